@@ -1,0 +1,21 @@
+#pragma once
+
+#include <locale.h>
+
+namespace gammactl {
+
+// While alive, the calling thread reads and prints numbers with the full stop as the decimal
+// point, whatever locale the desktop session chose. xgamma and the X server's configuration
+// file speak only that form, so every printf/scanf of a gamma value runs under this guard.
+class CNumericLocale {
+public:
+    CNumericLocale();
+    ~CNumericLocale();
+    CNumericLocale(const CNumericLocale &) = delete;
+    CNumericLocale &operator=(const CNumericLocale &) = delete;
+
+private:
+    locale_t previous_ = nullptr;
+};
+
+} // namespace gammactl

@@ -1,0 +1,53 @@
+#include "GammaSlider.h"
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kStepsPerUnit = 100;
+
+int positionFor(float value)
+{
+    if (std::isnan(value))
+        return static_cast<int>(std::lround(GammaSlider::kMinimum * kStepsPerUnit));
+    const float clamped = std::clamp(value, GammaSlider::kMinimum, GammaSlider::kMaximum);
+    return static_cast<int>(std::lround(clamped * kStepsPerUnit));
+}
+} // namespace
+
+GammaSlider::GammaSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+{
+    setRange(positionFor(kMinimum), positionFor(kMaximum));
+    setSingleStep(1);
+    setPageStep(10);
+    setTracking(true);
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(50);
+    setValue(positionFor(value_));
+    // Every user action (keys, wheel, clicks, each move of a drag) comes through
+    // actionTriggered with the new position already set; a value set from code does not.
+    connect(this, &QAbstractSlider::actionTriggered, this, &GammaSlider::takeUserPosition);
+}
+
+void GammaSlider::setGammaValue(float value)
+{
+    value_ = value;
+    {
+        const QSignalBlocker quiet(this);
+        setValue(positionFor(value));
+    }
+    update();
+    emit gammaChanged(value_);
+}
+
+void GammaSlider::takeUserPosition(int)
+{
+    const float value = static_cast<float>(sliderPosition()) / kStepsPerUnit;
+    if (value == value_)
+        return;
+    value_ = value;
+    emit gammaChanged(value_);
+    emit edited();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AppController.h"
+#include "ui_MainWindow.h"
+
+#include <QMainWindow>
+
+// The window built from its description, with its controller: loading creates the controller,
+// connects its outlets and actions to the window's controls, and then calls awakeFromNib once.
+class LoadedInterface {
+public:
+    explicit LoadedInterface(config::ConfigPaths paths = config::systemConfigPaths());
+    LoadedInterface(const LoadedInterface &) = delete;
+    LoadedInterface &operator=(const LoadedInterface &) = delete;
+
+    QMainWindow window;
+    Ui::MainWindow ui;
+    AppController controller;
+
+private:
+    void connectOutlets();
+    void connectActions();
+    void connectValueLabels();
+};

@@ -1,0 +1,3 @@
+#include "ApplicationMain.h"
+
+int main(int argc, char **argv) { return shell::applicationMain(argc, argv); }
