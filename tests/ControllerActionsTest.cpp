@@ -152,3 +152,30 @@ TEST(SetCommand, NonFiniteValuesGiveTheFormattersText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SaveAction, WritesTheChannelSlidersAndNeverTheCombinedOne)
+{
+    for (bool greenConnected : {true, false}) {
+        TempDir dir;
+        const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+        writeFile(paths.config, " VertRefresh 60\n");
+        GammaSlider combined, red, green, blue;
+        combined.setGammaValue(3.0f);
+        red.setGammaValue(1.2f);
+        green.setGammaValue(1.0f);
+        blue.setGammaValue(0.85f);
+        AppController controller(paths);
+        controller.gamma = &combined;
+        controller.rgamma = &red;
+        controller.ggamma = greenConnected ? &green : nullptr;
+        controller.bgamma = &blue;
+        controller.save(nullptr);
+        EXPECT_EQ(readFile(paths.config), greenConnected
+                                              ? " VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n"
+                                              : " VertRefresh 60\n\tGamma\t\t1.200 0.000 0.850\n");
+    }
+}
+
+} // namespace
