@@ -2,17 +2,20 @@
 # Both first install whatever Debian packages are missing.
 
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-asan
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Building and the unit tests.
-BUILD_PACKAGES := cmake make g++ qt6-base-dev libgl-dev libgtest-dev locales
+BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev \
+                  locales
 # What the program runs and what the tests under a real X server use.
 RUNTIME_PACKAGES := x11-xserver-utils qt6-qpa-plugins xserver-xorg-core xserver-xorg-video-dummy xdotool \
                     x11-utils imagemagick
 PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES)
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build sanitize-build run test fuzz clean
 
 all: build
 
@@ -33,8 +36,25 @@ build: deps
 run: build
 	./$(BUILD_DIR)/gammatune
 
-test: build
+# The same sources built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, with
+# the libFuzzer targets; any sanitizer report makes its test fail.
+sanitize-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug \
+	    -DGAMMATUNE_SANITIZE=ON -DGAMMATUNE_FUZZ=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+test: build sanitize-build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -L 'unit|fuzz'
+
+# Each fuzz target for FUZZ_SECONDS; what it finds beyond the seeds goes to $(SANITIZE_DIR)/fuzz.
+fuzz: sanitize-build
+	@for target in reply rewrite; do \
+	  mkdir -p $(SANITIZE_DIR)/fuzz/found-$$target && \
+	  ./$(SANITIZE_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	      -artifact_prefix=$(SANITIZE_DIR)/fuzz/ \
+	      $(SANITIZE_DIR)/fuzz/found-$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

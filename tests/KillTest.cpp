@@ -1,0 +1,80 @@
+// A save killed at any moment leaves the configuration complete: byte for byte either the
+// previous file or the whole new one.
+#include "models/RewriteModel.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t startSave(const std::string &config)
+{
+    const char *argv[] = {SAVE_ONCE_PATH, config.c_str(), nullptr};
+    pid_t pid = -1;
+    posix_spawn(&pid, SAVE_ONCE_PATH, nullptr, nullptr, const_cast<char **>(argv), environ);
+    return pid;
+}
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+std::string largeConfiguration()
+{
+    std::string text = "Section \"Monitor\"\n\tGamma 1.0 1.0 1.0\n\tVertRefresh 50 - 90\n"
+                       "\tGamma 1.3 0.9 0.7\nEndSection\n";
+    while (text.size() < 3'000'000)
+        text += "# padding line that stands for a long hand-written configuration file\n";
+    return text;
+}
+
+TEST(KilledSave, AlwaysLeavesACompleteConfiguration)
+{
+    TempDir dir;
+    const std::string config = dir.file("XF86Config-4");
+    const std::string before = largeConfiguration();
+    const std::string after = model::rewrite(before, {1.25f, 0.9f, 2.0f});
+    ASSERT_EQ(model::rewrite(after, {1.25f, 0.9f, 2.0f}), after);
+
+    writeFile(config, before);
+    const auto start = Clock::now();
+    ASSERT_EQ(waitFor(startSave(config)), 0);
+    const auto wholeSave = Clock::now() - start;
+    ASSERT_EQ(readFile(config), after);
+
+    constexpr int kKills = 200;
+    int oldSeen = 0, newSeen = 0;
+    for (int i = 0; i < kKills; ++i) {
+        writeFile(config, before);
+        const pid_t save = startSave(config);
+        std::this_thread::sleep_for(wholeSave * 1.2 * i / kKills);
+        kill(save, SIGKILL);
+        waitFor(save);
+        const std::string now = readFile(config);
+        ASSERT_TRUE(now == before || now == after) << "kill " << i << " left " << now.size()
+                                                   << " bytes that are neither file";
+        (now == before ? oldSeen : newSeen)++;
+    }
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0) << "no kill came after a swap; the kills did not cover the save";
+
+    writeFile(config, before);
+    EXPECT_EQ(waitFor(startSave(config)), 0);
+    EXPECT_EQ(readFile(config), after);
+    std::printf("kills leaving the previous file: %d, the new file: %d\n", oldSeen, newSeen);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// The production reply reader and rewrite, run on in-memory input, and their agreement with
+// the models; shared by the differential tests and the fuzz targets.
+
+#include "config/GammaLineRewrite.h"
+#include "gamma/GammaQuery.h"
+#include "models/ReplyModel.h"
+#include "models/RewriteModel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace model {
+
+using gammactl::GammaTriple;
+
+// A stream over the bytes; glibc's fmemopen refuses an empty buffer, so that gets a tmpfile.
+inline std::FILE *openBytes(const std::string &bytes)
+{
+    if (bytes.empty())
+        return std::tmpfile();
+    return fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
+}
+
+inline GammaTriple productionReply(const std::string &bytes)
+{
+    std::FILE *stream = openBytes(bytes);
+    const GammaTriple triple = gammactl::readGammaReply(stream);
+    std::fclose(stream);
+    return triple;
+}
+
+inline std::string productionRewrite(const std::string &text, GammaTriple triple)
+{
+    char *output = nullptr;
+    std::size_t size = 0;
+    std::FILE *out = open_memstream(&output, &size);
+    std::FILE *in = openBytes(text);
+    const bool rewritten = config::rewriteWithGammaLine(in, out, triple);
+    if (!rewritten)
+        std::abort();
+    std::fclose(in);
+    std::fclose(out);
+    std::string result(output, size);
+    std::free(output);
+    return result;
+}
+
+inline bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+inline bool repliesAgree(const std::string &bytes)
+{
+    const GammaTriple a = productionReply(bytes), b = readReply(bytes);
+    return sameBits(a.red, b.red) && sameBits(a.green, b.green) && sameBits(a.blue, b.blue);
+}
+
+inline const GammaTriple kTriple{1.25f, 0.9f, 2.0f};
+
+inline bool rewritesAgree(const std::string &text)
+{
+    return productionRewrite(text, kTriple) == rewrite(text, kTriple);
+}
+
+} // namespace model
