@@ -27,8 +27,7 @@ protected:
 
     // Runs a save and returns what it printed on standard output.
     std::string save(gammactl::GammaTriple triple = kTriple,
-                     const config::FileOps &ops = config::posixFileOps(), bool expected = true)
-    {
+                     const config::FileOps &ops = config::posixFileOps(), bool expected = true) {
         ::testing::internal::CaptureStdout();
         const bool saved = config::saveGamma(paths, triple, ops);
         std::string printed = ::testing::internal::GetCapturedStdout();
@@ -36,14 +35,12 @@ protected:
         return printed;
     }
 
-    void expectRefused(const std::string &printed)
-    {
+    void expectRefused(const std::string &printed) {
         EXPECT_EQ(printed, kProblem + paths.config + "\n");
     }
 };
 
-TEST_F(Save, WorkedExampleThenASecondSave)
-{
+TEST_F(Save, WorkedExampleThenASecondSave) {
     const std::string original = "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tGamma 0.9\n"
                                  "\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\nEndSection\n";
     const std::string first = "Section \"Monitor\"\n\tIdentifier \"mon\"\n"
@@ -69,12 +66,13 @@ struct RewriteCase {
     std::string after;
 };
 
-void PrintTo(const RewriteCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RewriteCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class Rewrite : public Save, public ::testing::WithParamInterface<RewriteCase> {};
 
-TEST_P(Rewrite, PlacesOneGammaLineAndCopiesTheRest)
-{
+TEST_P(Rewrite, PlacesOneGammaLineAndCopiesTheRest) {
     writeFile(paths.config, GetParam().before);
     EXPECT_EQ(save(), "");
     EXPECT_EQ(readFile(paths.config), GetParam().after);
@@ -90,8 +88,7 @@ const RewriteCase kRewrites[] = {
      "S\nEnd\nS\n VertRefresh 60\n" + kGammaLine + "End\n"},
     {"CommentNamingGammaBeforeAnchor", "# set the Gamma here\n VertRefresh 60\n",
      " VertRefresh 60\n" + kGammaLine},
-    {"EverythingAfterTheAnchorIsCopied",
-     " VertRefresh 60\nEnd\nS\n VertRefresh 70\n Gamma 1.5\n",
+    {"EverythingAfterTheAnchorIsCopied", " VertRefresh 60\nEnd\nS\n VertRefresh 70\n Gamma 1.5\n",
      " VertRefresh 60\n" + kGammaLine + "End\nS\n VertRefresh 70\n Gamma 1.5\n"},
     {"GammaFurtherDownTheSectionStays", " VertRefresh 60\n HorizSync 30\n Gamma 2\nEnd\n",
      " VertRefresh 60\n" + kGammaLine + " HorizSync 30\n Gamma 2\nEnd\n"},
@@ -100,7 +97,8 @@ const RewriteCase kRewrites[] = {
      kGammaLine + " VertRefresh 60\nEnd\n"},
     {"FollowerWithGammaIsReplaced", " VertRefresh 60\n Gamma 0.5\nEnd\n",
      " VertRefresh 60\n" + kGammaLine + "End\n"},
-    {"BlankFollowerIsKept", " VertRefresh 60\n\nEnd\n", " VertRefresh 60\n" + kGammaLine + "\nEnd\n"},
+    {"BlankFollowerIsKept", " VertRefresh 60\n\nEnd\n",
+     " VertRefresh 60\n" + kGammaLine + "\nEnd\n"},
     {"AnchorEndsTheFile", "S\n VertRefresh 60\n", "S\n VertRefresh 60\n" + kGammaLine},
     {"AnchorEndsTheFileWithoutNewline", "S\n VertRefresh 60", "S\n VertRefresh 60\n" + kGammaLine},
     {"EmptyFile", "", ""},
@@ -121,8 +119,7 @@ const RewriteCase kRewrites[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Rewrite, ::testing::ValuesIn(kRewrites),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(Save, NewConfigurationTakesTheModeOfANewFile)
-{
+TEST_F(Save, NewConfigurationTakesTheModeOfANewFile) {
     writeFile(paths.config, " VertRefresh 60\n");
     fs::permissions(paths.config, fs::perms::owner_read | fs::perms::owner_write);
     const mode_t previousMask = umask(022);
@@ -138,13 +135,11 @@ TEST_F(Save, NewConfigurationTakesTheModeOfANewFile)
 // After a refused save the configuration and the backup hold what they held before.
 class RefusedSave : public Save {
 protected:
-    RefusedSave()
-    {
+    RefusedSave() {
         writeFile(paths.config, kConfig);
         writeFile(paths.backup, kBackup);
     }
-    void expectUntouched()
-    {
+    void expectUntouched() {
         EXPECT_EQ(readFile(paths.config), kConfig);
         EXPECT_EQ(readFile(paths.backup), kBackup);
     }
@@ -152,8 +147,7 @@ protected:
     const std::string kBackup = "the save before\n";
 };
 
-TEST_F(RefusedSave, MissingConfigurationLeavesAnEmptyNewFile)
-{
+TEST_F(RefusedSave, MissingConfigurationLeavesAnEmptyNewFile) {
     fs::remove(paths.config);
     LogCapture log;
     expectRefused(save(kTriple, config::posixFileOps(), false));
@@ -165,15 +159,13 @@ TEST_F(RefusedSave, MissingConfigurationLeavesAnEmptyNewFile)
     EXPECT_NE(log.texts(QtWarningMsg)[0].find("No such file or directory"), std::string::npos);
 }
 
-TEST_F(RefusedSave, NewFileCannotBeCreated)
-{
+TEST_F(RefusedSave, NewFileCannotBeCreated) {
     paths.newFile = dir.file("missing/XF86Config-4.new");
     expectRefused(save(kTriple, config::posixFileOps(), false));
     expectUntouched();
 }
 
-TEST_F(RefusedSave, BackupNameTakenByADirectory)
-{
+TEST_F(RefusedSave, BackupNameTakenByADirectory) {
     fs::remove(paths.backup);
     fs::create_directory(paths.backup);
     writeFile(paths.backup + "/keep", "x");
@@ -183,8 +175,7 @@ TEST_F(RefusedSave, BackupNameTakenByADirectory)
     EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
-TEST_F(RefusedSave, ReadErrorRemovesTheNewFile)
-{
+TEST_F(RefusedSave, ReadErrorRemovesTheNewFile) {
     // Reading a directory as a file opens, then fails on the first read.
     paths.config = dir.file("a-directory");
     fs::create_directory(paths.config);
@@ -197,15 +188,17 @@ TEST_F(RefusedSave, ReadErrorRemovesTheNewFile)
 }
 
 // Swaps whose steps fail as a file system would make them fail.
-int failWith(int error)
-{
+int failWith(int error) {
     errno = error;
     return -1;
 }
-int linkUnsupported(const char *, const char *) { return failWith(EPERM); }
-int linkDenied(const char *, const char *) { return failWith(EACCES); }
-int renameOnlyToBackup(const char *from, const char *to)
-{
+int linkUnsupported(const char *, const char *) {
+    return failWith(EPERM);
+}
+int linkDenied(const char *, const char *) {
+    return failWith(EACCES);
+}
+int renameOnlyToBackup(const char *from, const char *to) {
     const std::string target = to;
     if (target.size() >= 7 && target.compare(target.size() - 7, 7, ".Backup") == 0)
         return ::rename(from, to);
@@ -213,32 +206,30 @@ int renameOnlyToBackup(const char *from, const char *to)
         return ::rename(from, to);
     return failWith(EIO);
 }
-int renameNever(const char *, const char *) { return failWith(EIO); }
+int renameNever(const char *, const char *) {
+    return failWith(EIO);
+}
 
-TEST_F(RefusedSave, WithoutHardLinksTheRenamesDoTheSwap)
-{
+TEST_F(RefusedSave, WithoutHardLinksTheRenamesDoTheSwap) {
     save(kTriple, {::unlink, linkUnsupported, ::rename});
     EXPECT_EQ(readFile(paths.config), "S\n VertRefresh 60\n" + kGammaLine + "End\n");
     EXPECT_EQ(readFile(paths.backup), kConfig);
     EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
-TEST_F(RefusedSave, WithoutHardLinksAFailedMoveIntoPlaceIsUndone)
-{
+TEST_F(RefusedSave, WithoutHardLinksAFailedMoveIntoPlaceIsUndone) {
     expectRefused(save(kTriple, {::unlink, linkUnsupported, renameOnlyToBackup}, false));
     EXPECT_EQ(readFile(paths.config), kConfig);
     EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
-TEST_F(RefusedSave, DeniedLinkStopsTheSave)
-{
+TEST_F(RefusedSave, DeniedLinkStopsTheSave) {
     expectRefused(save(kTriple, {::unlink, linkDenied, ::rename}, false));
     EXPECT_EQ(readFile(paths.config), kConfig);
     EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
-TEST_F(RefusedSave, FailedMoveIntoPlaceKeepsTheConfiguration)
-{
+TEST_F(RefusedSave, FailedMoveIntoPlaceKeepsTheConfiguration) {
     expectRefused(save(kTriple, {::unlink, ::link, renameNever}, false));
     EXPECT_EQ(readFile(paths.config), kConfig);
     EXPECT_FALSE(fs::exists(paths.newFile));
@@ -247,8 +238,7 @@ TEST_F(RefusedSave, FailedMoveIntoPlaceKeepsTheConfiguration)
 // A full disk: a tiny tmpfs, mounted in a private mount namespace of a child process.
 enum ChildResult { kPassed = 0, kFailed = 1, kNoNamespace = 77 };
 
-bool enterPrivateMountNamespace()
-{
+bool enterPrivateMountNamespace() {
     if (unshare(CLONE_NEWNS) != 0) {
         const uid_t uid = getuid();
         const gid_t gid = getgid();
@@ -261,8 +251,7 @@ bool enterPrivateMountNamespace()
     return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-ChildResult saveOnAFullDisk(const std::string &mountPoint)
-{
+ChildResult saveOnAFullDisk(const std::string &mountPoint) {
     if (!enterPrivateMountNamespace() ||
         mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=32k") != 0)
         return kNoNamespace;
@@ -276,8 +265,7 @@ ChildResult saveOnAFullDisk(const std::string &mountPoint)
     return !saved && untouched ? kPassed : kFailed;
 }
 
-TEST_F(RefusedSave, FullDiskRemovesTheNewFile)
-{
+TEST_F(RefusedSave, FullDiskRemovesTheNewFile) {
     const std::string mountPoint = dir.file("small");
     fs::create_directory(mountPoint);
     std::fflush(nullptr);
@@ -289,7 +277,8 @@ TEST_F(RefusedSave, FullDiskRemovesTheNewFile)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kNoNamespace)
-        GTEST_SKIP() << "no private mount namespace can be made here (needs root or user namespaces)";
+        GTEST_SKIP()
+            << "no private mount namespace can be made here (needs root or user namespaces)";
     EXPECT_EQ(WEXITSTATUS(status), kPassed);
 }
 

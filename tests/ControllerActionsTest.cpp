@@ -36,12 +36,13 @@ struct ActionCase {
     std::vector<bool> moved; // whether each slider was set by the action
 };
 
-void PrintTo(const ActionCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ActionCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class Actions : public ::testing::TestWithParam<ActionCase> {};
 
-TEST_P(Actions, RunTheCommandLogItAndMoveOnlyTheirSliders)
-{
+TEST_P(Actions, RunTheCommandLogItAndMoveOnlyTheirSliders) {
     const ActionCase &c = GetParam();
     StandInXgamma xgamma;
     GammaSlider sliders[4];
@@ -71,42 +72,94 @@ TEST_P(Actions, RunTheCommandLogItAndMoveOnlyTheirSliders)
 }
 
 const ActionCase kActions[] = {
-    {"CombinedMovesTheChannels", &AppController::run, {1.5f, 1.0f, 1.1f, 1.2f}, -1, 1,
-     {"-gamma 1.500"}, {"xgamma -gamma 1.500", "Setting gamma to 1.500"},
-     {1.5f, 1.5f, 1.5f, 1.5f}, {false, true, true, true}},
-    {"RedAlone", &AppController::runr, {1.5f, 0.8f, 1.1f, 1.2f}, -1, 1, {"-rgamma 0.800"},
-     {"xgamma -rgamma 0.800", "Setting rgamma to 0.800"}, {1.5f, 0.8f, 1.1f, 1.2f},
+    {"CombinedMovesTheChannels",
+     &AppController::run,
+     {1.5f, 1.0f, 1.1f, 1.2f},
+     -1,
+     1,
+     {"-gamma 1.500"},
+     {"xgamma -gamma 1.500", "Setting gamma to 1.500"},
+     {1.5f, 1.5f, 1.5f, 1.5f},
+     {false, true, true, true}},
+    {"RedAlone",
+     &AppController::runr,
+     {1.5f, 0.8f, 1.1f, 1.2f},
+     -1,
+     1,
+     {"-rgamma 0.800"},
+     {"xgamma -rgamma 0.800", "Setting rgamma to 0.800"},
+     {1.5f, 0.8f, 1.1f, 1.2f},
      {false, false, false, false}},
-    {"GreenAlone", &AppController::rung, {1.5f, 0.8f, 1.1f, 1.2f}, -1, 1, {"-ggamma 1.100"},
-     {"xgamma -ggamma 1.100", "Setting ggamma to 1.100"}, {1.5f, 0.8f, 1.1f, 1.2f},
+    {"GreenAlone",
+     &AppController::rung,
+     {1.5f, 0.8f, 1.1f, 1.2f},
+     -1,
+     1,
+     {"-ggamma 1.100"},
+     {"xgamma -ggamma 1.100", "Setting ggamma to 1.100"},
+     {1.5f, 0.8f, 1.1f, 1.2f},
      {false, false, false, false}},
-    {"BlueAlone", &AppController::runb, {1.5f, 0.8f, 1.1f, 1.2f}, -1, 1, {"-bgamma 1.200"},
-     {"xgamma -bgamma 1.200", "Setting bgamma to 1.200"}, {1.5f, 0.8f, 1.1f, 1.2f},
+    {"BlueAlone",
+     &AppController::runb,
+     {1.5f, 0.8f, 1.1f, 1.2f},
+     -1,
+     1,
+     {"-bgamma 1.200"},
+     {"xgamma -bgamma 1.200", "Setting bgamma to 1.200"},
+     {1.5f, 0.8f, 1.1f, 1.2f},
      {false, false, false, false}},
-    {"RoundsTheTextButNotTheChannels", &AppController::run, {1.2345f, 1.0f, 1.0f, 1.0f}, -1, 1,
-     {"-gamma 1.235"}, {"xgamma -gamma 1.235", "Setting gamma to 1.235"},
-     {1.2345f, 1.2345f, 1.2345f, 1.2345f}, {false, true, true, true}},
-    {"CombinedOutletMissing", &AppController::run, {1.5f, 1.1f, 1.2f, 1.3f}, 0, 1,
-     {"-gamma 0.000"}, {"xgamma -gamma 0.000", "Setting gamma to 0.000"},
-     {1.5f, 0.0f, 0.0f, 0.0f}, {false, true, true, true}},
-    {"CombinedWithGreenOutletMissing", &AppController::run, {0.7f, 1.1f, 1.2f, 1.3f}, 2, 1,
-     {"-gamma 0.700"}, {"xgamma -gamma 0.700", "Setting gamma to 0.700"},
-     {0.7f, 0.7f, 1.2f, 0.7f}, {false, true, false, true}},
-    {"BlueOutletMissing", &AppController::runb, {1.5f, 1.1f, 1.2f, 1.3f}, 3, 1,
-     {"-bgamma 0.000"}, {"xgamma -bgamma 0.000", "Setting bgamma to 0.000"},
-     {1.5f, 1.1f, 1.2f, 1.3f}, {false, false, false, false}},
-    {"SameValueTwiceRunsTwice", &AppController::runr, {1.0f, 0.8f, 1.0f, 1.0f}, -1, 2,
+    {"RoundsTheTextButNotTheChannels",
+     &AppController::run,
+     {1.2345f, 1.0f, 1.0f, 1.0f},
+     -1,
+     1,
+     {"-gamma 1.235"},
+     {"xgamma -gamma 1.235", "Setting gamma to 1.235"},
+     {1.2345f, 1.2345f, 1.2345f, 1.2345f},
+     {false, true, true, true}},
+    {"CombinedOutletMissing",
+     &AppController::run,
+     {1.5f, 1.1f, 1.2f, 1.3f},
+     0,
+     1,
+     {"-gamma 0.000"},
+     {"xgamma -gamma 0.000", "Setting gamma to 0.000"},
+     {1.5f, 0.0f, 0.0f, 0.0f},
+     {false, true, true, true}},
+    {"CombinedWithGreenOutletMissing",
+     &AppController::run,
+     {0.7f, 1.1f, 1.2f, 1.3f},
+     2,
+     1,
+     {"-gamma 0.700"},
+     {"xgamma -gamma 0.700", "Setting gamma to 0.700"},
+     {0.7f, 0.7f, 1.2f, 0.7f},
+     {false, true, false, true}},
+    {"BlueOutletMissing",
+     &AppController::runb,
+     {1.5f, 1.1f, 1.2f, 1.3f},
+     3,
+     1,
+     {"-bgamma 0.000"},
+     {"xgamma -bgamma 0.000", "Setting bgamma to 0.000"},
+     {1.5f, 1.1f, 1.2f, 1.3f},
+     {false, false, false, false}},
+    {"SameValueTwiceRunsTwice",
+     &AppController::runr,
+     {1.0f, 0.8f, 1.0f, 1.0f},
+     -1,
+     2,
      {"-rgamma 0.800", "-rgamma 0.800"},
      {"xgamma -rgamma 0.800", "Setting rgamma to 0.800", "xgamma -rgamma 0.800",
       "Setting rgamma to 0.800"},
-     {1.0f, 0.8f, 1.0f, 1.0f}, {false, false, false, false}},
+     {1.0f, 0.8f, 1.0f, 1.0f},
+     {false, false, false, false}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Actions, ::testing::ValuesIn(kActions),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ActionSender, IsIgnored)
-{
+TEST(ActionSender, IsIgnored) {
     StandInXgamma xgamma;
     GammaSlider red;
     red.setGammaValue(0.8f);
@@ -119,8 +172,7 @@ TEST(ActionSender, IsIgnored)
     EXPECT_EQ(xgamma.calls(), Strings(3, "-rgamma 0.800"));
 }
 
-TEST(ActionWithoutXgamma, StillLogsAndReturns)
-{
+TEST(ActionWithoutXgamma, StillLogsAndReturns) {
     StandInXgamma xgamma;
     TempDir empty;
     const std::string savedPath = std::getenv("PATH");
@@ -136,16 +188,14 @@ TEST(ActionWithoutXgamma, StillLogsAndReturns)
     EXPECT_TRUE(xgamma.calls().empty());
 }
 
-TEST(SetCommand, LongestValueFitsWhole)
-{
+TEST(SetCommand, LongestValueFitsWhole) {
     char command[gammactl::kCommandBufferSize];
     gammactl::formatSetCommand(gammactl::GammaTarget::Red, -FLT_MAX, command);
     EXPECT_EQ(std::strlen(command), 59u);
     EXPECT_EQ(std::string(command), "xgamma -rgamma -340282346638528859811704183484516925440.000");
 }
 
-TEST(SetCommand, NonFiniteValuesGiveTheFormattersText)
-{
+TEST(SetCommand, NonFiniteValuesGiveTheFormattersText) {
     char command[gammactl::kCommandBufferSize];
     gammactl::formatSetCommand(gammactl::GammaTarget::Blue, double(INFINITY), command);
     EXPECT_EQ(std::string(command), "xgamma -bgamma inf");
@@ -155,8 +205,7 @@ TEST(SetCommand, NonFiniteValuesGiveTheFormattersText)
 
 namespace {
 
-TEST(SaveAction, WritesTheChannelSlidersAndNeverTheCombinedOne)
-{
+TEST(SaveAction, WritesTheChannelSlidersAndNeverTheCombinedOne) {
     for (bool greenConnected : {true, false}) {
         TempDir dir;
         const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));

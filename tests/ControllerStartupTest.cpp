@@ -20,8 +20,7 @@ enum class Outlet { None, Gamma, Red, Green, Blue, Window, Button };
 // The window's controls, with a controller whose outlets point at all of them but one.
 struct Controls {
     explicit Controls(const config::ConfigPaths &paths, Outlet missing = Outlet::None)
-        : controller(paths)
-    {
+        : controller(paths) {
         window.resize(240, 120);
         button.setEnabled(false);
         controller.gamma = missing == Outlet::Gamma ? nullptr : &gamma;
@@ -32,8 +31,7 @@ struct Controls {
         controller.button = missing == Outlet::Button ? nullptr : &button;
     }
 
-    bool windowCentred() const
-    {
+    bool windowCentred() const {
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         return (window.frameGeometry().center() - screenCentre).manhattanLength() <= 1;
     }
@@ -53,8 +51,7 @@ protected:
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
 };
 
-TEST_F(Startup, ShowsTheDisplaysGammaEnablesSaveAndCentresTheWindow)
-{
+TEST_F(Startup, ShowsTheDisplaysGammaEnablesSaveAndCentresTheWindow) {
     Controls controls(paths);
     LogCapture log;
     controls.controller.awakeFromNib();
@@ -69,16 +66,14 @@ TEST_F(Startup, ShowsTheDisplaysGammaEnablesSaveAndCentresTheWindow)
     EXPECT_TRUE(log.entries().empty());
 }
 
-TEST_F(Startup, SettingTheSlidersDispatchesNoAction)
-{
+TEST_F(Startup, SettingTheSlidersDispatchesNoAction) {
     Controls controls(paths);
     QSignalSpy edits(&controls.red, &GammaSlider::edited);
     controls.controller.awakeFromNib();
     EXPECT_EQ(edits.count(), 0);
 }
 
-TEST_F(Startup, MissingConfigurationLeavesSaveAsItWas)
-{
+TEST_F(Startup, MissingConfigurationLeavesSaveAsItWas) {
     std::filesystem::remove(paths.config);
     for (bool initiallyEnabled : {false, true}) {
         Controls controls(paths);
@@ -89,33 +84,31 @@ TEST_F(Startup, MissingConfigurationLeavesSaveAsItWas)
     }
 }
 
-TEST_F(Startup, ReadOnlyConfigurationStillEnablesSave)
-{
+TEST_F(Startup, ReadOnlyConfigurationStillEnablesSave) {
     std::filesystem::permissions(paths.config, std::filesystem::perms::owner_read);
     Controls controls(paths);
     controls.controller.awakeFromNib();
     EXPECT_TRUE(controls.button.isEnabled());
 }
 
-TEST_F(Startup, FailingQueryShowsNeutralGamma)
-{
+TEST_F(Startup, FailingQueryShowsNeutralGamma) {
     StandInXgamma broken("Unable to open display :57 (XFree86-VidModeExtension)\n", 1);
     Controls controls(paths);
     controls.controller.awakeFromNib();
-    for (const GammaSlider *slider : {&controls.gamma, &controls.red, &controls.green, &controls.blue})
+    for (const GammaSlider *slider :
+         {&controls.gamma, &controls.red, &controls.green, &controls.blue})
         EXPECT_EQ(slider->gammaValue(), 1.0f);
 }
 
-std::string outletName(const ::testing::TestParamInfo<Outlet> &info)
-{
-    static const char *const names[] = {"None", "Gamma", "Red", "Green", "Blue", "Window", "Button"};
+std::string outletName(const ::testing::TestParamInfo<Outlet> &info) {
+    static const char *const names[] = {"None", "Gamma",  "Red",   "Green",
+                                        "Blue", "Window", "Button"};
     return names[static_cast<int>(info.param)];
 }
 
 class StartupWithoutOutlet : public Startup, public ::testing::WithParamInterface<Outlet> {};
 
-TEST_P(StartupWithoutOutlet, OtherStepsStillRun)
-{
+TEST_P(StartupWithoutOutlet, OtherStepsStillRun) {
     const Outlet missing = GetParam();
     Controls controls(paths, missing);
     controls.controller.awakeFromNib();

@@ -3,8 +3,8 @@
 // is reported, so it can be kept below as a regression case.
 #include "config/GammaLineRewrite.h"
 #include "gamma/GammaQuery.h"
-#include "models/ReplyModel.h"
 #include "models/Production.h"
+#include "models/ReplyModel.h"
 #include "models/RewriteModel.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,7 @@ using model::rewritesAgree;
 using gammactl::GammaTriple;
 
 // Removes pieces of a failing input for as long as it keeps failing.
-std::string shrink(std::string input, const std::function<bool(const std::string &)> &agrees)
-{
+std::string shrink(std::string input, const std::function<bool(const std::string &)> &agrees) {
     for (std::size_t chunk = input.size() / 2; chunk >= 1; chunk /= 2) {
         for (std::size_t at = 0; at + chunk <= input.size();) {
             std::string smaller = input;
@@ -39,8 +38,7 @@ std::string shrink(std::string input, const std::function<bool(const std::string
     return input;
 }
 
-std::string escaped(const std::string &bytes)
-{
+std::string escaped(const std::string &bytes) {
     std::string out;
     for (unsigned char c : bytes) {
         char hex[8];
@@ -54,8 +52,8 @@ std::string escaped(const std::string &bytes)
     return out;
 }
 
-void expectAgreement(const std::string &input, const std::function<bool(const std::string &)> &agrees)
-{
+void expectAgreement(const std::string &input,
+                     const std::function<bool(const std::string &)> &agrees) {
     if (!agrees(input))
         ADD_FAILURE() << "production and model disagree; shrunk input: \""
                       << escaped(shrink(input, agrees)) << "\"";
@@ -67,8 +65,7 @@ public:
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-    std::string randomBytes(int maxLength)
-    {
+    std::string randomBytes(int maxLength) {
         std::string bytes(below(maxLength + 1), '\0');
         for (char &c : bytes)
             c = char(below(256));
@@ -76,12 +73,28 @@ public:
     }
 
     // Text that looks like a reply: numbers, signs, full stops, words and odd bytes.
-    std::string replyLike()
-    {
-        static const char *const pieces[] = {"-> Red ", ", Green ", ", Blue ", "1.300", "0.9",
-                                             ".", "..", "-", "+", "e", "1e2", "1.000.5", " ",
-                                             "\n", "\t", "\xc3\xa9", "\xff", "" /* a zero byte */,
-                                             "12345678901234567890", "0.000001", ":57"};
+    std::string replyLike() {
+        static const char *const pieces[] = {"-> Red ",
+                                             ", Green ",
+                                             ", Blue ",
+                                             "1.300",
+                                             "0.9",
+                                             ".",
+                                             "..",
+                                             "-",
+                                             "+",
+                                             "e",
+                                             "1e2",
+                                             "1.000.5",
+                                             " ",
+                                             "\n",
+                                             "\t",
+                                             "\xc3\xa9",
+                                             "\xff",
+                                             "" /* a zero byte */,
+                                             "12345678901234567890",
+                                             "0.000001",
+                                             ":57"};
         std::string reply;
         const int count = below(40);
         for (int i = 0; i < count; ++i) {
@@ -98,13 +111,23 @@ public:
 
     // A configuration built from sections, keywords in all cases, comments, long lines,
     // CR/LF line ends and sometimes no final newline.
-    std::string configLike()
-    {
-        static const char *const lines[] = {
-            "Section \"Monitor\"", "EndSection", "\tIdentifier \"mon\"", "\tHorizSync 31.5 - 64.3",
-            "\tVertRefresh 50 - 90", "\tGamma 1.3 0.9 0.7", "\tgamma 2", "\tGAMMA 2",
-            "\tvertrefresh 60", "# VertRefresh and Gamma", "# Gamma", "", "\tGammaX",
-            "\tVertRefreshGamma", "Section \"Screen\"", "\tModes \"1024x768\""};
+    std::string configLike() {
+        static const char *const lines[] = {"Section \"Monitor\"",
+                                            "EndSection",
+                                            "\tIdentifier \"mon\"",
+                                            "\tHorizSync 31.5 - 64.3",
+                                            "\tVertRefresh 50 - 90",
+                                            "\tGamma 1.3 0.9 0.7",
+                                            "\tgamma 2",
+                                            "\tGAMMA 2",
+                                            "\tvertrefresh 60",
+                                            "# VertRefresh and Gamma",
+                                            "# Gamma",
+                                            "",
+                                            "\tGammaX",
+                                            "\tVertRefreshGamma",
+                                            "Section \"Screen\"",
+                                            "\tModes \"1024x768\""};
         std::string text;
         const int count = below(30);
         for (int i = 0; i < count; ++i) {
@@ -129,37 +152,32 @@ private:
 
 constexpr int kCases = 4000;
 
-TEST(Differential, ReplyReaderAgreesWithTheModelOnRandomBytes)
-{
+TEST(Differential, ReplyReaderAgreesWithTheModelOnRandomBytes) {
     Generator generate(20261218);
     for (int i = 0; i < kCases; ++i)
         expectAgreement(generate.randomBytes(260), repliesAgree);
 }
 
-TEST(Differential, ReplyReaderAgreesWithTheModelOnReplyLikeText)
-{
+TEST(Differential, ReplyReaderAgreesWithTheModelOnReplyLikeText) {
     Generator generate(4711);
     for (int i = 0; i < kCases; ++i)
         expectAgreement(generate.replyLike(), repliesAgree);
 }
 
-TEST(Differential, RewriteAgreesWithTheModelOnRandomBytes)
-{
+TEST(Differential, RewriteAgreesWithTheModelOnRandomBytes) {
     Generator generate(1234);
     for (int i = 0; i < kCases; ++i)
         expectAgreement(generate.randomBytes(400), rewritesAgree);
 }
 
-TEST(Differential, RewriteAgreesWithTheModelOnConfigurations)
-{
+TEST(Differential, RewriteAgreesWithTheModelOnConfigurations) {
     Generator generate(98765);
     for (int i = 0; i < kCases; ++i)
         expectAgreement(generate.configLike(), rewritesAgree);
 }
 
 // Inputs the generators once found disagreeing, kept once fixed.
-TEST(Differential, RegressionCases)
-{
+TEST(Differential, RegressionCases) {
     for (const std::string &reply : {std::string("99999999999999999999999999999999999999999")})
         EXPECT_TRUE(repliesAgree(reply)) << escaped(reply);
 }

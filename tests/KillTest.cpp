@@ -17,23 +17,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-pid_t startSave(const std::string &config)
-{
+pid_t startSave(const std::string &config) {
     const char *argv[] = {SAVE_ONCE_PATH, config.c_str(), nullptr};
     pid_t pid = -1;
     posix_spawn(&pid, SAVE_ONCE_PATH, nullptr, nullptr, const_cast<char **>(argv), environ);
     return pid;
 }
 
-int waitFor(pid_t pid)
-{
+int waitFor(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
 }
 
-std::string largeConfiguration()
-{
+std::string largeConfiguration() {
     std::string text = "Section \"Monitor\"\n\tGamma 1.0 1.0 1.0\n\tVertRefresh 50 - 90\n"
                        "\tGamma 1.3 0.9 0.7\nEndSection\n";
     while (text.size() < 3'000'000)
@@ -41,8 +38,7 @@ std::string largeConfiguration()
     return text;
 }
 
-TEST(KilledSave, AlwaysLeavesACompleteConfiguration)
-{
+TEST(KilledSave, AlwaysLeavesACompleteConfiguration) {
     TempDir dir;
     const std::string config = dir.file("XF86Config-4");
     const std::string before = largeConfiguration();
@@ -64,8 +60,8 @@ TEST(KilledSave, AlwaysLeavesACompleteConfiguration)
         kill(save, SIGKILL);
         waitFor(save);
         const std::string now = readFile(config);
-        ASSERT_TRUE(now == before || now == after) << "kill " << i << " left " << now.size()
-                                                   << " bytes that are neither file";
+        ASSERT_TRUE(now == before || now == after)
+            << "kill " << i << " left " << now.size() << " bytes that are neither file";
         (now == before ? oldSeen : newSeen)++;
     }
     EXPECT_GT(oldSeen, 0);

@@ -11,8 +11,7 @@ struct ProbeRun {
     int status;
 };
 
-ProbeRun runProbe(const std::string &arguments, int status)
-{
+ProbeRun runProbe(const std::string &arguments, int status) {
     const std::string command = "GAMMATUNE_PROBE_STATUS=" + std::to_string(status) + " '" +
                                 MAIN_PROBE_PATH + "' " + arguments;
     std::FILE *pipe = popen(command.c_str(), "r");
@@ -24,15 +23,13 @@ ProbeRun runProbe(const std::string &arguments, int status)
     return {output, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
 }
 
-TEST(ProgramMain, HandsTheCommandLineOverUnchanged)
-{
+TEST(ProgramMain, HandsTheCommandLineOverUnchanged) {
     const ProbeRun run = runProbe("'two words' '' -platform offscreen --gamma=2", 0);
     EXPECT_EQ(run.output, "argc=6\n[" MAIN_PROBE_PATH "]\n[two words]\n[]\n[-platform]\n"
                           "[offscreen]\n[--gamma=2]\nend=null\n");
 }
 
-TEST(ProgramMain, ReturnsTheApplicationsResult)
-{
+TEST(ProgramMain, ReturnsTheApplicationsResult) {
     for (int status : {0, 1, 37, 255})
         EXPECT_EQ(runProbe("", status).status, status);
 }

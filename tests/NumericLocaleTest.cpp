@@ -15,21 +15,18 @@ namespace {
 class CommaLocale : public ::testing::Test {
 protected:
     // Building the locale takes seconds, so it is built once for all the tests here.
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         locales = new TempDir;
-        const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                    locales->file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + locales->file("de_DE.UTF-8") + "' >/dev/null 2>&1";
         built = std::system(command.c_str()) == 0;
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete locales;
         locales = nullptr;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!built)
             GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 (Debian package locales)";
         setenv("LOCPATH", locales->path().c_str(), 1);
@@ -45,23 +42,20 @@ protected:
     static inline bool built = false;
 };
 
-TEST_F(CommaLocale, SetCommandUsesAFullStop)
-{
+TEST_F(CommaLocale, SetCommandUsesAFullStop) {
     char command[gammactl::kCommandBufferSize];
     gammactl::formatSetCommand(gammactl::GammaTarget::Red, 1.2, command);
     EXPECT_STREQ(command, "xgamma -rgamma 1.200");
 }
 
-TEST_F(CommaLocale, ReplyIsReadWithAFullStop)
-{
+TEST_F(CommaLocale, ReplyIsReadWithAFullStop) {
     const gammactl::GammaTriple triple = gammactl::scanGammaTriple("  1.300   0.900   0.700 ");
     EXPECT_EQ(triple.red, 1.3f);
     EXPECT_EQ(triple.green, 0.9f);
     EXPECT_EQ(triple.blue, 0.7f);
 }
 
-TEST_F(CommaLocale, GammaLineUsesAFullStop)
-{
+TEST_F(CommaLocale, GammaLineUsesAFullStop) {
     TempDir dir;
     const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
     writeFile(paths.config, " VertRefresh 60\n");

@@ -7,8 +7,7 @@
 
 namespace shell {
 
-int applicationMain(int argc, char **argv)
-{
+int applicationMain(int argc, char **argv) {
     std::printf("argc=%d\n", argc);
     for (int i = 0; i < argc; ++i)
         std::printf("[%s]\n", argv[i]);

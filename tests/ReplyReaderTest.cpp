@@ -17,10 +17,11 @@ struct ReplyCase {
     GammaTriple expected;
 };
 
-std::string padTo199(const std::string &tail) { return std::string(199 - tail.size(), 'x') + tail; }
+std::string padTo199(const std::string &tail) {
+    return std::string(199 - tail.size(), 'x') + tail;
+}
 
-GammaTriple readFromBytes(const std::string &bytes)
-{
+GammaTriple readFromBytes(const std::string &bytes) {
     std::string copy = bytes;
     std::FILE *stream = fmemopen(copy.data(), copy.size(), "r");
     if (copy.empty())
@@ -31,19 +32,19 @@ GammaTriple readFromBytes(const std::string &bytes)
     return triple;
 }
 
-void expectTriple(const GammaTriple &actual, const GammaTriple &expected)
-{
+void expectTriple(const GammaTriple &actual, const GammaTriple &expected) {
     EXPECT_EQ(actual.red, expected.red);
     EXPECT_EQ(actual.green, expected.green);
     EXPECT_EQ(actual.blue, expected.blue);
 }
 
-void PrintTo(const ReplyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ReplyCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ReplyReader : public ::testing::TestWithParam<ReplyCase> {};
 
-TEST_P(ReplyReader, TakesTheFirstThreeNumbersAsRedGreenBlue)
-{
+TEST_P(ReplyReader, TakesTheFirstThreeNumbersAsRedGreenBlue) {
     expectTriple(readFromBytes(GetParam().reply), GetParam().expected);
 }
 
@@ -62,9 +63,10 @@ const ReplyCase kReplies[] = {
     {"ExponentReadsAsTwoNumbers", "1e2 3", {1.0f, 2.0f, 3.0f}},
     {"SentenceEndingInNumber", "Gamma is 1.0. Then 2.0 3.0", {1.0f, 1.0f, 1.0f}},
     {"WholeNumberWithFullStop", "Gamma 2. 0.5 0.25", {2.0f, 0.5f, 0.25f}},
-    {"HighBytesSeparate", "1.5\xc3\xa9"
-                          "2.5\xff"
-                          "3.5",
+    {"HighBytesSeparate",
+     "1.5\xc3\xa9"
+     "2.5\xff"
+     "3.5",
      {1.5f, 2.5f, 3.5f}},
     {"TwoNumbers", "red 1.2 green 0.8", {1.2f, 0.8f, 1.0f}},
     {"OneNumber", "red 1.2", {1.2f, 1.0f, 1.0f}},
@@ -73,15 +75,13 @@ const ReplyCase kReplies[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplyReader, ::testing::ValuesIn(kReplies),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ReplyReaderText, FilterKeepsOnlyDigitsAndFullStopsAndTheLength)
-{
+TEST(ReplyReaderText, FilterKeepsOnlyDigitsAndFullStopsAndTheLength) {
     char text[] = "a1.5,\t-2\xe9:3.\n";
     gammactl::filterReply(text);
     EXPECT_STREQ(text, " 1.5   2  3. ");
 }
 
-TEST(ReplyReaderText, ReadStopsAt199BytesAndTerminates)
-{
+TEST(ReplyReaderText, ReadStopsAt199BytesAndTerminates) {
     std::string bytes(300, '7');
     std::FILE *stream = fmemopen(bytes.data(), bytes.size(), "r");
     char buffer[gammactl::kReplyBufferSize];
@@ -92,8 +92,7 @@ TEST(ReplyReaderText, ReadStopsAt199BytesAndTerminates)
     EXPECT_EQ(buffer[199], '\0');
 }
 
-TEST(CombinedGamma, IsTheSinglePrecisionMeanOfTheChannels)
-{
+TEST(CombinedGamma, IsTheSinglePrecisionMeanOfTheChannels) {
     EXPECT_EQ(gammactl::combinedGamma({1.10f, 0.90f, 1.25f}), 1.0833334f);
     EXPECT_EQ(gammactl::combinedGamma({1.2f, 0.8f, 1.0f}), 1.0f);
 }
@@ -104,21 +103,26 @@ struct QueryCase {
     GammaTriple expected;
 };
 
-void PrintTo(const QueryCase &c, std::ostream *os) { *os << c.command; }
+void PrintTo(const QueryCase &c, std::ostream *os) {
+    *os << c.command;
+}
 
 class GammaQuery : public ::testing::TestWithParam<QueryCase> {};
 
-TEST_P(GammaQuery, ReadsOnlyTheReplyOfACommandThatSucceeded)
-{
+TEST_P(GammaQuery, ReadsOnlyTheReplyOfACommandThatSucceeded) {
     expectTriple(gammactl::queryCurrentGamma(GetParam().command), GetParam().expected);
 }
 
 const QueryCase kQueries[] = {
-    {"ReportsOnUncapturedStderr", "printf -- '-> Red  1.300, Green  0.900, Blue  0.700\\n' >&2", {1.0f, 1.0f, 1.0f}},
-    {"SucceedsOnStdout", "printf -- '-> Red  1.300, Green  0.900, Blue  0.700\\n'",
+    {"ReportsOnUncapturedStderr",
+     "printf -- '-> Red  1.300, Green  0.900, Blue  0.700\\n' >&2",
+     {1.0f, 1.0f, 1.0f}},
+    {"SucceedsOnStdout",
+     "printf -- '-> Red  1.300, Green  0.900, Blue  0.700\\n'",
      {1.3f, 0.9f, 0.7f}},
     {"FailsWithDigitsInItsMessage",
-     "echo 'Unable to query XFree86-VidModeExtension on display :57'; exit 2", {1.0f, 1.0f, 1.0f}},
+     "echo 'Unable to query XFree86-VidModeExtension on display :57'; exit 2",
+     {1.0f, 1.0f, 1.0f}},
     {"IsMissing", "gammatune-no-such-command-4711 2>&1", {1.0f, 1.0f, 1.0f}},
     {"IsKilled", "echo 1.5 1.5 1.5; kill -9 $$", {1.0f, 1.0f, 1.0f}},
     {"SaysNothing", "true", {1.0f, 1.0f, 1.0f}},
@@ -127,14 +131,12 @@ const QueryCase kQueries[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, GammaQuery, ::testing::ValuesIn(kQueries),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(GammaQueryDefault, JoinsXgammasStandardErrorIntoTheReply)
-{
+TEST(GammaQueryDefault, JoinsXgammasStandardErrorIntoTheReply) {
     StandInXgamma xgamma("-> Red  1.300, Green  0.900, Blue  0.700\n");
     expectTriple(gammactl::queryCurrentGamma(), {1.3f, 0.9f, 0.7f});
 }
 
-TEST(GammaQueryDefault, ErrorFromXgammaGivesNeutralGamma)
-{
+TEST(GammaQueryDefault, ErrorFromXgammaGivesNeutralGamma) {
     StandInXgamma xgamma("xgamma: unable to query video extension version on :57\n", 2);
     expectTriple(gammactl::queryCurrentGamma(), {1.0f, 1.0f, 1.0f});
 }

@@ -12,8 +12,7 @@ namespace {
 
 class Slider : public ::testing::Test {
 protected:
-    Slider()
-    {
+    Slider() {
         slider.resize(300, 30);
         slider.setGammaValue(1.0f);
     }
@@ -21,8 +20,7 @@ protected:
     QSignalSpy edits{&slider, &GammaSlider::edited};
 };
 
-TEST_F(Slider, ValueSetFromCodeIsKeptExactlyAndDispatchesNothing)
-{
+TEST_F(Slider, ValueSetFromCodeIsKeptExactlyAndDispatchesNothing) {
     QSignalSpy shown(&slider, &GammaSlider::gammaChanged);
     for (float value : {1.2345f, 7.25f, 0.01f, -3.0f}) {
         slider.setGammaValue(value);
@@ -32,8 +30,7 @@ TEST_F(Slider, ValueSetFromCodeIsKeptExactlyAndDispatchesNothing)
     EXPECT_EQ(shown.count(), 4);
 }
 
-TEST_F(Slider, HandleRestsAtTheEndForValuesOutsideTheScale)
-{
+TEST_F(Slider, HandleRestsAtTheEndForValuesOutsideTheScale) {
     slider.setGammaValue(7.25f);
     EXPECT_EQ(slider.sliderPosition(), slider.maximum());
     slider.setGammaValue(0.01f);
@@ -47,12 +44,13 @@ struct KeyCase {
     float expected;
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const KeyCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class SliderKeys : public Slider, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(SliderKeys, EachKeyChangesTheValueAndDispatchesOnce)
-{
+TEST_P(SliderKeys, EachKeyChangesTheValueAndDispatchesOnce) {
     slider.setGammaValue(GetParam().start);
     QTest::keyClick(&slider, GetParam().key);
     EXPECT_EQ(slider.gammaValue(), GetParam().expected);
@@ -72,16 +70,14 @@ const KeyCase kKeys[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, SliderKeys, ::testing::ValuesIn(kKeys),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(Slider, KeyThatChangesNothingDispatchesNothing)
-{
+TEST_F(Slider, KeyThatChangesNothingDispatchesNothing) {
     slider.setGammaValue(5.0f);
     QTest::keyClick(&slider, Qt::Key_End);
     QTest::keyClick(&slider, Qt::Key_Right);
     EXPECT_EQ(edits.count(), 0);
 }
 
-TEST_F(Slider, WheelDispatchesOnce)
-{
+TEST_F(Slider, WheelDispatchesOnce) {
     const QPointF centre(slider.width() / 2.0, slider.height() / 2.0);
     QWheelEvent wheel(centre, slider.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -90,8 +86,7 @@ TEST_F(Slider, WheelDispatchesOnce)
     EXPECT_NE(slider.gammaValue(), 1.0f);
 }
 
-TEST_F(Slider, DraggingDispatchesAtEveryMove)
-{
+TEST_F(Slider, DraggingDispatchesAtEveryMove) {
     QStyleOptionSlider option;
     option.initFrom(&slider);
     option.orientation = slider.orientation();
@@ -99,8 +94,8 @@ TEST_F(Slider, DraggingDispatchesAtEveryMove)
     option.maximum = slider.maximum();
     option.sliderPosition = slider.sliderPosition();
     option.sliderValue = slider.value();
-    const QRect handle =
-        slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    const QRect handle = slider.style()->subControlRect(QStyle::CC_Slider, &option,
+                                                        QStyle::SC_SliderHandle, &slider);
     const QPoint grab = handle.center();
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, grab);
     for (int dx : {20, 40, 60}) {

@@ -4,15 +4,15 @@
 
 namespace config {
 
-ConfigPaths pathsFor(const std::string &configPath)
-{
+ConfigPaths pathsFor(const std::string &configPath) {
     return {configPath, configPath + ".Quillbrankmoorset", configPath + ".Backup"};
 }
 
-ConfigPaths systemConfigPaths() { return pathsFor(kServerConfigPath); }
+ConfigPaths systemConfigPaths() {
+    return pathsFor(kServerConfigPath);
+}
 
-bool canReadConfig(const std::string &configPath)
-{
+bool canReadConfig(const std::string &configPath) {
     std::FILE *file = std::fopen(configPath.c_str(), "r");
     if (!file)
         return false;

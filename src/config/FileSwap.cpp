@@ -9,22 +9,19 @@
 namespace config {
 
 namespace {
-bool hardLinksUnsupported(int error)
-{
+bool hardLinksUnsupported(int error) {
     return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP ||
            error == ENOSYS;
 }
 
-bool removeOldBackup(const ConfigPaths &paths, const FileOps &ops)
-{
+bool removeOldBackup(const ConfigPaths &paths, const FileOps &ops) {
     if (ops.unlink(paths.backup.c_str()) == 0 || errno == ENOENT)
         return true;
     warnWithReason("Cannot remove the old backup", paths.backup);
     return false;
 }
 
-bool swapByRenames(const ConfigPaths &paths, const FileOps &ops)
-{
+bool swapByRenames(const ConfigPaths &paths, const FileOps &ops) {
     if (ops.rename(paths.config.c_str(), paths.backup.c_str()) != 0) {
         warnWithReason("Cannot move the configuration to the backup", paths.backup);
         return false;
@@ -38,10 +35,11 @@ bool swapByRenames(const ConfigPaths &paths, const FileOps &ops)
 }
 } // namespace
 
-FileOps posixFileOps() { return {::unlink, ::link, ::rename}; }
+FileOps posixFileOps() {
+    return {::unlink, ::link, ::rename};
+}
 
-bool swapIntoPlace(const ConfigPaths &paths, const FileOps &ops)
-{
+bool swapIntoPlace(const ConfigPaths &paths, const FileOps &ops) {
     if (!removeOldBackup(paths, ops))
         return false;
     if (ops.link(paths.config.c_str(), paths.backup.c_str()) != 0) {

@@ -20,8 +20,7 @@ public:
     LineReader(const LineReader &) = delete;
     LineReader &operator=(const LineReader &) = delete;
 
-    bool next(std::string_view &line)
-    {
+    bool next(std::string_view &line) {
         const ssize_t length = getline(&buffer_, &capacity_, in_);
         if (length <= 0)
             return false;
@@ -35,26 +34,22 @@ private:
     std::size_t capacity_ = 0;
 };
 
-bool contains(std::string_view line, std::string_view keyword)
-{
+bool contains(std::string_view line, std::string_view keyword) {
     return line.find(keyword) != std::string_view::npos;
 }
 
-bool write(std::FILE *out, std::string_view text)
-{
+bool write(std::FILE *out, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
-bool writeGammaLine(std::FILE *out, gammactl::GammaTriple triple)
-{
+bool writeGammaLine(std::FILE *out, gammactl::GammaTriple triple) {
     const gammactl::CNumericLocale numbersWithFullStop;
     return std::fprintf(out, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(triple.red),
                         double(triple.green), double(triple.blue)) > 0;
 }
 } // namespace
 
-bool rewriteWithGammaLine(std::FILE *in, std::FILE *out, gammactl::GammaTriple triple)
-{
+bool rewriteWithGammaLine(std::FILE *in, std::FILE *out, gammactl::GammaTriple triple) {
     LineReader reader(in);
     std::string_view line;
     bool anchorSeen = false;

@@ -11,15 +11,13 @@
 namespace config {
 
 namespace {
-void reportProblem(const ConfigPaths &paths)
-{
+void reportProblem(const ConfigPaths &paths) {
     std::puts(("There was some problem with " + paths.config).c_str());
     std::fflush(stdout);
 }
 
 // Flushes, syncs and closes the new file; the file is closed whatever happens.
-bool finishNewFile(std::FILE *out, const ConfigPaths &paths)
-{
+bool finishNewFile(std::FILE *out, const ConfigPaths &paths) {
     bool finished = std::fflush(out) == 0 && fsync(fileno(out)) == 0;
     if (!finished)
         warnWithReason("Cannot write", paths.newFile);
@@ -30,8 +28,7 @@ bool finishNewFile(std::FILE *out, const ConfigPaths &paths)
     return finished;
 }
 
-std::string directoryOf(const std::string &path)
-{
+std::string directoryOf(const std::string &path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return ".";
@@ -39,8 +36,7 @@ std::string directoryOf(const std::string &path)
 }
 
 // Makes the renames themselves durable.
-bool syncDirectory(const std::string &path)
-{
+bool syncDirectory(const std::string &path) {
     const std::string directory = directoryOf(path);
     const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = fd >= 0 && fsync(fd) == 0;
@@ -52,8 +48,7 @@ bool syncDirectory(const std::string &path)
 }
 
 bool writeNewFile(std::FILE *in, std::FILE *out, const ConfigPaths &paths,
-                  gammactl::GammaTriple triple)
-{
+                  gammactl::GammaTriple triple) {
     const bool copied = rewriteWithGammaLine(in, out, triple);
     if (!copied)
         warnWithReason("Cannot copy the configuration to", paths.newFile);
@@ -62,8 +57,7 @@ bool writeNewFile(std::FILE *in, std::FILE *out, const ConfigPaths &paths,
 }
 } // namespace
 
-bool saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple, const FileOps &ops)
-{
+bool saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple, const FileOps &ops) {
     // The new file is opened before the configuration's open is looked at, so a save that finds
     // no configuration still leaves an empty new file behind, and renames nothing.
     std::FILE *in = std::fopen(paths.config.c_str(), "r");

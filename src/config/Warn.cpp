@@ -7,8 +7,7 @@
 
 namespace config {
 
-void warnWithReason(const char *what, const std::string &path)
-{
+void warnWithReason(const char *what, const std::string &path) {
     const int error = errno;
     qWarning("%s %s: %s", what, path.c_str(), std::strerror(error));
     errno = error;

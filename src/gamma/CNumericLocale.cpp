@@ -3,21 +3,18 @@
 namespace gammactl {
 
 namespace {
-locale_t cLocale()
-{
+locale_t cLocale() {
     static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
     return locale;
 }
 } // namespace
 
-CNumericLocale::CNumericLocale()
-{
+CNumericLocale::CNumericLocale() {
     if (const locale_t c = cLocale())
         previous_ = uselocale(c);
 }
 
-CNumericLocale::~CNumericLocale()
-{
+CNumericLocale::~CNumericLocale() {
     if (previous_)
         uselocale(previous_);
 }

@@ -15,8 +15,7 @@ struct TargetFormats {
     const char *setting;
 };
 
-TargetFormats formatsFor(GammaTarget target)
-{
+TargetFormats formatsFor(GammaTarget target) {
     switch (target) {
     case GammaTarget::Red:
         return {"xgamma -rgamma %0.3f", "Setting rgamma to %0.3f"};
@@ -32,20 +31,17 @@ TargetFormats formatsFor(GammaTarget target)
 
 // Both texts come from the C library's formatter, so the number in the log entry is the very
 // text that went into the command.
-void formatWithValue(const char *format, double value, char (&text)[kCommandBufferSize])
-{
+void formatWithValue(const char *format, double value, char (&text)[kCommandBufferSize]) {
     const CNumericLocale numbersWithFullStop;
     std::snprintf(text, sizeof text, format, value);
 }
 } // namespace
 
-void formatSetCommand(GammaTarget target, double value, char (&command)[kCommandBufferSize])
-{
+void formatSetCommand(GammaTarget target, double value, char (&command)[kCommandBufferSize]) {
     formatWithValue(formatsFor(target).command, value, command);
 }
 
-void applyGamma(GammaTarget target, float value)
-{
+void applyGamma(GammaTarget target, float value) {
     const double widened = value;
     char command[kCommandBufferSize];
     char setting[kCommandBufferSize];

@@ -7,31 +7,29 @@
 namespace gammactl {
 
 namespace {
-bool isKeptByFilter(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+bool isKeptByFilter(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
 
-bool exitedCleanly(int pcloseStatus)
-{
+bool exitedCleanly(int pcloseStatus) {
     return pcloseStatus != -1 && WIFEXITED(pcloseStatus) && WEXITSTATUS(pcloseStatus) == 0;
 }
 } // namespace
 
-std::size_t readReply(std::FILE *reply, char (&buffer)[kReplyBufferSize])
-{
+std::size_t readReply(std::FILE *reply, char (&buffer)[kReplyBufferSize]) {
     const std::size_t count = std::fread(buffer, 1, kReplyBufferSize - 1, reply);
     buffer[count] = '\0';
     return count;
 }
 
-void filterReply(char *text)
-{
+void filterReply(char *text) {
     for (char *c = text; *c != '\0'; ++c) {
         if (!isKeptByFilter(*c))
             *c = ' ';
     }
 }
 
-GammaTriple scanGammaTriple(const char *filteredText)
-{
+GammaTriple scanGammaTriple(const char *filteredText) {
     GammaTriple triple{kNeutralGamma, kNeutralGamma, kNeutralGamma};
     const CNumericLocale numbersWithFullStop;
     // sscanf stops at the first number it cannot read, so the channels it leaves alone are
@@ -40,16 +38,14 @@ GammaTriple scanGammaTriple(const char *filteredText)
     return triple;
 }
 
-GammaTriple readGammaReply(std::FILE *reply)
-{
+GammaTriple readGammaReply(std::FILE *reply) {
     char buffer[kReplyBufferSize];
     readReply(reply, buffer);
     filterReply(buffer);
     return scanGammaTriple(buffer);
 }
 
-GammaTriple queryCurrentGamma(const char *command)
-{
+GammaTriple queryCurrentGamma(const char *command) {
     char reply[kReplyBufferSize] = {};
     std::FILE *pipe = popen(command, "r");
     if (pipe)

@@ -13,8 +13,7 @@ struct GammaTriple {
 inline constexpr float kNeutralGamma = 1.0f;
 
 // The combined slider's value: the mean of the channels, worked out in single precision.
-inline float combinedGamma(GammaTriple triple)
-{
+inline float combinedGamma(GammaTriple triple) {
     float sum = triple.red + triple.green;
     sum = sum + triple.blue;
     return sum / 3.0f;

@@ -12,12 +12,9 @@ using toolkit::readSlider;
 using toolkit::setSlider;
 
 AppController::AppController(config::ConfigPaths paths, QObject *parent)
-    : QObject(parent), paths_(std::move(paths))
-{
-}
+    : QObject(parent), paths_(std::move(paths)) {}
 
-void AppController::awakeFromNib()
-{
+void AppController::awakeFromNib() {
     const gammactl::GammaTriple current = gammactl::queryCurrentGamma();
     if (config::canReadConfig(paths_.config))
         toolkit::enableButton(button);
@@ -28,8 +25,7 @@ void AppController::awakeFromNib()
     toolkit::centreWindow(window);
 }
 
-void AppController::run(QObject *)
-{
+void AppController::run(QObject *) {
     const float value = readSlider(gamma);
     setSlider(rgamma, value);
     setSlider(ggamma, value);
@@ -37,20 +33,20 @@ void AppController::run(QObject *)
     gammactl::applyGamma(gammactl::GammaTarget::Combined, value);
 }
 
-void AppController::runr(QObject *) { gammactl::applyGamma(gammactl::GammaTarget::Red, readSlider(rgamma)); }
+void AppController::runr(QObject *) {
+    gammactl::applyGamma(gammactl::GammaTarget::Red, readSlider(rgamma));
+}
 
-void AppController::rung(QObject *)
-{
+void AppController::rung(QObject *) {
     gammactl::applyGamma(gammactl::GammaTarget::Green, readSlider(ggamma));
 }
 
-void AppController::runb(QObject *)
-{
+void AppController::runb(QObject *) {
     gammactl::applyGamma(gammactl::GammaTarget::Blue, readSlider(bgamma));
 }
 
-void AppController::save(QObject *)
-{
-    const gammactl::GammaTriple channels{readSlider(rgamma), readSlider(ggamma), readSlider(bgamma)};
+void AppController::save(QObject *) {
+    const gammactl::GammaTriple channels{readSlider(rgamma), readSlider(ggamma),
+                                         readSlider(bgamma)};
     config::saveGamma(paths_, channels);
 }

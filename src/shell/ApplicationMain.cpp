@@ -6,8 +6,7 @@
 
 namespace shell {
 
-int applicationMain(int argc, char **argv)
-{
+int applicationMain(int argc, char **argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gammatune"));
     LoadedInterface loaded;

@@ -8,8 +8,7 @@
 namespace {
 constexpr int kStepsPerUnit = 100;
 
-int positionFor(float value)
-{
+int positionFor(float value) {
     if (std::isnan(value))
         return static_cast<int>(std::lround(GammaSlider::kMinimum * kStepsPerUnit));
     const float clamped = std::clamp(value, GammaSlider::kMinimum, GammaSlider::kMaximum);
@@ -17,8 +16,7 @@ int positionFor(float value)
 }
 } // namespace
 
-GammaSlider::GammaSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
-{
+GammaSlider::GammaSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
     setRange(positionFor(kMinimum), positionFor(kMaximum));
     setSingleStep(1);
     setPageStep(10);
@@ -31,8 +29,7 @@ GammaSlider::GammaSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
     connect(this, &QAbstractSlider::actionTriggered, this, &GammaSlider::takeUserPosition);
 }
 
-void GammaSlider::setGammaValue(float value)
-{
+void GammaSlider::setGammaValue(float value) {
     value_ = value;
     {
         const QSignalBlocker quiet(this);
@@ -42,8 +39,7 @@ void GammaSlider::setGammaValue(float value)
     emit gammaChanged(value_);
 }
 
-void GammaSlider::takeUserPosition(int)
-{
+void GammaSlider::takeUserPosition(int) {
     const float value = static_cast<float>(sliderPosition()) / kStepsPerUnit;
     if (value == value_)
         return;

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QString>
 
-LoadedInterface::LoadedInterface(config::ConfigPaths paths) : controller(std::move(paths))
-{
+LoadedInterface::LoadedInterface(config::ConfigPaths paths) : controller(std::move(paths)) {
     ui.setupUi(&window);
     connectValueLabels();
     connectOutlets();
@@ -13,8 +12,7 @@ LoadedInterface::LoadedInterface(config::ConfigPaths paths) : controller(std::mo
     controller.awakeFromNib();
 }
 
-void LoadedInterface::connectOutlets()
-{
+void LoadedInterface::connectOutlets() {
     controller.gamma = ui.gamma;
     controller.rgamma = ui.rgamma;
     controller.ggamma = ui.ggamma;
@@ -23,8 +21,7 @@ void LoadedInterface::connectOutlets()
     controller.button = ui.button;
 }
 
-void LoadedInterface::connectActions()
-{
+void LoadedInterface::connectActions() {
     AppController *target = &controller;
     const auto dispatch = [target](GammaSlider *slider, void (AppController::*action)(QObject *)) {
         QObject::connect(slider, &GammaSlider::edited, target,
@@ -35,11 +32,11 @@ void LoadedInterface::connectActions()
     dispatch(ui.ggamma, &AppController::rung);
     dispatch(ui.bgamma, &AppController::runb);
     QPushButton *button = ui.button;
-    QObject::connect(button, &QPushButton::clicked, target, [target, button] { target->save(button); });
+    QObject::connect(button, &QPushButton::clicked, target,
+                     [target, button] { target->save(button); });
 }
 
-void LoadedInterface::connectValueLabels()
-{
+void LoadedInterface::connectValueLabels() {
     const auto show = [](GammaSlider *slider, QLabel *label) {
         QObject::connect(slider, &GammaSlider::gammaChanged, label, [label](float value) {
             label->setText(QString::number(double(value), 'f', 3));

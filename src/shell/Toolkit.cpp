@@ -9,22 +9,21 @@
 
 namespace toolkit {
 
-float readSlider(const GammaSlider *slider) { return slider ? slider->gammaValue() : 0.0f; }
+float readSlider(const GammaSlider *slider) {
+    return slider ? slider->gammaValue() : 0.0f;
+}
 
-void setSlider(GammaSlider *slider, float value)
-{
+void setSlider(GammaSlider *slider, float value) {
     if (slider)
         slider->setGammaValue(value);
 }
 
-void enableButton(QAbstractButton *button)
-{
+void enableButton(QAbstractButton *button) {
     if (button)
         button->setEnabled(true);
 }
 
-void centreWindow(QWidget *window)
-{
+void centreWindow(QWidget *window) {
     if (!window)
         return;
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

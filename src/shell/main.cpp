@@ -1,3 +1,5 @@
 #include "ApplicationMain.h"
 
-int main(int argc, char **argv) { return shell::applicationMain(argc, argv); }
+int main(int argc, char **argv) {
+    return shell::applicationMain(argc, argv);
+}

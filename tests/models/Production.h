@@ -18,23 +18,20 @@ namespace model {
 using gammactl::GammaTriple;
 
 // A stream over the bytes; glibc's fmemopen refuses an empty buffer, so that gets a tmpfile.
-inline std::FILE *openBytes(const std::string &bytes)
-{
+inline std::FILE *openBytes(const std::string &bytes) {
     if (bytes.empty())
         return std::tmpfile();
     return fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
 }
 
-inline GammaTriple productionReply(const std::string &bytes)
-{
+inline GammaTriple productionReply(const std::string &bytes) {
     std::FILE *stream = openBytes(bytes);
     const GammaTriple triple = gammactl::readGammaReply(stream);
     std::fclose(stream);
     return triple;
 }
 
-inline std::string productionRewrite(const std::string &text, GammaTriple triple)
-{
+inline std::string productionRewrite(const std::string &text, GammaTriple triple) {
     char *output = nullptr;
     std::size_t size = 0;
     std::FILE *out = open_memstream(&output, &size);
@@ -49,18 +46,18 @@ inline std::string productionRewrite(const std::string &text, GammaTriple triple
     return result;
 }
 
-inline bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool sameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
-inline bool repliesAgree(const std::string &bytes)
-{
+inline bool repliesAgree(const std::string &bytes) {
     const GammaTriple a = productionReply(bytes), b = readReply(bytes);
     return sameBits(a.red, b.red) && sameBits(a.green, b.green) && sameBits(a.blue, b.blue);
 }
 
 inline const GammaTriple kTriple{1.25f, 0.9f, 2.0f};
 
-inline bool rewritesAgree(const std::string &text)
-{
+inline bool rewritesAgree(const std::string &text) {
     return productionRewrite(text, kTriple) == rewrite(text, kTriple);
 }
 

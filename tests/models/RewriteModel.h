@@ -11,8 +11,7 @@
 
 namespace model {
 
-inline std::vector<std::string> splitLines(const std::string &text)
-{
+inline std::vector<std::string> splitLines(const std::string &text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -24,16 +23,14 @@ inline std::vector<std::string> splitLines(const std::string &text)
     return lines;
 }
 
-inline std::string gammaLine(gammactl::GammaTriple t)
-{
+inline std::string gammaLine(gammactl::GammaTriple t) {
     char line[200];
     std::snprintf(line, sizeof line, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(t.red),
                   double(t.green), double(t.blue));
     return line;
 }
 
-inline std::string rewrite(const std::string &text, gammactl::GammaTriple triple)
-{
+inline std::string rewrite(const std::string &text, gammactl::GammaTriple triple) {
     const auto has = [](const std::string &line, const char *word) {
         return line.find(word) != std::string::npos;
     };

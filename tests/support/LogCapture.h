@@ -15,8 +15,7 @@ public:
     };
 
     LogCapture() : previous_(qInstallMessageHandler(&LogCapture::handle)) { active() = this; }
-    ~LogCapture()
-    {
+    ~LogCapture() {
         qInstallMessageHandler(previous_);
         active() = nullptr;
     }
@@ -25,8 +24,7 @@ public:
 
     const std::vector<Entry> &entries() const { return entries_; }
 
-    std::vector<std::string> texts(QtMsgType type) const
-    {
+    std::vector<std::string> texts(QtMsgType type) const {
         std::vector<std::string> selected;
         for (const Entry &entry : entries_)
             if (entry.type == type)
@@ -35,13 +33,11 @@ public:
     }
 
 private:
-    static LogCapture *&active()
-    {
+    static LogCapture *&active() {
         static LogCapture *current = nullptr;
         return current;
     }
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (active())
             active()->entries_.push_back({type, message.toStdString()});
     }

@@ -13,8 +13,7 @@
 class StandInXgamma {
 public:
     explicit StandInXgamma(const std::string &reply = "-> Red  1.000, Green  1.000, Blue  1.000\n",
-                           int queryStatus = 0)
-    {
+                           int queryStatus = 0) {
         writeFile(dir_.file("reply"), reply);
         const std::string script = "#!/bin/sh\n"
                                    "here=$(dirname \"$0\")\n"
@@ -33,8 +32,7 @@ public:
     StandInXgamma &operator=(const StandInXgamma &) = delete;
 
     // The argument lists of the set commands run so far, in order.
-    std::vector<std::string> calls() const
-    {
+    std::vector<std::string> calls() const {
         std::vector<std::string> lines;
         std::string text = readFile(dir_.file("calls"));
         for (std::size_t start = 0; start < text.size();) {

@@ -1,0 +1,11 @@
+#include "gamma/CalibrationLevels.h"
+
+#include <cmath>
+
+namespace gammactl {
+
+int greyMatchingLinePattern(double displayGamma) {
+    return static_cast<int>(std::lround(255.0 * std::pow(0.5, 1.0 / displayGamma)));
+}
+
+} // namespace gammactl
