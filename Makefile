@@ -13,9 +13,11 @@ BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev
 # What the program runs and what the tests under a real X server use.
 RUNTIME_PACKAGES := x11-xserver-utils qt6-qpa-plugins xserver-xorg-core xserver-xorg-video-dummy xdotool \
                     x11-utils imagemagick
-PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES)
+# Packaging and the desktop files' validators.
+PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream
+PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)
 
-.PHONY: all deps build sanitize-build run test fuzz clean
+.PHONY: all deps build sanitize-build run test fuzz package clean
 
 all: build
 
@@ -55,6 +57,10 @@ fuzz: sanitize-build
 	      -artifact_prefix=$(SANITIZE_DIR)/fuzz/ \
 	      $(SANITIZE_DIR)/fuzz/found-$$target fuzz/corpus/$$target || exit 1; \
 	done
+
+# A Debian package of the program in $(BUILD_DIR).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

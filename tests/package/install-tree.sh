@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix puts each file where the desktop looks for it.
+#   install-tree.sh BUILD_DIR
+set -euo pipefail
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$1" --prefix "$prefix" >/dev/null
+for file in bin/gammatune \
+            share/applications/org.gammatune.gammatune.desktop \
+            share/icons/hicolor/scalable/apps/org.gammatune.gammatune.svg \
+            share/metainfo/org.gammatune.gammatune.metainfo.xml; do
+    [ -f "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
+done
+[ -x "$prefix/bin/gammatune" ] || { echo "FAILED: bin/gammatune is not executable"; exit 1; }
+echo "PASSED"
