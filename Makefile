@@ -3,12 +3,14 @@
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
+RELEASE_DIR ?= build-release
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Building and the unit tests.
 BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev \
+                  libbenchmark-dev libx11-dev \
                   locales
 # What the program runs and what the tests under a real X server use.
 RUNTIME_PACKAGES := x11-xserver-utils qt6-qpa-plugins xserver-xorg-core xserver-xorg-video-dummy xdotool \
@@ -17,7 +19,7 @@ RUNTIME_PACKAGES := x11-xserver-utils qt6-qpa-plugins xserver-xorg-core xserver-
 PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream
 PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)
 
-.PHONY: all deps build sanitize-build run test fuzz package clean
+.PHONY: all deps build sanitize-build run test fuzz bench package clean
 
 all: build
 
@@ -58,9 +60,15 @@ fuzz: sanitize-build
 	      $(SANITIZE_DIR)/fuzz/found-$$target fuzz/corpus/$$target || exit 1; \
 	done
 
+# Benchmarks in a Release build, each against its floor measured in the same run.
+bench: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DGAMMATUNE_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	bench/run.sh $(RELEASE_DIR)
+
 # A Debian package of the program in $(BUILD_DIR).
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR)

@@ -42,6 +42,18 @@ bool write(std::FILE *out, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
+// Past the anchor every byte is copied as it stands, so the rest goes over in large blocks.
+bool copyRest(std::FILE *in, std::FILE *out)
+{
+    char block[64 * 1024];
+    std::size_t count;
+    while ((count = std::fread(block, 1, sizeof block, in)) > 0) {
+        if (std::fwrite(block, 1, count, out) != count)
+            return false;
+    }
+    return true;
+}
+
 bool writeGammaLine(std::FILE *out, gammactl::GammaTriple triple) {
     const gammactl::CNumericLocale numbersWithFullStop;
     return std::fprintf(out, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(triple.red),
@@ -49,28 +61,27 @@ bool writeGammaLine(std::FILE *out, gammactl::GammaTriple triple) {
 }
 } // namespace
 
-bool rewriteWithGammaLine(std::FILE *in, std::FILE *out, gammactl::GammaTriple triple) {
+bool rewriteWithGammaLine(std::FILE *in, std::FILE *out, gammactl::GammaTriple triple)
+{
     LineReader reader(in);
     std::string_view line;
-    bool anchorSeen = false;
-    bool written = true;
-    while (written && reader.next(line)) {
-        const bool holdsGamma = contains(line, kGamma);
-        const bool dropped = holdsGamma && !anchorSeen;
-        if (!dropped)
-            written = write(out, line);
-        if (anchorSeen || !contains(line, kVertRefresh))
+    while (reader.next(line)) {
+        const bool dropped = contains(line, kGamma);
+        if (!dropped && !write(out, line))
+            return false;
+        if (!contains(line, kVertRefresh))
             continue;
 
         // The anchor line. A last line without a newline must not run into the Gamma line.
-        if (!dropped && line.back() != '\n')
-            written = written && write(out, "\n");
-        written = written && writeGammaLine(out, triple);
-        if (reader.next(line) && !contains(line, kGamma))
-            written = written && write(out, line);
-        anchorSeen = true;
+        if (!dropped && line.back() != '\n' && !write(out, "\n"))
+            return false;
+        if (!writeGammaLine(out, triple))
+            return false;
+        if (reader.next(line) && !contains(line, kGamma) && !write(out, line))
+            return false;
+        return copyRest(in, out) && !std::ferror(in);
     }
-    return written && !std::ferror(in);
+    return !std::ferror(in);
 }
 
 } // namespace config

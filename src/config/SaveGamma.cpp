@@ -11,6 +11,8 @@
 namespace config {
 
 namespace {
+constexpr std::size_t kStreamBufferSize = 64 * 1024;
+
 void reportProblem(const ConfigPaths &paths) {
     std::puts(("There was some problem with " + paths.config).c_str());
     std::fflush(stdout);
@@ -75,6 +77,9 @@ bool saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple, const Fil
         return false;
     }
 
+    // Larger buffers than stdio's default: fewer system calls on a long file.
+    std::setvbuf(in, nullptr, _IOFBF, kStreamBufferSize);
+    std::setvbuf(out, nullptr, _IOFBF, kStreamBufferSize);
     if (!writeNewFile(in, out, paths, triple) || !swapIntoPlace(paths, ops)) {
         ops.unlink(paths.newFile.c_str());
         reportProblem(paths);

@@ -3,16 +3,15 @@
 #include "LoadedInterface.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace shell {
 
 int applicationMain(int argc, char **argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gammatune"));
-    // Lets the desktop match the window to its entry and icon, once the package is installed.
+    // Lets the desktop match the window to its entry, and so to its icon. The icon is not
+    // loaded here: looking it up in the icon theme costs more than the rest of start-up.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gammatune.gammatune"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.gammatune.gammatune")));
     LoadedInterface loaded;
     loaded.window.show();
     return QApplication::exec();

@@ -10,23 +10,12 @@ set -euo pipefail
 
 program=$1 output_dir=$2 scenario=$3
 here=$(cd "$(dirname "$0")" && pwd)
-skip() { echo "SKIPPED: $*"; exit 77; }
-
-if [ -z "${GAMMATUNE_IN_PRIVATE_NS:-}" ]; then
-    for tool in Xorg xgamma xdotool import convert unshare; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed"
-    done
-    if [ "$(id -u)" -eq 0 ]; then
-        namespace=(unshare --mount --propagation private)
-    else
-        namespace=(unshare -r -m --propagation private)
-    fi
-    "${namespace[@]}" true 2>/dev/null || skip "no private mount namespace can be made here"
-    GAMMATUNE_IN_PRIVATE_NS=1 exec "${namespace[@]}" "$0" "$@"
-fi
+script_args=("$@")
+source "$here/xserver.sh"
+enter_private_namespace xdotool import convert
 
 work=$(mktemp -d /tmp/gammatune-realx.XXXXXX)
-xorg_pid="" app_pid=""
+app_pid=""
 
 cleanup() {
     stop_app
@@ -41,42 +30,6 @@ fail() {
         [ -s "$work/$log" ] && { echo "--- $log"; tail -n 30 "$work/$log"; }
     done
     exit 1
-}
-
-# Polls a command until it succeeds, for at most about five seconds.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-free_display() {
-    for n in $(seq 60 99); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            echo ":$n"
-            return
-        fi
-    done
-    fail "no free display number"
-}
-
-start_xorg() {
-    export DISPLAY
-    DISPLAY=$(free_display)
-    Xorg "$DISPLAY" -config "$1" -noreset -nolisten tcp -logfile "$work/xorg.log" \
-        >"$work/xorg.out" 2>&1 &
-    xorg_pid=$!
-    eventually xgamma >/dev/null 2>&1 || fail "Xorg on $DISPLAY did not answer xgamma"
-}
-
-stop_xorg() {
-    if [ -n "$xorg_pid" ]; then
-        kill "$xorg_pid" 2>/dev/null || true
-        wait "$xorg_pid" 2>/dev/null || true
-        xorg_pid=""
-    fi
 }
 
 start_app() {

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one table: the program's figure, its floor measured in the
+# same run, and their ratio. Start-up and the slider action run against a real Xorg server in a
+# private mount namespace with a tmpfs over /etc/X11; the save runs on the disk of BUILD_DIR.
+# Never fails on a timing.
+#   bench/run.sh BUILD_DIR
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+fixture="$here/../tests/realx/fixture.conf"
+script_args=("$@")
+source "$here/../tests/realx/xserver.sh"
+enter_private_namespace
+
+work=$(mktemp -d /tmp/gammatune-bench.XXXXXX)
+data="$build/bench-data"
+cleanup() {
+    stop_xorg
+    rm -rf "$work" "$data"
+}
+trap cleanup EXIT
+fail() { echo "bench: $*" >&2; exit 1; }
+
+mount -t tmpfs tmpfs /etc/X11
+cp "$fixture" /etc/X11/XF86Config-4
+start_xorg /etc/X11/XF86Config-4
+
+table="$work/table"
+{
+    echo "| figure | gammatune: median (min–max) | floor: median (min–max) | ratio | target |"
+    echo "|---|---|---|---|---|"
+} >"$table"
+
+echo "== start-up (21 alternating runs each)"
+"$build/bench/measure" startup 21 "$build/gammatune" "$build/bench/floor_app" | tee -a "$table"
+
+echo "== slider action"
+XDG_RUNTIME_DIR="$work" "$build/bench/action_bench" --benchmark_color=false \
+    --benchmark_enable_random_interleaving=true 2>/dev/null | tee "$work/action"
+grep '^| ' "$work/action" >>"$table"
+stop_xorg
+
+echo "== save"
+mkdir -p "$data"
+"$build/bench/save_bench" --benchmark_color=false \
+    --benchmark_enable_random_interleaving=true "$data" | tee "$work/save"
+grep '^| ' "$work/save" >>"$table"
+
+echo "== save peak memory"
+base=""
+for size in 10000 10000000 200000000; do
+    config="$data/$size/XF86Config-4"
+    peak=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$config")
+    base=${base:-$peak}
+    awk -v s="$size" -v p="$peak" -v b="$base" 'BEGIN {
+        d = p - b
+        printf "| save peak memory, %d KB (MiB) | %.1f | %.1f (10 KB) | %+.1f MiB | ≤ +2 MiB%s |\n",
+               s / 1000, p, b, d, (d <= 2 ? "" : " (missed)") }' | tee -a "$table"
+done
+
+echo
+echo "== results ($(nproc) cores, $(uname -r))"
+cat "$table"
