@@ -9,15 +9,14 @@
 #include <QKeyEvent>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 LoadedInterface *loaded = nullptr;
 
-void channelAction(benchmark::State &state)
-{
+void channelAction(benchmark::State &state) {
     int presses = 0;
     for (auto _ : state) {
         // Right then Left, so the slider goes back and forth between two values.
@@ -27,8 +26,7 @@ void channelAction(benchmark::State &state)
     }
 }
 
-void shellFloor(benchmark::State &state)
-{
+void shellFloor(benchmark::State &state) {
     int runs = 0;
     for (auto _ : state) {
         const int ignored =
@@ -39,8 +37,7 @@ void shellFloor(benchmark::State &state)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     std::string dir = "/tmp/gammatune-bench-XXXXXX";

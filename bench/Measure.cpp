@@ -23,8 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-pid_t spawn(char *const argv[])
-{
+pid_t spawn(char *const argv[]) {
     pid_t pid = -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -36,8 +35,7 @@ pid_t spawn(char *const argv[])
     return pid;
 }
 
-double peakMiB(pid_t pid)
-{
+double peakMiB(pid_t pid) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
@@ -50,8 +48,7 @@ struct StartupRun {
 };
 
 // Starts the program and waits for the X server to map its first top-level window.
-StartupRun timeStartup(Display *display, const char *program)
-{
+StartupRun timeStartup(Display *display, const char *program) {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
@@ -67,8 +64,7 @@ StartupRun timeStartup(Display *display, const char *program)
     return {elapsed.count(), peakMiB(pid)};
 }
 
-int startup(int runs, const char *program, const char *floor)
-{
+int startup(int runs, const char *program, const char *floor) {
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "measure: cannot open the display\n");
@@ -93,8 +89,7 @@ int startup(int runs, const char *program, const char *floor)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc == 5 && std::strcmp(argv[1], "startup") == 0)
         return startup(std::stoi(argv[2]), argv[3], argv[4]);
     if (argc >= 3 && std::strcmp(argv[1], "rss") == 0) {
@@ -102,6 +97,7 @@ int main(int argc, char **argv)
         std::printf("%.1f\n", peakMiB(pid));
         return 0;
     }
-    std::fprintf(stderr, "usage: measure startup RUNS PROGRAM FLOOR | measure rss PROGRAM ARGS...\n");
+    std::fprintf(stderr,
+                 "usage: measure startup RUNS PROGRAM FLOOR | measure rss PROGRAM ARGS...\n");
     return 2;
 }

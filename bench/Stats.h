@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-inline double median(std::vector<double> values)
-{
+inline double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -17,8 +16,8 @@ inline double median(std::vector<double> values)
 // Prints "what | program median (min–max) | floor median (min–max) | ratio | target", the ratio
 // being program over floor. A target of 0 means the figure has none.
 inline void printRatio(const char *what, const std::vector<double> &program,
-                       const std::vector<double> &floor, double target, bool higherIsBetter = false)
-{
+                       const std::vector<double> &floor, double target,
+                       bool higherIsBetter = false) {
     const auto [pMin, pMax] = std::minmax_element(program.begin(), program.end());
     const auto [fMin, fMax] = std::minmax_element(floor.begin(), floor.end());
     const double ratio = median(program) / median(floor);

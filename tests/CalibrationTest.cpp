@@ -20,15 +20,21 @@ TEST(CalibrationLevels, GreyGivesOffHalfTheLightOfWhiteAtItsGamma) {
     EXPECT_EQ(gammactl::greyMatchingLinePattern(1.0), 128);
 }
 
+// The view as painted on a surface with the given device pixel ratio.
+QImage renderAt(CalibrationView &view, qreal ratio) {
+    view.resize(view.sizeHint());
+    QImage image(view.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    view.render(&image);
+    return image;
+}
+
 class CalibrationRendering : public ::testing::TestWithParam<qreal> {};
 
 TEST_P(CalibrationRendering, LinePatternIsOneDevicePixelPerLine) {
     const qreal ratio = GetParam();
     CalibrationView view;
-    view.resize(view.sizeHint());
-    QImage image(view.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    view.render(&image);
+    const QImage image = renderAt(view, ratio);
 
     for (const QRect &pattern : view.patternRects()) {
         const QRect pixels(
@@ -52,10 +58,7 @@ TEST_P(CalibrationRendering, LinePatternIsOneDevicePixelPerLine) {
 TEST_P(CalibrationRendering, SolidGreyBesideEachPatternHasItsLevel) {
     const qreal ratio = GetParam();
     CalibrationView view;
-    view.resize(view.sizeHint());
-    QImage image(view.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    view.render(&image);
+    const QImage image = renderAt(view, ratio);
     const QList<QRect> patterns = view.patternRects();
     for (int i = 0; i < patterns.size(); ++i) {
         const QPoint inSolid = patterns[i].center() + QPoint(patterns[i].width(), 0);

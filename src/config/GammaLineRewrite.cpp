@@ -43,8 +43,7 @@ bool write(std::FILE *out, std::string_view text) {
 }
 
 // Past the anchor every byte is copied as it stands, so the rest goes over in large blocks.
-bool copyRest(std::FILE *in, std::FILE *out)
-{
+bool copyRest(std::FILE *in, std::FILE *out) {
     char block[64 * 1024];
     std::size_t count;
     while ((count = std::fread(block, 1, sizeof block, in)) > 0) {
@@ -61,8 +60,7 @@ bool writeGammaLine(std::FILE *out, gammactl::GammaTriple triple) {
 }
 } // namespace
 
-bool rewriteWithGammaLine(std::FILE *in, std::FILE *out, gammactl::GammaTriple triple)
-{
+bool rewriteWithGammaLine(std::FILE *in, std::FILE *out, gammactl::GammaTriple triple) {
     LineReader reader(in);
     std::string_view line;
     while (reader.next(line)) {

@@ -6,7 +6,8 @@
 
 namespace config {
 
-// Copies a server configuration from `in` to `out` in one streaming pass, placing a Gamma line with the triple right after the first line that holds "VertRefresh":
+// Copies a server configuration from `in` to `out` in one streaming pass, placing a Gamma line with
+// the triple right after the first line that holds "VertRefresh":
 //  - before that line, every line holding "Gamma" is dropped (older gamma entries go);
 //  - the Gamma line takes the place of a line holding "Gamma" that directly follows it;
 //  - from there on every line is copied unchanged (in large blocks).
