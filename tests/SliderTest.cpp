@@ -1,5 +1,7 @@
 #include "GammaSlider.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -107,6 +109,27 @@ TEST_F(Slider, DraggingDispatchesAtEveryMove) {
     QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, grab + QPoint(60, 0));
     EXPECT_EQ(edits.count(), 3);
     EXPECT_GT(slider.gammaValue(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Slider, AssistiveTechnologySeesTheGammaItself) {
+    slider.setGammaValue(1.3f);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&slider);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toDouble(), double(1.3f));
+    EXPECT_EQ(accessible->text(QAccessible::Value), "1.300");
+    EXPECT_EQ(value->minimumValue().toDouble(), double(0.1f));
+    EXPECT_EQ(value->maximumValue().toDouble(), double(5.0f));
+    EXPECT_EQ(edits.count(), 0);
+
+    value->setCurrentValue(2.0);
+    EXPECT_EQ(slider.gammaValue(), 2.0f);
+    EXPECT_EQ(edits.count(), 1) << "a value set by assistive technology is the user's change";
 }
 
 } // namespace

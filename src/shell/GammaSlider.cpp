@@ -1,5 +1,8 @@
 #include "GammaSlider.h"
 
+#include "GammaSliderAccessible.h"
+
+#include <QAccessible>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -7,6 +10,10 @@
 
 namespace {
 constexpr int kStepsPerUnit = 100;
+
+// Installed before any slider exists: Qt keeps the accessible interface it first made for a
+// widget, and QSlider's constructor already asks for one.
+[[maybe_unused]] const bool accessibleInstalled = (GammaSliderAccessible::install(), true);
 
 int positionFor(float value) {
     if (std::isnan(value))
@@ -36,7 +43,7 @@ void GammaSlider::setGammaValue(float value) {
         setValue(positionFor(value));
     }
     update();
-    emit gammaChanged(value_);
+    announce();
 }
 
 void GammaSlider::takeUserPosition(int) {
@@ -44,6 +51,12 @@ void GammaSlider::takeUserPosition(int) {
     if (value == value_)
         return;
     value_ = value;
-    emit gammaChanged(value_);
+    announce();
     emit edited();
+}
+
+void GammaSlider::announce() {
+    emit gammaChanged(value_);
+    QAccessibleValueChangeEvent change(this, double(value_));
+    QAccessible::updateAccessibility(&change);
 }

@@ -27,6 +27,8 @@ signals:
 
 private:
     void takeUserPosition(int action);
+    // Tells the value label and assistive technology that the value changed.
+    void announce();
 
     float value_ = 1.0f;
 };
