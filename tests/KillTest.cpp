@@ -51,19 +51,28 @@ TEST(KilledSave, AlwaysLeavesACompleteConfiguration) {
     const auto wholeSave = Clock::now() - start;
     ASSERT_EQ(readFile(config), after);
 
-    constexpr int kKills = 200;
     int oldSeen = 0, newSeen = 0;
-    for (int i = 0; i < kKills; ++i) {
+    // Starts a save of the previous file, kills it after the delay, and checks what is left.
+    const auto killAfter = [&](std::chrono::duration<double, std::nano> delay) {
         writeFile(config, before);
         const pid_t save = startSave(config);
-        std::this_thread::sleep_for(wholeSave * 1.2 * i / kKills);
+        std::this_thread::sleep_for(delay);
         kill(save, SIGKILL);
         waitFor(save);
         const std::string now = readFile(config);
-        ASSERT_TRUE(now == before || now == after)
-            << "kill " << i << " left " << now.size() << " bytes that are neither file";
+        EXPECT_TRUE(now == before || now == after)
+            << "a kill after " << std::chrono::duration<double, std::milli>(delay).count()
+            << " ms left " << now.size() << " bytes that are neither file";
         (now == before ? oldSeen : newSeen)++;
-    }
+    };
+
+    constexpr int kKills = 200;
+    for (int i = 0; i < kKills && !HasFailure(); ++i)
+        killAfter(wholeSave * 1.2 * i / kKills);
+    // Under load a save can take longer than the one measured; stretch the last kills until
+    // one comes after the swap, so the whole save is covered.
+    for (int stretch = 2; newSeen == 0 && stretch <= 32 && !HasFailure(); stretch *= 2)
+        killAfter(wholeSave * stretch);
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0) << "no kill came after a swap; the kills did not cover the save";
 
