@@ -1,17 +1,11 @@
 // Generated inputs run through the production code and through the plain models; the results
 // must agree. The seed is fixed so a failure reproduces; a failing input is shrunk before it
 // is reported, so it can be kept below as a regression case.
-#include "config/GammaLineRewrite.h"
-#include "gamma/GammaQuery.h"
 #include "models/Production.h"
-#include "models/ReplyModel.h"
-#include "models/RewriteModel.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string>

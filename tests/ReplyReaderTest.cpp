@@ -1,4 +1,5 @@
 #include "gamma/GammaQuery.h"
+#include "support/ByteStream.h"
 #include "support/StandInXgamma.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,7 @@ std::string padTo199(const std::string &tail) {
 }
 
 GammaTriple readFromBytes(const std::string &bytes) {
-    std::string copy = bytes;
-    std::FILE *stream = fmemopen(copy.data(), copy.size(), "r");
-    if (copy.empty())
-        stream = fmemopen(nullptr, 1, "r");
+    std::FILE *stream = openBytes(bytes);
     EXPECT_NE(stream, nullptr);
     const GammaTriple triple = gammactl::readGammaReply(stream);
     std::fclose(stream);

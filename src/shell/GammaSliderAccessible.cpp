@@ -8,16 +8,11 @@ GammaSliderAccessible::GammaSliderAccessible(GammaSlider *slider)
     : QAccessibleWidget(slider, QAccessible::Slider) {}
 
 void GammaSliderAccessible::install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(
-            [](const QString &key, QObject *object) -> QAccessibleInterface * {
-                if (key == QLatin1String("GammaSlider"))
-                    return new GammaSliderAccessible(static_cast<GammaSlider *>(object));
-                return nullptr;
-            });
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory([](const QString &key, QObject *object) -> QAccessibleInterface * {
+        if (key == QLatin1String("GammaSlider"))
+            return new GammaSliderAccessible(static_cast<GammaSlider *>(object));
+        return nullptr;
+    });
 }
 
 GammaSlider *GammaSliderAccessible::slider() const {

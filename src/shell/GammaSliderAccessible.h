@@ -11,7 +11,8 @@ class GammaSliderAccessible : public QAccessibleWidget, public QAccessibleValueI
 public:
     explicit GammaSliderAccessible(GammaSlider *slider);
 
-    // Makes Qt use this interface for every GammaSlider made from then on.
+    // Makes Qt use this interface for every GammaSlider made from then on. Called once, when
+    // the program loads.
     static void install();
 
     void *interface_cast(QAccessible::InterfaceType type) override;

@@ -7,6 +7,7 @@
 #include "gamma/GammaQuery.h"
 #include "models/ReplyModel.h"
 #include "models/RewriteModel.h"
+#include "support/ByteStream.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +17,6 @@
 namespace model {
 
 using gammactl::GammaTriple;
-
-// A stream over the bytes; glibc's fmemopen refuses an empty buffer, so that gets a tmpfile.
-inline std::FILE *openBytes(const std::string &bytes) {
-    if (bytes.empty())
-        return std::tmpfile();
-    return fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
-}
 
 inline GammaTriple productionReply(const std::string &bytes) {
     std::FILE *stream = openBytes(bytes);
