@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # gammatune: `make run` builds and starts the program, `make test` builds and runs every test.
 # Both first install whatever Debian packages are missing.
 

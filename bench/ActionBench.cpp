@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One channel action, from the user's key press on the red slider to the action's return,
 // against the floor of running the same xgamma command through the shell directly. Needs a
 // display with gamma support (bench/run.sh starts one).

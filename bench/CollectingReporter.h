@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Prints Google Benchmark's usual table and keeps every repetition's figures, so the program

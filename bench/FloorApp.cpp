@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's floor for start-up: a bare Qt Widgets window with four sliders and a button
 // that does nothing else.
 #include <QApplication>

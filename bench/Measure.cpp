@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-process figures for the benchmarks.
 //   measure startup RUNS PROGRAM FLOOR   time from exec to the first window mapped, and peak
 //                                        memory, alternating the two programs

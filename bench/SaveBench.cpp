@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save's rewrite of configurations of 10 KB, 10 MB and 200 MB, against the floor of copying
 // the same file and syncing the copy: one streaming pass that must reach the disk.
 //   save_bench DIRECTORY   (on the disk to be measured; the files are made there)

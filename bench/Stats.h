@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Median, min and max of a run of measurements, and their ratio against a floor measured in

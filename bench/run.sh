@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every benchmark and prints one table: the program's figure, its floor measured in the
 # same run, and their ratio. Start-up and the slider action run against a real Xorg server in a
 # private mount namespace with a tmpfs over /etc/X11; the save runs on the disk of BUILD_DIR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the start-up reply reader must agree with its plain model on any reply.
 #include "models/Production.h"
 

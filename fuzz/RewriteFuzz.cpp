@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the configuration rewrite must agree with its plain model on any file.
 #include "models/Production.h"
 

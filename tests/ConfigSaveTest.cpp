@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/SaveGamma.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generated inputs run through the production code and through the plain models; the results
 // must agree. The seed is fixed so a failure reproduces; a failing input is shrunk before it
 // is reported, so it can be kept below as a regression case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save killed at any moment leaves the configuration complete: byte for byte either the
 // previous file or the whole new one.
 #include "models/RewriteModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program runs in the user's locale; xgamma and the server configuration read numbers with
 // a full stop only. These tests run in a locale whose decimal separator is a comma.
 #include "config/SaveGamma.h"

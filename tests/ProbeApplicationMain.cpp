@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stands in for the toolkit's application main: prints what it was handed, one argument a
 // line, and returns the status named by GAMMATUNE_PROBE_STATUS.
 #include "ApplicationMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves a fixed gamma into the configuration named on the command line; the kill test runs it
 // and kills it at chosen moments.
 #include "config/SaveGamma.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LoadedInterface.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/FileSwap.h"
 
 #include "config/Warn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/GammaLineRewrite.h"
 
 #include "gamma/CNumericLocale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "config/Warn.h"
 
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gamma/GammaCommand.h"
 
 #include "gamma/CNumericLocale.h"

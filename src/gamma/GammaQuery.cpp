@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gamma/GammaQuery.h"
 
 #include "gamma/CNumericLocale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ApplicationMain.h"
 
 #include "LoadedInterface.h"

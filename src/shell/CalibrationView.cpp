@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationView.h"
 
 #include "gamma/CalibrationLevels.h"

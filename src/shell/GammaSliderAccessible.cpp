@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GammaSliderAccessible.h"
 
 #include "GammaSlider.h"

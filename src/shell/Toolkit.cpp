@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Toolkit.h"
 
 #include "GammaSlider.h"

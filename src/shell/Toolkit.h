@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The operations of the window toolkit that the controller uses. Each one takes a control that

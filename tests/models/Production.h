@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The production reply reader and rewrite, run on in-memory input, and their agreement with

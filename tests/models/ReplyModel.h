@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A plain in-memory model of reading xgamma's reply, written from the rules alone: only the

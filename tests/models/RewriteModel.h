@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A plain in-memory model of the configuration rewrite, written from the rules alone: the whole

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, installs it into this machine with apt, checks that the installed
 # program starts and shows its window under a real X server, and removes the package again.
 #   deb-install.sh BUILD_DIR REALX_SCRIPT

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cmake --install` into a scratch prefix puts each file where the desktop looks for it.
 #   install-tree.sh BUILD_DIR
 set -euo pipefail

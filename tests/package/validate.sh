@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Validates the desktop entry and the AppStream description with the desktop's own tools.
 #   validate.sh PACKAGING_DIR
 set -euo pipefail

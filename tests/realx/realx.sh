@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one scenario of the real program against a real Xorg server (dummy video driver) with
 # the real xgamma, in a private mount namespace whose /etc/X11 is a fresh tmpfs, so the
 # machine's own /etc/X11 is never touched.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the real-X scenarios and the benchmarks: a private mount namespace, and an Xorg
 # server with the dummy driver on a free display. Before starting a server the caller defines
 # fail() and sets work to a scratch directory inside the namespace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test main for tests that need widgets: one QApplication on the offscreen platform.
 #include <QApplication>
 
