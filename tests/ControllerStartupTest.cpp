@@ -4,8 +4,10 @@
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
+#include "support/TestUser.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -16,12 +18,13 @@
 
 namespace {
 
-enum class Outlet { None, Gamma, Red, Green, Blue, Window, Button };
+enum class Outlet { None, Gamma, Red, Green, Blue, Window, Button, Status };
 
 // The window's controls, with a controller whose outlets point at all of them but one.
 struct Controls {
-    explicit Controls(const config::ConfigPaths &paths, Outlet missing = Outlet::None)
-        : controller(paths) {
+    explicit Controls(const config::ConfigPaths &paths, const config::UserContext &user,
+                      Outlet missing = Outlet::None)
+        : controller(paths, user) {
         window.resize(240, 120);
         button.setEnabled(false);
         controller.gamma = missing == Outlet::Gamma ? nullptr : &gamma;
@@ -30,6 +33,7 @@ struct Controls {
         controller.bgamma = missing == Outlet::Blue ? nullptr : &blue;
         controller.window = missing == Outlet::Window ? nullptr : &window;
         controller.button = missing == Outlet::Button ? nullptr : &button;
+        controller.status = missing == Outlet::Status ? nullptr : &status;
     }
 
     bool windowCentred() const {
@@ -40,6 +44,7 @@ struct Controls {
     QWidget window;
     GammaSlider gamma{&window}, red{&window}, green{&window}, blue{&window};
     QPushButton button{&window};
+    QLabel status{&window};
     AppController controller;
 };
 
@@ -49,11 +54,12 @@ protected:
 
     TempDir dir;
     config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config::UserContext user = testUser(dir);
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
 };
 
 TEST_F(Startup, ShowsTheDisplaysGammaEnablesSaveAndCentresTheWindow) {
-    Controls controls(paths);
+    Controls controls(paths, user);
     LogCapture log;
     controls.controller.awakeFromNib();
 
@@ -68,7 +74,7 @@ TEST_F(Startup, ShowsTheDisplaysGammaEnablesSaveAndCentresTheWindow) {
 }
 
 TEST_F(Startup, SettingTheSlidersDispatchesNoAction) {
-    Controls controls(paths);
+    Controls controls(paths, user);
     QSignalSpy edits(&controls.red, &GammaSlider::edited);
     controls.controller.awakeFromNib();
     EXPECT_EQ(edits.count(), 0);
@@ -77,7 +83,7 @@ TEST_F(Startup, SettingTheSlidersDispatchesNoAction) {
 TEST_F(Startup, MissingConfigurationLeavesSaveAsItWas) {
     std::filesystem::remove(paths.config);
     for (bool initiallyEnabled : {false, true}) {
-        Controls controls(paths);
+        Controls controls(paths, user);
         controls.button.setEnabled(initiallyEnabled);
         controls.controller.awakeFromNib();
         EXPECT_EQ(controls.button.isEnabled(), initiallyEnabled);
@@ -87,23 +93,47 @@ TEST_F(Startup, MissingConfigurationLeavesSaveAsItWas) {
 
 TEST_F(Startup, ReadOnlyConfigurationStillEnablesSave) {
     std::filesystem::permissions(paths.config, std::filesystem::perms::owner_read);
-    Controls controls(paths);
+    Controls controls(paths, user);
     controls.controller.awakeFromNib();
     EXPECT_TRUE(controls.button.isEnabled());
 }
 
-TEST_F(Startup, FailingQueryShowsNeutralGamma) {
+// Where the display's gamma could not be read, the neutral gamma shown must never be saved over
+// a stored one: Save stays off though the configuration can be read.
+TEST_F(Startup, FailingQueryShowsNeutralGammaAndLeavesSaveOff) {
     StandInXgamma broken("Unable to open display :57 (XFree86-VidModeExtension)\n", 1);
-    Controls controls(paths);
+    Controls controls(paths, user);
     controls.controller.awakeFromNib();
     for (const GammaSlider *slider :
          {&controls.gamma, &controls.red, &controls.green, &controls.blue})
         EXPECT_EQ(slider->gammaValue(), 1.0f);
+    EXPECT_FALSE(controls.button.isEnabled());
+    EXPECT_TRUE(controls.windowCentred());
+}
+
+// A query that never returns must not keep the window from appearing.
+TEST_F(Startup, QueryThatNeverReturnsIsStoppedInTime) {
+    TempDir bin;
+    writeFile(bin.file("xgamma"), "#!/bin/sh\necho 1.3 0.9 0.7 >&2\nexec sleep 60\n");
+    std::filesystem::permissions(bin.file("xgamma"), std::filesystem::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH");
+    setenv("PATH", (bin.path().string() + ":" + savedPath).c_str(), 1);
+    Controls controls(paths, user);
+    const auto start = std::chrono::steady_clock::now();
+    controls.controller.awakeFromNib();
+    const auto took = std::chrono::steady_clock::now() - start;
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_LT(took, gammactl::kCommandPatience + std::chrono::seconds(2));
+    EXPECT_EQ(controls.red.gammaValue(), 1.0f);
+    EXPECT_FALSE(controls.button.isEnabled());
+    EXPECT_NE(controls.status.text().toStdString().find("did not answer within 3 s"),
+              std::string::npos)
+        << controls.status.text().toStdString();
 }
 
 std::string outletName(const ::testing::TestParamInfo<Outlet> &info) {
-    static const char *const names[] = {"None", "Gamma",  "Red",   "Green",
-                                        "Blue", "Window", "Button"};
+    static const char *const names[] = {"None", "Gamma",  "Red",    "Green",
+                                        "Blue", "Window", "Button", "Status"};
     return names[static_cast<int>(info.param)];
 }
 
@@ -111,7 +141,7 @@ class StartupWithoutOutlet : public Startup, public ::testing::WithParamInterfac
 
 TEST_P(StartupWithoutOutlet, OtherStepsStillRun) {
     const Outlet missing = GetParam();
-    Controls controls(paths, missing);
+    Controls controls(paths, user, missing);
     controls.controller.awakeFromNib();
 
     const auto expectShown = [&](Outlet outlet, const GammaSlider &slider, float value) {
@@ -123,11 +153,12 @@ TEST_P(StartupWithoutOutlet, OtherStepsStillRun) {
     expectShown(Outlet::Blue, controls.blue, 0.7f);
     EXPECT_EQ(controls.button.isEnabled(), missing != Outlet::Button);
     EXPECT_EQ(controls.windowCentred(), missing != Outlet::Window);
+    EXPECT_EQ(controls.status.text().isEmpty(), missing == Outlet::Status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StartupWithoutOutlet,
                          ::testing::Values(Outlet::Gamma, Outlet::Red, Outlet::Green, Outlet::Blue,
-                                           Outlet::Window, Outlet::Button),
+                                           Outlet::Window, Outlet::Button, Outlet::Status),
                          outletName);
 
 } // namespace

@@ -14,7 +14,6 @@
 namespace {
 
 using model::repliesAgree;
-using model::rewritesAgree;
 
 using gammactl::GammaTriple;
 
@@ -59,6 +58,14 @@ public:
     explicit Generator(unsigned seed) : random_(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    // A block size for the rewrite: mostly tiny ones, so that keywords and lines straddle
+    // blocks and lines are longer than a block, and sometimes the program's own.
+    std::size_t blockSize() {
+        static const std::size_t sizes[] = {1, 2, 3, 5, 8, 11, 16, 17, 31, 64, 100, 333, 4096,
+                                            config::kRewriteBlockSize};
+        return sizes[below(int(std::size(sizes)))];
+    }
 
     std::string randomBytes(int maxLength) {
         std::string bytes(below(maxLength + 1), '\0');
@@ -109,16 +116,25 @@ public:
     std::string configLike() {
         static const char *const lines[] = {"Section \"Monitor\"",
                                             "EndSection",
+                                            "EndSection # Gamma above",
                                             "\tIdentifier \"mon\"",
+                                            "\tIdentifier \"GammaMonitor\"",
                                             "\tHorizSync 31.5 - 64.3",
                                             "\tVertRefresh 50 - 90",
+                                            "\tVertRefresh 50 - 90   # Gamma is set on the next line",
                                             "\tGamma 1.3 0.9 0.7",
+                                            "Gamma",
+                                            "  Gamma\t2#old",
+                                            "\tGamma 1 # VertRefresh",
                                             "\tgamma 2",
                                             "\tGAMMA 2",
                                             "\tvertrefresh 60",
                                             "# VertRefresh and Gamma",
-                                            "# Gamma",
+                                            "# VertRefresh is in Hz",
+                                            "  # Gamma",
+                                            "#",
                                             "",
+                                            " \t ",
                                             "\tGammaX",
                                             "\tVertRefreshGamma",
                                             "Section \"Screen\"",
@@ -159,16 +175,27 @@ TEST(Differential, ReplyReaderAgreesWithTheModelOnReplyLikeText) {
         expectAgreement(generate.replyLike(), repliesAgree);
 }
 
+// The rewrite through blocks of the given size agrees with the model.
+std::function<bool(const std::string &)> rewritesAgree(std::size_t blockSize) {
+    return [blockSize](const std::string &text) { return model::rewritesAgree(text, blockSize); };
+}
+
 TEST(Differential, RewriteAgreesWithTheModelOnRandomBytes) {
     Generator generate(1234);
-    for (int i = 0; i < kCases; ++i)
-        expectAgreement(generate.randomBytes(400), rewritesAgree);
+    for (int i = 0; i < kCases; ++i) {
+        const std::size_t blockSize = generate.blockSize();
+        SCOPED_TRACE("block size " + std::to_string(blockSize));
+        expectAgreement(generate.randomBytes(400), rewritesAgree(blockSize));
+    }
 }
 
 TEST(Differential, RewriteAgreesWithTheModelOnConfigurations) {
     Generator generate(98765);
-    for (int i = 0; i < kCases; ++i)
-        expectAgreement(generate.configLike(), rewritesAgree);
+    for (int i = 0; i < kCases; ++i) {
+        const std::size_t blockSize = generate.blockSize();
+        SCOPED_TRACE("block size " + std::to_string(blockSize));
+        expectAgreement(generate.configLike(), rewritesAgree(blockSize));
+    }
 }
 
 // Inputs the generators once found disagreeing, kept once fixed.

@@ -2,34 +2,18 @@
 // A save killed at any moment leaves the configuration complete: byte for byte either the
 // previous file or the whole new one.
 #include "models/RewriteModel.h"
+#include "support/SaveProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-
-extern char **environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-pid_t startSave(const std::string &config) {
-    const char *argv[] = {SAVE_ONCE_PATH, config.c_str(), nullptr};
-    pid_t pid = -1;
-    posix_spawn(&pid, SAVE_ONCE_PATH, nullptr, nullptr, const_cast<char **>(argv), environ);
-    return pid;
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 std::string largeConfiguration() {
     std::string text = "Section \"Monitor\"\n\tGamma 1.0 1.0 1.0\n\tVertRefresh 50 - 90\n"
@@ -42,13 +26,14 @@ std::string largeConfiguration() {
 TEST(KilledSave, AlwaysLeavesACompleteConfiguration) {
     TempDir dir;
     const std::string config = dir.file("XF86Config-4");
+    const std::string output = dir.file("output");
     const std::string before = largeConfiguration();
-    const std::string after = model::rewrite(before, {1.25f, 0.9f, 2.0f});
+    const std::string after = *model::rewrite(before, {1.25f, 0.9f, 2.0f});
     ASSERT_EQ(model::rewrite(after, {1.25f, 0.9f, 2.0f}), after);
 
     writeFile(config, before);
     const auto start = Clock::now();
-    ASSERT_EQ(waitFor(startSave(config)), 0);
+    ASSERT_EQ(waitFor(startSave({config}, output)), 0);
     const auto wholeSave = Clock::now() - start;
     ASSERT_EQ(readFile(config), after);
 
@@ -56,7 +41,7 @@ TEST(KilledSave, AlwaysLeavesACompleteConfiguration) {
     // Starts a save of the previous file, kills it after the delay, and checks what is left.
     const auto killAfter = [&](std::chrono::duration<double, std::nano> delay) {
         writeFile(config, before);
-        const pid_t save = startSave(config);
+        const pid_t save = startSave({config}, output);
         std::this_thread::sleep_for(delay);
         kill(save, SIGKILL);
         waitFor(save);
@@ -77,8 +62,9 @@ TEST(KilledSave, AlwaysLeavesACompleteConfiguration) {
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0) << "no kill came after a swap; the kills did not cover the save";
 
+    // A killed save leaves its new file behind; the next save must not trip over it.
     writeFile(config, before);
-    EXPECT_EQ(waitFor(startSave(config)), 0);
+    EXPECT_EQ(waitFor(startSave({config}, output)), 0);
     EXPECT_EQ(readFile(config), after);
     std::printf("kills leaving the previous file: %d, the new file: %d\n", oldSeen, newSeen);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program runs in the user's locale; xgamma and the server configuration read numbers with
 // a full stop only. These tests run in a locale whose decimal separator is a comma.
+#include "config/LoginEntry.h"
 #include "config/SaveGamma.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
@@ -60,8 +61,14 @@ TEST_F(CommaLocale, GammaLineUsesAFullStop) {
     TempDir dir;
     const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
     writeFile(paths.config, " VertRefresh 60\n");
-    ASSERT_TRUE(config::saveGamma(paths, {1.2f, 1.0f, 0.85f}));
+    ASSERT_TRUE(config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved());
     EXPECT_EQ(readFile(paths.config), " VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n");
+}
+
+TEST_F(CommaLocale, LoginEntryUsesAFullStop) {
+    EXPECT_NE(config::loginEntryText({1.2f, 1.05f, 0.85f})
+                  .find("Exec=xgamma -rgamma 1.200 -ggamma 1.050 -bgamma 0.850\n"),
+              std::string::npos);
 }
 
 } // namespace

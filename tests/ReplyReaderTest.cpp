@@ -100,6 +100,9 @@ struct QueryCase {
     const char *name;
     const char *command;
     GammaTriple expected;
+    gammactl::CommandStatus::Kind ended;
+    int code;
+    const char *message;
 };
 
 void PrintTo(const QueryCase &c, std::ostream *os) {
@@ -109,22 +112,72 @@ void PrintTo(const QueryCase &c, std::ostream *os) {
 class GammaQuery : public ::testing::TestWithParam<QueryCase> {};
 
 TEST_P(GammaQuery, ReadsOnlyTheReplyOfACommandThatSucceeded) {
-    expectTriple(gammactl::queryCurrentGamma(GetParam().command), GetParam().expected);
+    const QueryCase &c = GetParam();
+    const gammactl::QueryOutcome outcome =
+        gammactl::queryCurrentGamma(c.command, std::chrono::milliseconds(1500));
+    expectTriple(outcome.gamma, c.expected);
+    EXPECT_EQ(outcome.status.kind, c.ended);
+    EXPECT_EQ(outcome.status.code, c.code);
+    EXPECT_EQ(outcome.message, c.message);
 }
+
+using Ended = gammactl::CommandStatus::Kind;
 
 const QueryCase kQueries[] = {
     {"ReportsOnUncapturedStderr",
      "printf -- '-> Red  1.300, Green  0.900, Blue  0.700\\n' >&2",
-     {1.0f, 1.0f, 1.0f}},
+     {1.0f, 1.0f, 1.0f},
+     Ended::Exited,
+     0,
+     ""},
     {"SucceedsOnStdout",
      "printf -- '-> Red  1.300, Green  0.900, Blue  0.700\\n'",
-     {1.3f, 0.9f, 0.7f}},
+     {1.3f, 0.9f, 0.7f},
+     Ended::Exited,
+     0,
+     ""},
     {"FailsWithDigitsInItsMessage",
      "echo 'Unable to query XFree86-VidModeExtension on display :57'; exit 2",
-     {1.0f, 1.0f, 1.0f}},
-    {"IsMissing", "gammatune-no-such-command-4711 2>&1", {1.0f, 1.0f, 1.0f}},
-    {"IsKilled", "echo 1.5 1.5 1.5; kill -9 $$", {1.0f, 1.0f, 1.0f}},
-    {"SaysNothing", "true", {1.0f, 1.0f, 1.0f}},
+     {1.0f, 1.0f, 1.0f},
+     Ended::Exited,
+     2,
+     "Unable to query XFree86-VidModeExtension on display :57"},
+    {"FailsAfterXlibsNote",
+     "printf 'Xlib:  extension \"XFree86-VidModeExtension\" missing on display \":99\".\\n'"
+     "; printf '\\nUnable to  query video extension version\\n'; exit 2",
+     {1.0f, 1.0f, 1.0f},
+     Ended::Exited,
+     2,
+     "Unable to query video extension version"},
+    {"IsMissing",
+     "gammatune-no-such-command-4711 2>&1",
+     {1.0f, 1.0f, 1.0f},
+     Ended::Exited,
+     127,
+     "sh: 1: gammatune-no-such-command-4711: not found"},
+    {"IsKilled", "echo 1.5 1.5 1.5; kill -9 $$", {1.0f, 1.0f, 1.0f}, Ended::Signalled, 9, "1.5 1.5 1.5"},
+    {"SaysNothing", "true", {1.0f, 1.0f, 1.0f}, Ended::Exited, 0, ""},
+    // The report comes a byte a write, and 10 KB follow in many writes: all is read, so the
+    // command is never left writing into a closed pipe.
+    {"LongReplyInManyWrites",
+     "for c in 1 . 3 ' ' 0 . 9 ' ' 0 . 7; do printf '%s' \"$c\"; done; echo;"
+     " i=0; while [ $i -lt 100 ]; do printf '%0100d' 0; i=$((i+1)); done",
+     {1.3f, 0.9f, 0.7f},
+     Ended::Exited,
+     0,
+     ""},
+    {"NeverReturns",
+     "echo 1.3 0.9 0.7; exec sleep 60",
+     {1.0f, 1.0f, 1.0f},
+     Ended::TimedOut,
+     0,
+     "1.3 0.9 0.7"},
+    {"NeverClosesItsOutput",
+     "echo 1.3 0.9 0.7; sleep 60 &",
+     {1.0f, 1.0f, 1.0f},
+     Ended::TimedOut,
+     0,
+     "1.3 0.9 0.7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, GammaQuery, ::testing::ValuesIn(kQueries),
@@ -132,12 +185,17 @@ INSTANTIATE_TEST_SUITE_P(Commands, GammaQuery, ::testing::ValuesIn(kQueries),
 
 TEST(GammaQueryDefault, JoinsXgammasStandardErrorIntoTheReply) {
     StandInXgamma xgamma("-> Red  1.300, Green  0.900, Blue  0.700\n");
-    expectTriple(gammactl::queryCurrentGamma(), {1.3f, 0.9f, 0.7f});
+    const gammactl::QueryOutcome outcome = gammactl::queryCurrentGamma();
+    EXPECT_TRUE(outcome.read());
+    expectTriple(outcome.gamma, {1.3f, 0.9f, 0.7f});
 }
 
 TEST(GammaQueryDefault, ErrorFromXgammaGivesNeutralGamma) {
     StandInXgamma xgamma("xgamma: unable to query video extension version on :57\n", 2);
-    expectTriple(gammactl::queryCurrentGamma(), {1.0f, 1.0f, 1.0f});
+    const gammactl::QueryOutcome outcome = gammactl::queryCurrentGamma();
+    EXPECT_FALSE(outcome.read());
+    expectTriple(outcome.gamma, {1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(outcome.message, "xgamma: unable to query video extension version on :57");
 }
 
 } // namespace

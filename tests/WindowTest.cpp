@@ -3,22 +3,35 @@
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
+#include "support/TestUser.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using Strings = std::vector<std::string>;
+
 class Window : public ::testing::Test {
 protected:
     Window() {
         writeFile(paths.config, "Section \"Monitor\"\n\tVertRefresh 50 - 90\nEndSection\n");
-        loaded = std::make_unique<LoadedInterface>(paths);
+        load();
+    }
+    void load() {
+        loaded = std::make_unique<LoadedInterface>(paths, testUser(dir));
         loaded->window.show();
         QApplication::setActiveWindow(&loaded->window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&loaded->window));
+    }
+
+    // The four sliders' values: combined, red, green, blue.
+    std::vector<float> sliders() {
+        return {ui().gamma->gammaValue(), ui().rgamma->gammaValue(), ui().ggamma->gammaValue(),
+                ui().bgamma->gammaValue()};
     }
 
     TempDir dir;
@@ -31,14 +44,24 @@ protected:
 TEST_F(Window, LoadsWithTheDisplaysGammaAndItsValues) {
     EXPECT_EQ(loaded->window.windowTitle(), "Display Gamma");
     EXPECT_EQ(ui().rgamma->gammaValue(), 1.3f);
-    EXPECT_EQ(ui().rgammaValue->text(), "1.300");
-    EXPECT_EQ(ui().ggammaValue->text(), "0.900");
-    EXPECT_EQ(ui().bgammaValue->text(), "0.700");
-    EXPECT_EQ(ui().gammaValue->text(), "0.967");
+    EXPECT_EQ(ui().rgammaField->text(), "1.300");
+    EXPECT_EQ(ui().ggammaField->text(), "0.900");
+    EXPECT_EQ(ui().bgammaField->text(), "0.700");
+    EXPECT_EQ(ui().gammaField->text(), "0.967");
     EXPECT_TRUE(ui().button->isEnabled());
+    EXPECT_TRUE(xgamma.calls().empty()) << "showing the gamma dispatched an action";
 }
 
-TEST_F(Window, EachMnemonicFocusesItsSlider) {
+TEST_F(Window, FieldShowsAValueBeyondTheScaleAsItIs) {
+    ui().rgamma->setGammaValue(7.25f);
+    EXPECT_EQ(ui().rgammaField->text(), "7.250");
+    ui().rgamma->setGammaValue(1.5f);
+    EXPECT_EQ(ui().rgammaField->text(), "1.500");
+    EXPECT_EQ(ui().rgammaField->maximum(), 5.0);
+    EXPECT_TRUE(xgamma.calls().empty());
+}
+
+TEST_F(Window, EachMnemonicFocusesItsControl) {
     const std::pair<Qt::Key, QWidget *> mnemonics[] = {{Qt::Key_R, ui().rgamma},
                                                        {Qt::Key_E, ui().ggamma},
                                                        {Qt::Key_B, ui().bgamma},
@@ -47,6 +70,13 @@ TEST_F(Window, EachMnemonicFocusesItsSlider) {
         QTest::keyClick(&loaded->window, key, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), slider) << char(key);
     }
+    const std::pair<QAbstractButton *, QChar> buttons[] = {{ui().reset, 't'},
+                                                           {ui().loginButton, 'l'},
+                                                           {ui().noLoginButton, 'd'},
+                                                           {ui().button, 's'}};
+    for (const auto &[button, key] : buttons)
+        EXPECT_EQ(button->shortcut(), QKeySequence(QString("Alt+") + key))
+            << button->text().toStdString();
 }
 
 TEST_F(Window, EachSliderDispatchesItsOwnAction) {
@@ -55,9 +85,10 @@ TEST_F(Window, EachSliderDispatchesItsOwnAction) {
     QTest::keyClick(ui().ggamma, Qt::Key_Left);
     QTest::keyClick(ui().bgamma, Qt::Key_PageUp);
     QTest::keyClick(ui().gamma, Qt::Key_End);
-    EXPECT_EQ(xgamma.calls(), (std::vector<std::string>{"-rgamma 1.310", "-ggamma 0.890",
-                                                        "-bgamma 0.800", "-gamma 5.000"}));
-    EXPECT_EQ(ui().rgammaValue->text(), "5.000");
+    EXPECT_EQ(xgamma.calls(),
+              (Strings{"-rgamma 1.310", "-ggamma 0.890", "-bgamma 0.800", "-gamma 5.000"}))
+        << "the fields following the sliders must dispatch nothing";
+    EXPECT_EQ(ui().rgammaField->text(), "5.000");
 }
 
 TEST_F(Window, AltSSavesTheChannels) {
@@ -71,26 +102,147 @@ TEST_F(Window, AltSSavesTheChannels) {
         "Section \"Monitor\"\n\tVertRefresh 50 - 90\n\tGamma\t\t1.310 0.900 0.700\nEndSection\n");
 }
 
-TEST_F(Window, SlidersAreNamedForScreenReadersAndExplained) {
-    const std::pair<GammaSlider *, QString> names[] = {{ui().gamma, "Gamma"},
-                                                       {ui().rgamma, "Red gamma"},
-                                                       {ui().ggamma, "Green gamma"},
-                                                       {ui().bgamma, "Blue gamma"}};
-    for (const auto &[slider, name] : names) {
+TEST_F(Window, ControlsAreNamedForScreenReadersAndExplained) {
+    const std::tuple<GammaSlider *, GammaField *, QString> names[] = {
+        {ui().gamma, ui().gammaField, "Gamma"},
+        {ui().rgamma, ui().rgammaField, "Red gamma"},
+        {ui().ggamma, ui().ggammaField, "Green gamma"},
+        {ui().bgamma, ui().bgammaField, "Blue gamma"}};
+    for (const auto &[slider, field, name] : names) {
         EXPECT_EQ(slider->accessibleName(), name);
+        EXPECT_EQ(field->accessibleName(), name + " value");
         EXPECT_FALSE(slider->toolTip().isEmpty()) << name.toStdString();
+        EXPECT_FALSE(field->toolTip().isEmpty()) << name.toStdString();
     }
 }
 
 TEST_F(Window, TabGoesFromTopToBottom) {
     ui().gamma->setFocus();
     std::vector<QWidget *> order{QApplication::focusWidget()};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(order, (std::vector<QWidget *>{ui().gamma, ui().rgamma, ui().ggamma, ui().bgamma,
-                                             ui().button}));
+    // The button that removes a login entry is off while there is none, so Tab passes it.
+    EXPECT_EQ(order, (std::vector<QWidget *>{ui().gamma, ui().gammaField, ui().rgamma,
+                                             ui().rgammaField, ui().ggamma, ui().ggammaField,
+                                             ui().bgamma, ui().bgammaField, ui().reset,
+                                             ui().loginButton, ui().button, ui().gamma}));
+}
+
+// Typing a value into a field and pressing Enter.
+struct TypedCase {
+    const char *name;
+    int field; // 0 combined, 1 red, 2 green, 3 blue
+    const char *typed;
+    Strings calls;
+    std::vector<float> after;
+};
+
+void PrintTo(const TypedCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class TypedValue : public Window, public ::testing::WithParamInterface<TypedCase> {};
+
+GammaField *fieldOf(Ui::MainWindow &ui, int which) {
+    GammaField *fields[] = {ui.gammaField, ui.rgammaField, ui.ggammaField, ui.bgammaField};
+    return fields[which];
+}
+
+void type(GammaField *field, const QString &text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+TEST_P(TypedValue, IsAppliedAsTheSlidersOwnMove) {
+    const TypedCase &c = GetParam();
+    LogCapture log;
+    type(fieldOf(ui(), c.field), c.typed);
+    EXPECT_EQ(xgamma.calls(), c.calls);
+    Strings logged;
+    for (const std::string &call : c.calls) {
+        const std::string option = call.substr(1, call.find(' ') - 1);
+        logged.push_back("xgamma " + call);
+        logged.push_back("Setting " + option + " to " + call.substr(call.find(' ') + 1));
+    }
+    EXPECT_EQ(log.texts(QtInfoMsg), logged);
+    EXPECT_EQ(sliders(), c.after);
+    EXPECT_EQ(fieldOf(ui(), c.field)->text(), QString::number(double(c.after[c.field]), 'f', 3))
+        << "the field shows its slider's value";
+}
+
+const float kMean = (1.3f + 0.9f + 0.7f) / 3.0f;
+
+const TypedCase kTyped[] = {
+    {"ChannelValue", 1, "2.2", {"-rgamma 2.200"}, {kMean, 2.2f, 0.9f, 0.7f}},
+    {"ThreeDecimalsKeptExactly", 2, "1.234", {"-ggamma 1.234"}, {kMean, 1.3f, 1.234f, 0.7f}},
+    {"CombinedMovesTheChannels", 0, "0.85", {"-gamma 0.850"}, {0.85f, 0.85f, 0.85f, 0.85f}},
+    {"BelowTheScaleIsClamped", 3, "0.05", {"-bgamma 0.100"}, {kMean, 1.3f, 0.9f, 0.1f}},
+    {"AboveTheScaleIsClamped", 1, "7", {"-rgamma 5.000"}, {kMean, 5.0f, 0.9f, 0.7f}},
+    {"TextIsNotANumber", 1, "abc", {}, {kMean, 1.3f, 0.9f, 0.7f}},
+    {"EmptyIsNotANumber", 1, "", {}, {kMean, 1.3f, 0.9f, 0.7f}},
+    {"SameValueIsNoChange", 1, "1.300", {}, {kMean, 1.3f, 0.9f, 0.7f}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedValue, ::testing::ValuesIn(kTyped),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Window, LeavingTheFieldAppliesItsValue) {
+    ui().rgammaField->setFocus();
+    ui().rgammaField->selectAll();
+    QTest::keyClicks(ui().rgammaField, "1.5");
+    EXPECT_TRUE(xgamma.calls().empty()) << "nothing is applied while typing";
+    QTest::keyClick(ui().rgammaField, Qt::Key_Tab);
+    EXPECT_EQ(xgamma.calls(), Strings{"-rgamma 1.500"});
+}
+
+TEST_F(Window, FieldArrowsStepLikeTheSlider) {
+    ui().rgammaField->setFocus();
+    QTest::keyClick(ui().rgammaField, Qt::Key_Up);
+    QTest::keyClick(ui().rgammaField, Qt::Key_PageDown);
+    EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.310", "-rgamma 1.210"}));
+    EXPECT_EQ(ui().rgamma->gammaValue(), 1.21f);
+}
+
+TEST_F(Window, DecimalCommaOfTheLocaleIsUnderstood) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    load();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(ui().rgammaField->text(), "1,300");
+    type(ui().rgammaField, "1,5");
+    type(ui().ggammaField, "0.75");
+    EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.500", "-ggamma 0.750"}));
+    EXPECT_EQ(ui().rgamma->gammaValue(), 1.5f);
+    EXPECT_EQ(ui().ggamma->gammaValue(), 0.75f);
+}
+
+TEST_F(Window, ResetWorksFromEveryControl) {
+    QWidget *controls[] = {ui().gamma,  ui().gammaField,  ui().rgamma,      ui().rgammaField,
+                           ui().ggamma, ui().ggammaField, ui().bgamma,      ui().bgammaField,
+                           ui().reset,  ui().loginButton, ui().button};
+    for (QWidget *control : controls) {
+        ui().bgamma->setGammaValue(0.1f);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        LogCapture log;
+        QTest::keyClick(control, Qt::Key_0, Qt::ControlModifier);
+        EXPECT_EQ(log.texts(QtInfoMsg), (Strings{"xgamma -gamma 1.000", "Setting gamma to 1.000"}))
+            << control->objectName().toStdString();
+        EXPECT_EQ(sliders(), (std::vector<float>{1.0f, 1.0f, 1.0f, 1.0f}));
+    }
+    EXPECT_EQ(xgamma.calls(), Strings(std::size(controls), "-gamma 1.000"));
+}
+
+TEST_F(Window, ResetButtonAppliesTheNeutralGamma) {
+    ui().gamma->setFocus();
+    QTest::keyClick(ui().gamma, Qt::Key_Home);
+    ui().reset->click();
+    EXPECT_EQ(xgamma.calls(), (Strings{"-gamma 0.100", "-gamma 1.000"}));
+    EXPECT_EQ(ui().gammaField->text(), "1.000");
 }
 
 } // namespace

@@ -5,23 +5,31 @@
 
 namespace config {
 
-// The three files of a save: the server configuration, the new file that is written beside it,
-// and the backup that receives the previous configuration.
+// The files of a save: the server configuration, the new file that is written beside it, the
+// backup that receives the previous configuration, and the file today's X server reads.
 struct ConfigPaths {
     std::string config;
     std::string newFile;
     std::string backup;
+    std::string serverReads;
 };
 
 inline constexpr const char *kServerConfigPath = "/etc/X11/XF86Config-4";
 
-// The new file and the backup for a configuration at the given path.
+// The companions of a configuration at the given path, all in its folder.
 ConfigPaths pathsFor(const std::string &configPath);
 
 // The X server's configuration and its companions in /etc/X11, the files the program uses.
 ConfigPaths systemConfigPaths();
 
+// The folder a path names a file in.
+std::string directoryOf(const std::string &path);
+
 // Whether the configuration can be opened for reading; it is not read.
 bool canReadConfig(const std::string &configPath);
+
+// Whether the X server, which reads serverReads, reads the configuration: both names lead,
+// through any links, to the same file.
+bool serverReadsConfig(const ConfigPaths &paths);
 
 } // namespace config

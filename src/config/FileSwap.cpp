@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "config/FileSwap.h"
 
-#include "config/Warn.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -15,24 +13,16 @@ bool hardLinksUnsupported(int error) {
            error == ENOSYS;
 }
 
-bool removeOldBackup(const ConfigPaths &paths, const FileOps &ops) {
-    if (ops.unlink(paths.backup.c_str()) == 0 || errno == ENOENT)
-        return true;
-    warnWithReason("Cannot remove the old backup", paths.backup);
-    return false;
-}
-
-bool swapByRenames(const ConfigPaths &paths, const FileOps &ops) {
-    if (ops.rename(paths.config.c_str(), paths.backup.c_str()) != 0) {
-        warnWithReason("Cannot move the configuration to the backup", paths.backup);
-        return false;
-    }
+SaveOutcome swapByRenames(const ConfigPaths &paths, const FileOps &ops) {
+    if (ops.rename(paths.config.c_str(), paths.backup.c_str()) != 0)
+        return failedStep("cannot move " + paths.config + " to " + paths.backup, errno);
     if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) == 0)
-        return true;
-    warnWithReason("Cannot move the new configuration into place", paths.config);
+        return {};
+    SaveOutcome outcome =
+        failedStep("cannot move " + paths.newFile + " to " + paths.config, errno);
     if (ops.rename(paths.backup.c_str(), paths.config.c_str()) != 0)
-        warnWithReason("Cannot move the backup back", paths.config);
-    return false;
+        outcome.reason += "; the previous configuration is now " + paths.backup;
+    return outcome;
 }
 } // namespace
 
@@ -40,20 +30,17 @@ FileOps posixFileOps() {
     return {::unlink, ::link, ::rename};
 }
 
-bool swapIntoPlace(const ConfigPaths &paths, const FileOps &ops) {
-    if (!removeOldBackup(paths, ops))
-        return false;
+SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops) {
+    if (ops.unlink(paths.backup.c_str()) != 0 && errno != ENOENT)
+        return failedStep("cannot remove the old backup " + paths.backup, errno);
     if (ops.link(paths.config.c_str(), paths.backup.c_str()) != 0) {
         if (hardLinksUnsupported(errno))
             return swapByRenames(paths, ops);
-        warnWithReason("Cannot link the configuration to the backup", paths.backup);
-        return false;
+        return failedStep("cannot link " + paths.config + " to " + paths.backup, errno);
     }
-    if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) != 0) {
-        warnWithReason("Cannot move the new configuration into place", paths.config);
-        return false;
-    }
-    return true;
+    if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) != 0)
+        return failedStep("cannot move " + paths.newFile + " to " + paths.config, errno);
+    return {};
 }
 
 } // namespace config

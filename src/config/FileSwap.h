@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/ConfigPaths.h"
+#include "config/SaveOutcome.h"
 
 namespace config {
 
@@ -19,8 +20,8 @@ FileOps posixFileOps();
 // the old backup goes, the configuration is hard-linked to the backup name, and the new file is
 // renamed over the configuration in one step. Where the file system has no hard links, the
 // configuration is renamed to the backup instead, and renamed back if the new file cannot take
-// its place. Each step runs only when the one before succeeded; a failure is logged with its
-// reason and returns false.
-bool swapIntoPlace(const ConfigPaths &paths, const FileOps &ops);
+// its place. Each step runs only when the one before succeeded; the first that fails is the
+// outcome.
+SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops);
 
 } // namespace config

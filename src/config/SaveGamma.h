@@ -3,16 +3,23 @@
 
 #include "config/ConfigPaths.h"
 #include "config/FileSwap.h"
+#include "config/SaveOutcome.h"
 #include "gamma/GammaTriple.h"
+
+#include <chrono>
 
 namespace config {
 
+// How long a save waits for another instance's save to finish.
+inline constexpr std::chrono::milliseconds kSaveLockPatience{20'000};
+
 // Writes the triple as the Gamma line of the configuration: the rewritten copy goes to the new
 // file, which is flushed to disk and then swapped into the configuration's place, the previous
-// configuration becoming the backup. On any failure the configuration and the backup stay as
-// they were, "There was some problem with <configuration>" goes to standard output, the reason
-// goes to the log, and false is returned.
-bool saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple,
-               const FileOps &ops = posixFileOps());
+// configuration becoming the backup. Saves of all instances run one at a time. A save that does
+// not complete changes neither the configuration nor the backup; it prints
+// "There was some problem with <configuration>" on standard output and logs its reason.
+SaveOutcome saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple,
+                      const FileOps &ops = posixFileOps(),
+                      std::chrono::milliseconds lockPatience = kSaveLockPatience);
 
 } // namespace config

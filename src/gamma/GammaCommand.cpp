@@ -6,7 +6,6 @@
 #include <QtGlobal>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace gammactl {
 
@@ -42,7 +41,7 @@ void formatSetCommand(GammaTarget target, double value, char (&command)[kCommand
     formatWithValue(formatsFor(target).command, value, command);
 }
 
-void applyGamma(GammaTarget target, float value) {
+AppliedGamma applyGamma(GammaTarget target, float value, std::chrono::milliseconds patience) {
     const double widened = value;
     char command[kCommandBufferSize];
     char setting[kCommandBufferSize];
@@ -50,8 +49,11 @@ void applyGamma(GammaTarget target, float value) {
     formatWithValue(formatsFor(target).setting, widened, setting);
     qInfo("%s", command);
     qInfo("%s", setting);
-    const int ignoredStatus = std::system(command);
-    (void)ignoredStatus;
+    const CommandStatus status = runShellCommand(command, patience);
+    if (status.kind == CommandStatus::Kind::TimedOut)
+        qWarning("%s did not finish within %lld ms and was stopped", command,
+                 static_cast<long long>(patience.count()));
+    return {command, status};
 }
 
 } // namespace gammactl

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamma/ShellCommand.h"
+
+#include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace gammactl {
 
@@ -14,9 +18,17 @@ inline constexpr std::size_t kCommandBufferSize = 200;
 // "xgamma -rgamma 1.200". Every finite or non-finite float fits the buffer.
 void formatSetCommand(GammaTarget target, double value, char (&command)[kCommandBufferSize]);
 
+// A set command that ran, and how it ended.
+struct AppliedGamma {
+    std::string command;
+    CommandStatus status;
+};
+
 // Applies a slider's value to the display: logs the command and a "Setting ... to ..." line,
-// then runs the command through the shell and waits for it. Nothing it does is checked: a
-// missing or failing xgamma speaks for itself on standard error.
-void applyGamma(GammaTarget target, float value);
+// then runs the command through the shell and waits for it, at most `patience`: a command
+// that takes longer is stopped, and that is logged. A missing or failing xgamma speaks for
+// itself on standard error; how the command ended is returned for the window to tell.
+AppliedGamma applyGamma(GammaTarget target, float value,
+                        std::chrono::milliseconds patience = kCommandPatience);
 
 } // namespace gammactl

@@ -3,7 +3,8 @@
 
 #include "gamma/CNumericLocale.h"
 
-#include <sys/wait.h>
+#include <algorithm>
+#include <cstring>
 
 namespace gammactl {
 
@@ -12,8 +13,23 @@ bool isKeptByFilter(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
 
-bool exitedCleanly(int pcloseStatus) {
-    return pcloseStatus != -1 && WIFEXITED(pcloseStatus) && WEXITSTATUS(pcloseStatus) == 0;
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The line with control bytes as spaces, runs of blanks as one space, and no blanks at its ends.
+std::string tidied(std::string_view line) {
+    std::string text;
+    for (char c : line) {
+        const bool blank = isBlank(c) || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        if (!blank)
+            text += c;
+        else if (!text.empty() && text.back() != ' ')
+            text += ' ';
+    }
+    if (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
 }
 } // namespace
 
@@ -46,15 +62,34 @@ GammaTriple readGammaReply(std::FILE *reply) {
     return scanGammaTriple(buffer);
 }
 
-GammaTriple queryCurrentGamma(const char *command) {
-    char reply[kReplyBufferSize] = {};
-    std::FILE *pipe = popen(command, "r");
-    if (pipe)
-        readReply(pipe, reply);
+QueryOutcome queryCurrentGamma(const char *command, std::chrono::milliseconds patience) {
+    const CapturedOutput captured = captureShellCommand(command, kReplyKept, patience);
+    char reply[kReplyBufferSize];
+    const std::size_t count = std::min(captured.output.size(), kReplyBufferSize - 1);
+    std::memcpy(reply, captured.output.data(), count);
+    reply[count] = '\0';
     filterReply(reply);
-    if (!pipe || !exitedCleanly(pclose(pipe)))
-        return {kNeutralGamma, kNeutralGamma, kNeutralGamma};
-    return scanGammaTriple(reply);
+    if (!captured.status.succeeded())
+        return {{kNeutralGamma, kNeutralGamma, kNeutralGamma},
+                captured.status,
+                firstMeaningfulLine(captured.output)};
+    return {scanGammaTriple(reply), captured.status, {}};
+}
+
+std::string firstMeaningfulLine(const std::string &reply) {
+    std::string first;
+    for (std::size_t start = 0; start < reply.size();) {
+        const std::size_t end = std::min(reply.find('\n', start), reply.size());
+        const std::string line = tidied(std::string_view(reply).substr(start, end - start));
+        start = end + 1;
+        if (line.empty())
+            continue;
+        if (line.rfind("Xlib:", 0) != 0)
+            return line;
+        if (first.empty())
+            first = line;
+    }
+    return first;
 }
 
 } // namespace gammactl

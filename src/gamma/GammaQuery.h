@@ -2,14 +2,19 @@
 #pragma once
 
 #include "gamma/GammaTriple.h"
+#include "gamma/ShellCommand.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 namespace gammactl {
 
 inline constexpr const char *kQueryCommand = "xgamma 2>&1";
 inline constexpr std::size_t kReplyBufferSize = 200;
+// How much of a reply is kept beyond what the reading uses, for telling a failure's message.
+inline constexpr std::size_t kReplyKept = 4096;
 
 // One read of at most kReplyBufferSize - 1 bytes from the reply, terminated right after the
 // last byte read. Returns the number of bytes read.
@@ -26,9 +31,25 @@ GammaTriple scanGammaTriple(const char *filteredText);
 // Read, filter and scan a whole reply stream, as the start-up query does with xgamma's output.
 GammaTriple readGammaReply(std::FILE *reply);
 
-// Runs the query command through the shell and returns the gamma it reports. When the command
-// cannot be started or does not exit normally with status 0, its output is an error message
+// What the start-up query found.
+struct QueryOutcome {
+    GammaTriple gamma;     // the neutral gamma on every channel unless the reply was read
+    CommandStatus status;  // how the query command ended
+    std::string message;   // when it failed: the first line of its reply that tells why
+
+    bool read() const { return status.succeeded(); }
+};
+
+// Runs the query command through the shell, reads its whole reply and returns the gamma that
+// the first kReplyBufferSize - 1 bytes report. When the command cannot be started, does not
+// exit normally with status 0 or takes longer than `patience`, its output is an error message
 // rather than a gamma report, and every channel gets the neutral gamma.
-GammaTriple queryCurrentGamma(const char *command = kQueryCommand);
+QueryOutcome queryCurrentGamma(const char *command = kQueryCommand,
+                               std::chrono::milliseconds patience = kCommandPatience);
+
+// The line of a failed query's reply that says what went wrong: the first that is not blank
+// and not Xlib's own note (xgamma prints "Unable to query video extension version" after Xlib
+// has said which extension is missing), with runs of blanks made one space.
+std::string firstMeaningfulLine(const std::string &reply);
 
 } // namespace gammactl

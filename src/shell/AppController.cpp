@@ -2,28 +2,58 @@
 #include "AppController.h"
 
 #include "GammaSlider.h"
+#include "StatusText.h"
 #include "Toolkit.h"
 #include "config/SaveGamma.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 
+using gammactl::GammaTarget;
 using toolkit::readSlider;
 using toolkit::setSlider;
 
-AppController::AppController(config::ConfigPaths paths, QObject *parent)
-    : QObject(parent), paths_(std::move(paths)) {}
+namespace {
+int readError(const std::string &path) {
+    std::FILE *file = std::fopen(path.c_str(), "re");
+    if (!file)
+        return errno;
+    std::fclose(file);
+    return 0;
+}
+} // namespace
+
+AppController::AppController(config::ConfigPaths paths, config::UserContext user, QObject *parent)
+    : QObject(parent), paths_(std::move(paths)), user_(std::move(user)) {}
 
 void AppController::awakeFromNib() {
-    const gammactl::GammaTriple current = gammactl::queryCurrentGamma();
-    if (config::canReadConfig(paths_.config))
+    status::StartFacts facts;
+    facts.query = gammactl::queryCurrentGamma();
+    facts.onXWayland = toolkit::onXWayland();
+    facts.configReadError = readError(paths_.config);
+    // Save stays off where the gamma shown is not the display's: saving it would replace a
+    // stored gamma with the neutral one.
+    if (facts.query.read() && !facts.onXWayland && facts.configReadError == 0)
         toolkit::enableButton(button);
+    const gammactl::GammaTriple current = facts.query.gamma;
     setSlider(gamma, gammactl::combinedGamma(current));
     setSlider(rgamma, current.red);
     setSlider(ggamma, current.green);
     setSlider(bgamma, current.blue);
     toolkit::centreWindow(window);
+    facts.loginEntryExists = config::loginEntryExists(user_);
+    toolkit::enableButton(noLoginButton, facts.loginEntryExists);
+    toolkit::showStatus(status, status::atStart(facts, paths_, user_));
+}
+
+void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
+    const float value = readSlider(slider);
+    const gammactl::AppliedGamma applied = gammactl::applyGamma(target, value);
+    toolkit::showStatus(status,
+                        status::afterSetCommand(applied, target, value, toolkit::onXWayland()));
 }
 
 void AppController::run(QObject *) {
@@ -31,23 +61,44 @@ void AppController::run(QObject *) {
     setSlider(rgamma, value);
     setSlider(ggamma, value);
     setSlider(bgamma, value);
-    gammactl::applyGamma(gammactl::GammaTarget::Combined, value);
+    applyFromSlider(gamma, GammaTarget::Combined);
 }
 
 void AppController::runr(QObject *) {
-    gammactl::applyGamma(gammactl::GammaTarget::Red, readSlider(rgamma));
+    applyFromSlider(rgamma, GammaTarget::Red);
 }
 
 void AppController::rung(QObject *) {
-    gammactl::applyGamma(gammactl::GammaTarget::Green, readSlider(ggamma));
+    applyFromSlider(ggamma, GammaTarget::Green);
 }
 
 void AppController::runb(QObject *) {
-    gammactl::applyGamma(gammactl::GammaTarget::Blue, readSlider(bgamma));
+    applyFromSlider(bgamma, GammaTarget::Blue);
+}
+
+gammactl::GammaTriple AppController::channels() const {
+    return {readSlider(rgamma), readSlider(ggamma), readSlider(bgamma)};
 }
 
 void AppController::save(QObject *) {
-    const gammactl::GammaTriple channels{readSlider(rgamma), readSlider(ggamma),
-                                         readSlider(bgamma)};
-    config::saveGamma(paths_, channels);
+    const gammactl::GammaTriple saved = channels();
+    const config::SaveOutcome outcome = config::saveGamma(paths_, saved);
+    const bool serverReadsIt = outcome.saved() && config::serverReadsConfig(paths_);
+    toolkit::showStatus(status,
+                        status::afterSave(outcome, saved, paths_, serverReadsIt, user_.root));
+}
+
+void AppController::applyAtLogin(QObject *) {
+    const gammactl::GammaTriple kept = channels();
+    const config::LoginOutcome outcome = config::writeLoginEntry(user_, kept);
+    if (outcome.kind == config::LoginOutcome::Kind::Written)
+        toolkit::enableButton(noLoginButton);
+    toolkit::showStatus(status, status::afterLoginChange(outcome, kept, user_));
+}
+
+void AppController::dontApplyAtLogin(QObject *) {
+    const config::LoginOutcome outcome = config::removeLoginEntry(user_);
+    if (outcome.kind == config::LoginOutcome::Kind::Removed)
+        toolkit::enableButton(noLoginButton, false);
+    toolkit::showStatus(status, status::afterLoginChange(outcome, channels(), user_));
 }

@@ -2,21 +2,28 @@
 #pragma once
 
 #include "config/ConfigPaths.h"
+#include "config/LoginEntry.h"
+#include "gamma/GammaCommand.h"
+#include "gamma/GammaTriple.h"
 
 #include <QObject>
 
 class GammaSlider;
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 // The program's one controller. The window's loader creates it, points its outlets at the
 // window's controls, connects the controls to its actions and calls awakeFromNib once.
-// After that the sliders are the only record of the gamma; the controller keeps no state.
+// After that the sliders are the only record of the gamma, and the status line tells what the
+// last action did.
 class AppController : public QObject {
     Q_OBJECT
 public:
-    // The configuration paths are those of the X server unless a test gives others.
+    // The configuration paths are those of the X server, and the user the one running the
+    // program, unless a test gives others.
     explicit AppController(config::ConfigPaths paths = config::systemConfigPaths(),
+                           config::UserContext user = config::currentUser(),
                            QObject *parent = nullptr);
 
     // Outlets: non-owning, null until the loader connects them.
@@ -26,9 +33,12 @@ public:
     GammaSlider *bgamma = nullptr;
     QWidget *window = nullptr;
     QAbstractButton *button = nullptr;
+    QLabel *status = nullptr;
+    QAbstractButton *noLoginButton = nullptr;
 
-    // Shows the display's current gamma on the sliders, enables Save when the server
-    // configuration can be read, and centres the window.
+    // Shows the display's current gamma on the sliders, enables Save when that gamma could be
+    // read and the server configuration can be read, centres the window, and says on the
+    // status line what it found.
     void awakeFromNib();
 
 public slots:
@@ -39,7 +49,14 @@ public slots:
     void runb(QObject *sender);
     // Save action: writes the channel sliders' gamma into the server configuration.
     void save(QObject *sender);
+    // Login actions: keep the channel sliders' gamma for the user's login, or stop doing so.
+    void applyAtLogin(QObject *sender);
+    void dontApplyAtLogin(QObject *sender);
 
 private:
+    void applyFromSlider(GammaSlider *slider, gammactl::GammaTarget target);
+    gammactl::GammaTriple channels() const;
+
     config::ConfigPaths paths_;
+    config::UserContext user_;
 };

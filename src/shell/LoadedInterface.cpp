@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "LoadedInterface.h"
 
-#include <QLabel>
-#include <QString>
+#include "Toolkit.h"
 
-LoadedInterface::LoadedInterface(config::ConfigPaths paths) : controller(std::move(paths)) {
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+using Action = void (AppController::*)(QObject *);
+} // namespace
+
+LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext user)
+    : controller(std::move(paths), std::move(user)) {
     ui.setupUi(&window);
-    connectValueLabels();
+    connectFields();
     connectOutlets();
     connectActions();
+    connectReset();
     window.adjustSize();
     controller.awakeFromNib();
 }
@@ -20,11 +28,13 @@ void LoadedInterface::connectOutlets() {
     controller.bgamma = ui.bgamma;
     controller.window = &window;
     controller.button = ui.button;
+    controller.status = ui.status;
+    controller.noLoginButton = ui.noLoginButton;
 }
 
 void LoadedInterface::connectActions() {
     AppController *target = &controller;
-    const auto dispatch = [target](GammaSlider *slider, void (AppController::*action)(QObject *)) {
+    const auto dispatch = [target](GammaSlider *slider, Action action) {
         QObject::connect(slider, &GammaSlider::edited, target,
                          [target, slider, action] { (target->*action)(slider); });
     };
@@ -32,19 +42,47 @@ void LoadedInterface::connectActions() {
     dispatch(ui.rgamma, &AppController::runr);
     dispatch(ui.ggamma, &AppController::rung);
     dispatch(ui.bgamma, &AppController::runb);
-    QPushButton *button = ui.button;
-    QObject::connect(button, &QPushButton::clicked, target,
-                     [target, button] { target->save(button); });
+    const auto press = [target](QPushButton *button, Action action) {
+        QObject::connect(button, &QPushButton::clicked, target,
+                         [target, button, action] { (target->*action)(button); });
+    };
+    press(ui.button, &AppController::save);
+    press(ui.loginButton, &AppController::applyAtLogin);
+    press(ui.noLoginButton, &AppController::dontApplyAtLogin);
 }
 
-void LoadedInterface::connectValueLabels() {
-    const auto show = [](GammaSlider *slider, QLabel *label) {
-        QObject::connect(slider, &GammaSlider::gammaChanged, label, [label](float value) {
-            label->setText(QString::number(double(value), 'f', 3));
+// Each field shows its slider's value; a value the user types there moves the slider and is
+// applied by the slider's own action, as a move of the slider is.
+void LoadedInterface::connectFields() {
+    AppController *target = &controller;
+    const auto pair = [target](GammaSlider *slider, GammaField *field, Action action) {
+        field->showGamma(slider->gammaValue());
+        QObject::connect(slider, &GammaSlider::gammaChanged, field, &GammaField::showGamma);
+        QObject::connect(field, &GammaField::edited, target, [target, slider, field, action](float value) {
+            slider->setGammaValue(value);
+            (target->*action)(field);
         });
     };
-    show(ui.gamma, ui.gammaValue);
-    show(ui.rgamma, ui.rgammaValue);
-    show(ui.ggamma, ui.ggammaValue);
-    show(ui.bgamma, ui.bgammaValue);
+    pair(ui.gamma, ui.gammaField, &AppController::run);
+    pair(ui.rgamma, ui.rgammaField, &AppController::runr);
+    pair(ui.ggamma, ui.ggammaField, &AppController::rung);
+    pair(ui.bgamma, ui.bgammaField, &AppController::runb);
+}
+
+// Reset puts the combined slider at the neutral gamma and applies it as the slider's own move
+// does, which also moves the channel sliders. Ctrl+0 does the same from anywhere in the window,
+// so a user who dragged the screen dark or white can recover without reading anything.
+void LoadedInterface::connectReset() {
+    AppController *target = &controller;
+    GammaSlider *combined = ui.gamma;
+    const auto reset = [target, combined](QObject *sender) {
+        toolkit::setSlider(combined, 1.0f);
+        target->run(sender);
+    };
+    QPushButton *button = ui.reset;
+    QObject::connect(button, &QPushButton::clicked, target, [reset, button] { reset(button); });
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, target,
+                     [reset, shortcut] { reset(shortcut); });
 }

@@ -10,7 +10,8 @@
 // connects its outlets and actions to the window's controls, and then calls awakeFromNib once.
 class LoadedInterface {
 public:
-    explicit LoadedInterface(config::ConfigPaths paths = config::systemConfigPaths());
+    explicit LoadedInterface(config::ConfigPaths paths = config::systemConfigPaths(),
+                             config::UserContext user = config::currentUser());
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;
 
@@ -21,5 +22,6 @@ public:
 private:
     void connectOutlets();
     void connectActions();
-    void connectValueLabels();
+    void connectFields();
+    void connectReset();
 };

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,9 +20,9 @@ void setSlider(GammaSlider *slider, float value) {
         slider->setGammaValue(value);
 }
 
-void enableButton(QAbstractButton *button) {
+void enableButton(QAbstractButton *button, bool enabled) {
     if (button)
-        button->setEnabled(true);
+        button->setEnabled(enabled);
 }
 
 void centreWindow(QWidget *window) {
@@ -33,6 +34,20 @@ void centreWindow(QWidget *window) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void showStatus(QLabel *line, const std::string &text) {
+    // A label without an accessible name of its own is named by its text, and QLabel tells
+    // assistive technology when that name changes.
+    if (line)
+        line->setText(QString::fromStdString(text));
+}
+
+bool onXWayland() {
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [](const QScreen *screen) {
+        return screen->name().startsWith(QLatin1String("XWAYLAND"));
+    });
 }
 
 } // namespace toolkit

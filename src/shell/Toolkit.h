@@ -3,17 +3,28 @@
 
 // The operations of the window toolkit that the controller uses. Each one takes a control that
 // may be missing (a null outlet): reading a missing slider gives 0.0, and setting a missing
-// slider, enabling a missing button or centring a missing window does nothing.
+// slider, enabling a missing button, centring a missing window or showing a status on a
+// missing line does nothing.
+
+#include <string>
 
 class GammaSlider;
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 namespace toolkit {
 
 float readSlider(const GammaSlider *slider);
 void setSlider(GammaSlider *slider, float value);
-void enableButton(QAbstractButton *button);
+void enableButton(QAbstractButton *button, bool enabled = true);
 void centreWindow(QWidget *window);
+// Shows the text on the status line; assistive technology hears of the change.
+void showStatus(QLabel *line, const std::string &text);
+
+// Whether the program's display is an XWayland server, where a Wayland compositor owns the
+// gamma. XWayland names its outputs XWAYLAND0, XWAYLAND1, ..., which Qt already knows from
+// start-up, so telling costs no request to the server.
+bool onXWayland();
 
 } // namespace toolkit

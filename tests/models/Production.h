@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace model {
@@ -26,19 +27,24 @@ inline GammaTriple productionReply(const std::string &bytes) {
     return triple;
 }
 
-inline std::string productionRewrite(const std::string &text, GammaTriple triple) {
+// The production rewrite reading the text in blocks of the given size; nothing when it finds
+// no anchor.
+inline std::optional<std::string> productionRewrite(const std::string &text, GammaTriple triple,
+                                                    std::size_t blockSize) {
     char *output = nullptr;
     std::size_t size = 0;
     std::FILE *out = open_memstream(&output, &size);
     std::FILE *in = openBytes(text);
-    const bool rewritten = config::rewriteWithGammaLine(in, out, triple);
-    if (!rewritten)
+    const config::RewriteResult result = config::rewriteWithGammaLine(in, out, triple, blockSize);
+    if (result == config::RewriteResult::ReadFailed || result == config::RewriteResult::WriteFailed)
         std::abort();
     std::fclose(in);
     std::fclose(out);
-    std::string result(output, size);
+    std::string rewritten(output, size);
     std::free(output);
-    return result;
+    if (result == config::RewriteResult::NoAnchor)
+        return std::nullopt;
+    return rewritten;
 }
 
 inline bool sameBits(float a, float b) {
@@ -52,8 +58,8 @@ inline bool repliesAgree(const std::string &bytes) {
 
 inline const GammaTriple kTriple{1.25f, 0.9f, 2.0f};
 
-inline bool rewritesAgree(const std::string &text) {
-    return productionRewrite(text, kTriple) == rewrite(text, kTriple);
+inline bool rewritesAgree(const std::string &text, std::size_t blockSize) {
+    return productionRewrite(text, kTriple, blockSize) == rewrite(text, kTriple);
 }
 
 } // namespace model

@@ -10,18 +10,20 @@
 
 // An executable named xgamma, first on PATH while the object lives. Without arguments it
 // prints the reply it was given (to standard error, as the real one does) and exits with the
-// given status; with arguments it records them, one call a line.
+// query status; with arguments it records them, one call a line, and exits with the set
+// status. A negative status is a signal the stand-in sends itself instead of exiting.
 class StandInXgamma {
 public:
     explicit StandInXgamma(const std::string &reply = "-> Red  1.000, Green  1.000, Blue  1.000\n",
-                           int queryStatus = 0) {
+                           int queryStatus = 0, int setStatus = 0) {
         writeFile(dir_.file("reply"), reply);
         const std::string script = "#!/bin/sh\n"
                                    "here=$(dirname \"$0\")\n"
-                                   "if [ $# -eq 0 ]; then cat \"$here/reply\" >&2; exit " +
-                                   std::to_string(queryStatus) +
+                                   "if [ $# -eq 0 ]; then cat \"$here/reply\" >&2; " +
+                                   ending(queryStatus) +
                                    "; fi\n"
-                                   "echo \"$*\" >> \"$here/calls\"\n";
+                                   "echo \"$*\" >> \"$here/calls\"\n" +
+                                   ending(setStatus) + "\n";
         writeFile(dir_.file("xgamma"), script);
         std::filesystem::permissions(dir_.file("xgamma"), std::filesystem::perms::owner_all);
         const char *path = std::getenv("PATH");
@@ -45,6 +47,12 @@ public:
     }
 
 private:
+    static std::string ending(int status) {
+        if (status < 0)
+            return "kill -" + std::to_string(-status) + " $$";
+        return "exit " + std::to_string(status);
+    }
+
     TempDir dir_;
     std::string savedPath_;
 };

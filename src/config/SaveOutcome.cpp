@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "config/SaveOutcome.h"
+
+#include <cstring>
+
+namespace config {
+
+SaveOutcome failedStep(const std::string &what, int error) {
+    return {SaveOutcome::Kind::Failed, what + ": " + std::strerror(error), error};
+}
+
+} // namespace config

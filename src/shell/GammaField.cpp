@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "GammaField.h"
+
+#include "GammaSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+GammaField::GammaField(QWidget *parent) : QDoubleSpinBox(parent) {
+    setDecimals(3);
+    setRange(GammaSlider::kMinimum, GammaSlider::kMaximum);
+    setSingleStep(0.01);
+    setKeyboardTracking(false);
+    // Text that is no number goes back to the value before; a number beyond the scale is taken
+    // to its end by fixup().
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        if (!showing_)
+            emit edited(static_cast<float>(value));
+    });
+}
+
+void GammaField::showGamma(float value) {
+    showing_ = true;
+    const double shown = value;
+    if (std::isfinite(shown))
+        setRange(std::min<double>(GammaSlider::kMinimum, shown),
+                 std::max<double>(GammaSlider::kMaximum, shown));
+    setValue(shown);
+    showing_ = false;
+}
+
+QString GammaField::withLocaleDecimalPoint(QString text) const {
+    const QString point = locale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+bool GammaField::isNumber(const QString &localText, double *value) const {
+    bool ok = false;
+    const double number = locale().toDouble(localText.trimmed(), &ok);
+    if (value)
+        *value = number;
+    return ok && std::isfinite(number);
+}
+
+// A number beyond the scale may be typed, to be taken to the scale's end when it is entered.
+QValidator::State GammaField::validate(QString &text, int &position) const {
+    QString local = withLocaleDecimalPoint(text);
+    QValidator::State state = QDoubleSpinBox::validate(local, position);
+    if (state == QValidator::Invalid && isNumber(local))
+        state = QValidator::Intermediate;
+    if (state != QValidator::Invalid)
+        text = local;
+    return state;
+}
+
+void GammaField::fixup(QString &text) const {
+    double number = 0;
+    if (isNumber(withLocaleDecimalPoint(text), &number))
+        text = textFromValue(std::clamp(number, minimum(), maximum()));
+}
+
+double GammaField::valueFromText(const QString &text) const {
+    return QDoubleSpinBox::valueFromText(withLocaleDecimalPoint(text));
+}

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// What the window's status line says after start-up, a save and a slider's command, as a user
+// reads it and a screen reader hears of it.
+#include "LoadedInterface.h"
+#include "StatusText.h"
+#include "support/StandInXgamma.h"
+#include "support/TempDir.h"
+#include "support/TestUser.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kMonitor = "Section \"Monitor\"\n\tVertRefresh 50 - 90\nEndSection\n";
+
+// What a screen reader reads as the status line's name.
+std::string accessibleNameOf(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+}
+
+struct StartCase {
+    const char *name;
+    std::string reply;
+    int queryStatus;
+    bool configExists;
+    bool loginEntry;
+    std::function<std::string(const config::ConfigPaths &, const config::UserContext &)> text;
+    bool saveEnabled;
+};
+
+void PrintTo(const StartCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class StatusAtStart : public ::testing::TestWithParam<StartCase> {};
+
+const std::string kSaveStaysOff = " Save stays off, so that the neutral 1.000 shown here never "
+                                  "replaces a gamma kept in ";
+const std::string kNoExtension = "Displays without the XFree86-VidModeExtension, such as Xvfb, "
+                                 "VNC and most remote displays, have no gamma that can be set.";
+
+TEST_P(StatusAtStart, TellsWhatStartUpFound) {
+    const StartCase &c = GetParam();
+    TempDir dir;
+    const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    const config::UserContext user = testUser(dir);
+    if (c.configExists)
+        writeFile(paths.config, kMonitor);
+    if (c.loginEntry) {
+        fs::create_directories(fs::path(user.loginEntry).parent_path());
+        writeFile(user.loginEntry, "[Desktop Entry]\n");
+    }
+    StandInXgamma xgamma(c.reply, c.queryStatus);
+    LoadedInterface loaded(paths, user);
+    EXPECT_EQ(loaded.ui.status->text().toStdString(), c.text(paths, user));
+    EXPECT_EQ(loaded.ui.button->isEnabled(), c.saveEnabled);
+    EXPECT_EQ(loaded.ui.noLoginButton->isEnabled(), c.loginEntry);
+    EXPECT_EQ(accessibleNameOf(loaded.ui.status), c.text(paths, user));
+}
+
+const std::string kXlibNote =
+    "Xlib:  extension \"XFree86-VidModeExtension\" missing on display \":99\".\n";
+
+const StartCase kStarts[] = {
+    {"GammaRead", "-> Red  1.300, Green  0.900, Blue  0.700\n", 0, true, false,
+     [](const auto &, const auto &) {
+         return std::string("The display's gamma is red 1.300, green 0.900, blue 0.700. Each "
+                            "slider applies its value at once.");
+     },
+     true},
+    {"ConfigurationMissing", "-> Red  1.300, Green  0.900, Blue  0.700\n", 0, false, false,
+     [](const config::ConfigPaths &paths, const auto &) {
+         return "The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies "
+                "its value at once. Save is off: " +
+                paths.config + " cannot be read (No such file or directory).";
+     },
+     false},
+    {"NoVidModeExtension", kXlibNote + "Unable to query video extension version\n", 2, true, false,
+     [](const config::ConfigPaths &paths, const auto &) {
+         return "This display's gamma cannot be read or changed: xgamma says \"Unable to query "
+                "video extension version\" (exit status 2). " +
+                kNoExtension + kSaveStaysOff + paths.config + ".";
+     },
+     false},
+    {"DisplayCannotBeOpened", "xgamma:  unable to open display ':93'\n", 1, true, false,
+     [](const config::ConfigPaths &paths, const auto &) {
+         return "This display's gamma cannot be read or changed: xgamma says \"xgamma: unable to "
+                "open display ':93'\" (exit status 1). xgamma cannot open the display that "
+                "DISPLAY names." +
+                kSaveStaysOff + paths.config + ".";
+     },
+     false},
+    {"XgammaKilled", "", -9, true, false,
+     [](const config::ConfigPaths &paths, const auto &) {
+         return "This display's gamma cannot be read or changed: xgamma was ended by signal 9 "
+                "(Killed)." +
+                kSaveStaysOff + paths.config + ".";
+     },
+     false},
+    {"LoginEntryKept", "-> Red  1.000, Green  1.000, Blue  1.000\n", 0, true, true,
+     [](const auto &, const config::UserContext &user) {
+         return "The display's gamma is red 1.000, green 1.000, blue 1.000. Each slider applies "
+                "its value at once. Your login applies the gamma kept in " +
+                user.loginEntry + ".";
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatusAtStart, ::testing::ValuesIn(kStarts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The window as a user has it, with the display reporting 1.3, 0.9 and 0.7.
+class StatusAfter : public ::testing::Test {
+protected:
+    void load(int setStatus = 0) {
+        xgamma = std::make_unique<StandInXgamma>("-> Red  1.300, Green  0.900, Blue  0.700\n", 0,
+                                                 setStatus);
+        loaded = std::make_unique<LoadedInterface>(paths, testUser(dir));
+    }
+    std::string shown() const { return loaded->ui.status->text().toStdString(); }
+
+    TempDir dir;
+    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    std::unique_ptr<StandInXgamma> xgamma;
+    std::unique_ptr<LoadedInterface> loaded;
+};
+
+TEST_F(StatusAfter, SaveTellsTheValuesTheFileAndTheBackup) {
+    writeFile(paths.config, kMonitor);
+    load();
+    loaded->ui.button->click();
+    EXPECT_EQ(shown(), "Saved red 1.300, green 0.900, blue 0.700 to " + paths.config +
+                           "; the previous file is now " + paths.backup + ". The X server reads " +
+                           paths.serverReads +
+                           ", which is not this file: see \"Making the saved gamma last\" in the "
+                           "README.");
+    EXPECT_EQ(accessibleNameOf(loaded->ui.status), shown());
+
+    fs::create_symlink("XF86Config-4", paths.serverReads);
+    loaded->ui.button->click();
+    EXPECT_EQ(shown(), "Saved red 1.300, green 0.900, blue 0.700 to " + paths.config +
+                           "; the previous file is now " + paths.backup + ".");
+}
+
+TEST_F(StatusAfter, SaveThatChangedNothingOnPurposeTellsWhy) {
+    writeFile(paths.config, "Section \"Monitor\"\n\tGamma 1.3 0.9 0.7\nEndSection\n");
+    load();
+    loaded->ui.button->click();
+    EXPECT_EQ(shown(), "Nothing was saved: " + paths.config +
+                           " has no VertRefresh entry to place the Gamma line after. Add a "
+                           "VertRefresh line to its Monitor section, then save again.");
+
+    fs::rename(paths.config, paths.serverReads);
+    fs::create_symlink("xorg.conf", paths.config);
+    loaded->ui.button->click();
+    EXPECT_EQ(shown(), "Nothing was saved: " + paths.config +
+                           " is a symbolic link, which a save would replace by a file. Keep the "
+                           "configuration in " +
+                           paths.config + " as a plain file and link " + paths.serverReads +
+                           " to it instead, as \"Making the saved gamma last\" in the README "
+                           "shows.");
+}
+
+TEST_F(StatusAfter, FailedSaveTellsTheStepAndItsReason) {
+    writeFile(paths.config, kMonitor);
+    load();
+    fs::remove(paths.config);
+    fs::create_directory(paths.config);
+    loaded->ui.button->click();
+    EXPECT_EQ(shown(), "There was some problem with " + paths.config + ": cannot read " +
+                           paths.config + ": Is a directory.");
+}
+
+TEST_F(StatusAfter, SetCommandTellsWhetherXgammaFailed) {
+    writeFile(paths.config, kMonitor);
+    load(1);
+    QTest::keyClick(loaded->ui.rgamma, Qt::Key_Right);
+    EXPECT_EQ(shown(), "xgamma failed: \"xgamma -rgamma 1.310\" ended with exit status 1.");
+
+    xgamma.reset();
+    xgamma = std::make_unique<StandInXgamma>("", 0, 0);
+    QTest::keyClick(loaded->ui.rgamma, Qt::Key_Right);
+    EXPECT_EQ(shown(), "Red gamma 1.320 applied.");
+    QTest::keyClick(loaded->ui.gamma, Qt::Key_End);
+    EXPECT_EQ(shown(), "Gamma 5.000 applied to red, green and blue.");
+}
+
+// A failed step whose reason is a permission: saving needs root, which only a user who is not
+// root is told (the tests themselves may well run as root, so this is told apart here).
+TEST(StatusText, PermissionProblemTellsANormalUserToUseSudo) {
+    const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
+    const config::SaveOutcome denied = config::failedStep(
+        "cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EACCES);
+    const std::string problem = "There was some problem with /etc/X11/XF86Config-4: cannot create "
+                                "/etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
+    EXPECT_EQ(status::afterSave(denied, {1, 1, 1}, paths, false, false),
+              problem + " Saving needs root: start the program with sudo gammatune.");
+    EXPECT_EQ(status::afterSave(denied, {1, 1, 1}, paths, false, true), problem);
+    const config::SaveOutcome readOnly = config::failedStep(
+        "cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EROFS);
+    EXPECT_EQ(status::afterSave(readOnly, {1, 1, 1}, paths, false, false),
+              "There was some problem with /etc/X11/XF86Config-4: cannot create "
+              "/etc/X11/XF86Config-4.Quillbrankmoorset: Read-only file system.");
+}
+
+TEST(StatusText, StoppedSetCommandTellsTheBound) {
+    const gammactl::AppliedGamma stopped{"xgamma -bgamma 0.800",
+                                         {gammactl::CommandStatus::Kind::TimedOut, 0}};
+    EXPECT_EQ(status::afterSetCommand(stopped, gammactl::GammaTarget::Blue, 0.8f, false),
+              "xgamma failed: \"xgamma -bgamma 0.800\" did not answer within 3 s and was "
+              "stopped.");
+}
+
+} // namespace
