@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The save's rewrite of configurations of 10 KB, 10 MB and 200 MB, against the floor of copying
-// the same file and syncing the copy: one streaming pass that must reach the disk.
-//   save_bench DIRECTORY   (on the disk to be measured; the files are made there)
+// The save of a large configuration with its VertRefresh anchor first, in the middle, last and
+// absent, against the floor of copying the same file and syncing the copy: one streaming pass
+// that must reach the disk.
+//   save_bench DIRECTORY LABEL   (DIRECTORY on the file system to be measured; the files are
+//                                 made there; LABEL names it in the table)
 #include "CollectingReporter.h"
 #include "Stats.h"
 #include "config/SaveGamma.h"
@@ -15,42 +17,51 @@
 
 namespace {
 
+constexpr std::size_t kSize = 150'000'000;
+const char *const kShapes[] = {"first", "middle", "last", "absent"};
+
 std::string directory;
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
-std::string sizeDirectory(std::size_t size) {
+std::string shapeDirectory(const std::string &shape) {
     std::string path = directory;
-    path.append("/").append(std::to_string(size));
-    return path;
+    return path.append("/").append(shape);
 }
 
-std::string configFor(std::size_t size) {
-    return sizeDirectory(size).append("/XF86Config-4");
+std::string configFor(const std::string &shape) {
+    return shapeDirectory(shape).append("/XF86Config-4");
 }
 
-std::string nameFor(const char *what, std::size_t size) {
-    return std::string(what).append("/").append(std::to_string(size));
-}
-
-void makeConfiguration(std::size_t size) {
-    std::filesystem::create_directories(sizeDirectory(size));
-    std::ofstream out(configFor(size), std::ios::binary | std::ios::trunc);
-    std::string text =
-        "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tGamma 1.0\n"
-        "\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\n\tGamma 1 1 1\nEndSection\n";
+// About kSize bytes of ordinary comment lines with the Monitor section's anchor at the given
+// place; the lines before it hold no keyword, so the whole file is the pass before the anchor
+// when the anchor is last or absent.
+void makeConfiguration(const std::string &shape) {
+    std::filesystem::create_directories(shapeDirectory(shape));
+    const std::string monitor =
+        "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tHorizSync 31.5 - 64.3\n" +
+        std::string(shape == "absent" ? "" : "\tVertRefresh 50 - 90\n\tGamma 1 1 1\n") +
+        "EndSection\n";
     const std::string filler =
         "# a hand-written comment line of ordinary length, kept by the save\n";
-    while (text.size() + filler.size() <= size)
-        text += filler;
-    out << text;
+    const std::size_t lines = (kSize - monitor.size()) / filler.size();
+    const std::size_t before = shape == "first" ? 0 : shape == "middle" ? lines / 2 : lines;
+    std::ofstream out(configFor(shape), std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < lines; ++i) {
+        if (i == before)
+            out << monitor;
+        out << filler;
+    }
+    if (before == lines)
+        out << monitor;
 }
 
-void save(benchmark::State &state, std::size_t size) {
-    const config::ConfigPaths paths = config::pathsFor(configFor(size));
-    for (auto _ : state)
-        if (!config::saveGamma(paths, {1.2f, 1.0f, 0.85f}))
-            state.SkipWithError("save failed");
-    state.SetBytesProcessed(state.iterations() * std::int64_t(size));
+void save(benchmark::State &state, const std::string &shape) {
+    const config::ConfigPaths paths = config::pathsFor(configFor(shape));
+    const bool refused = shape == "absent";
+    for (auto _ : state) {
+        if (config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved() == refused)
+            state.SkipWithError("the save did not do what this shape expects");
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kSize));
 }
 
 void copyAndSync(const std::string &from, const std::string &to) {
@@ -66,42 +77,37 @@ void copyAndSync(const std::string &from, const std::string &to) {
     close(in);
 }
 
-void copyFloor(benchmark::State &state, std::size_t size) {
+void copyFloor(benchmark::State &state, const std::string &shape) {
     for (auto _ : state)
-        copyAndSync(configFor(size), configFor(size) + ".copy");
-    state.SetBytesProcessed(state.iterations() * std::int64_t(size));
+        copyAndSync(configFor(shape), configFor(shape) + ".copy");
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kSize));
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: save_bench DIRECTORY\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: save_bench DIRECTORY LABEL\n");
         return 2;
     }
     directory = argv[1];
-    const std::size_t sizes[] = {10'000, 10'000'000, 200'000'000};
-    for (std::size_t size : sizes) {
-        makeConfiguration(size);
-        for (auto *bench : {benchmark::RegisterBenchmark(nameFor("save", size).c_str(), save, size),
-                            benchmark::RegisterBenchmark(nameFor("copy_fsync_floor", size).c_str(),
-                                                         copyFloor, size)})
-            bench->Repetitions(10)
-                ->Iterations(size > 1'000'000 ? 1 : 20)
-                ->UseRealTime()
-                ->Unit(benchmark::kMillisecond);
+    const std::string label = argv[2];
+    for (const std::string shape : kShapes) {
+        makeConfiguration(shape);
+        for (auto *bench : {benchmark::RegisterBenchmark(("save/" + shape).c_str(), save, shape),
+                            benchmark::RegisterBenchmark(("copy_fsync_floor/" + shape).c_str(),
+                                                         copyFloor, shape)})
+            bench->Repetitions(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
-    for (std::size_t size : sizes) {
-        const std::string what = std::string("save throughput, ")
-                                     .append(std::to_string(size / 1000))
-                                     .append(" KB (MiB/s)");
-        printRatio(what.c_str(), reporter.throughputMiB[nameFor("save", size)],
-                   reporter.throughputMiB[nameFor("copy_fsync_floor", size)],
-                   size == sizes[2] ? 0.7 : 0.0, true);
+    for (const std::string shape : kShapes) {
+        const std::string what =
+            "save throughput, anchor " + shape + ", 150 MB on " + label + " (MiB/s)";
+        printRatio(what.c_str(), reporter.throughputMiB["save/" + shape],
+                   reporter.throughputMiB["copy_fsync_floor/" + shape], 0.9, true);
     }
     return 0;
 }

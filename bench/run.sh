@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Runs every benchmark and prints one table: the program's figure, its floor measured in the
 # same run, and their ratio. Start-up and the slider action run against a real Xorg server in a
-# private mount namespace with a tmpfs over /etc/X11; the save runs on the disk of BUILD_DIR.
+# private mount namespace with a tmpfs over /etc/X11; the save runs on a tmpfs and on the disk
+# of BUILD_DIR.
 # Never fails on a timing.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
@@ -18,6 +19,7 @@ work=$(mktemp -d /tmp/gammatune-bench.XXXXXX)
 data="$build/bench-data"
 cleanup() {
     stop_xorg
+    umount "$work/tmpfs" 2>/dev/null || true
     rm -rf "$work" "$data"
 }
 trap cleanup EXIT
@@ -42,22 +44,27 @@ XDG_RUNTIME_DIR="$work" "$build/bench/action_bench" --benchmark_color=false \
 grep '^| ' "$work/action" >>"$table"
 stop_xorg
 
-echo "== save"
-mkdir -p "$data"
-"$build/bench/save_bench" --benchmark_color=false \
-    --benchmark_enable_random_interleaving=true "$data" | tee "$work/save"
-grep '^| ' "$work/save" >>"$table"
+echo "== save, on tmpfs and on the disk under the build folder"
+mkdir -p "$work/tmpfs" "$data"
+mount -t tmpfs -o size=2g tmpfs "$work/tmpfs"
+for place in "tmpfs:$work/tmpfs" "disk:$data"; do
+    label=${place%%:*} dir=${place#*:}
+    "$build/bench/save_bench" --benchmark_color=false \
+        --benchmark_enable_random_interleaving=true "$dir" "$label" 2>/dev/null | tee "$work/save"
+    grep '^| ' "$work/save" >>"$table"
+done
 
 echo "== save peak memory"
-base=""
-for size in 10000 10000000 200000000; do
-    config="$data/$size/XF86Config-4"
-    peak=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$config")
-    base=${base:-$peak}
-    awk -v s="$size" -v p="$peak" -v b="$base" 'BEGIN {
+small="$work/tmpfs/small/XF86Config-4"
+mkdir -p "$(dirname "$small")"
+printf 'Section "Monitor"\n\tVertRefresh 50 - 90\nEndSection\n' >"$small"
+base=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$small")
+for shape in first middle last absent; do
+    peak=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$work/tmpfs/$shape/XF86Config-4")
+    awk -v s="$shape" -v p="$peak" -v b="$base" 'BEGIN {
         d = p - b
-        printf "| save peak memory, %d KB (MiB) | %.1f | %.1f (10 KB) | %+.1f MiB | ≤ +2 MiB%s |\n",
-               s / 1000, p, b, d, (d <= 2 ? "" : " (missed)") }' | tee -a "$table"
+        printf "| save peak memory, anchor %s, 150 MB (MiB) | %.1f | %.1f (50 bytes) | %+.1f MiB | ≤ +2 MiB%s |\n",
+               s, p, b, d, (d <= 2 ? "" : " (missed)") }' | tee -a "$table"
 done
 
 echo

@@ -149,8 +149,8 @@ const RewriteCase kRewrites[] = {
      " gamma 2\n GAMMA 3\n vertrefresh 60\n VertRefresh 70\n" + kGammaLine},
     {"LongLineWithoutKeywords", "# " + kLong + "\n VertRefresh 60\n",
      "# " + kLong + "\n VertRefresh 60\n" + kGammaLine},
-    {"LongCommentWithGammaIsDroppedWhole",
-     "# " + kLong + " Gamma " + kLong + "\n VertRefresh 60\n", " VertRefresh 60\n" + kGammaLine},
+    {"LongCommentWithGammaIsDroppedWhole", "# " + kLong + " Gamma " + kLong + "\n VertRefresh 60\n",
+     " VertRefresh 60\n" + kGammaLine},
     {"LongDirectiveWithGammaStaysWhole",
      " Option \"" + kLong + "Gamma" + kLong + "\"\n VertRefresh 60\n",
      " Option \"" + kLong + "Gamma" + kLong + "\"\n VertRefresh 60\n" + kGammaLine},
@@ -384,8 +384,8 @@ ChildResult saveOnAFullDisk(const std::string &mountPoint) {
     const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
     const bool untouched = readFile(paths.config) == original &&
                            readFile(paths.backup) == "old backup\n" && !fs::exists(paths.newFile);
-    const bool told = outcome.error == ENOSPC &&
-                      outcome.reason.rfind("cannot write " + paths.newFile, 0) == 0;
+    const bool told =
+        outcome.error == ENOSPC && outcome.reason.rfind("cannot write " + paths.newFile, 0) == 0;
     return !outcome.saved() && untouched && told ? kChildPassed : kChildFailed;
 }
 

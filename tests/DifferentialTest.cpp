@@ -62,8 +62,8 @@ public:
     // A block size for the rewrite: mostly tiny ones, so that keywords and lines straddle
     // blocks and lines are longer than a block, and sometimes the program's own.
     std::size_t blockSize() {
-        static const std::size_t sizes[] = {1, 2, 3, 5, 8, 11, 16, 17, 31, 64, 100, 333, 4096,
-                                            config::kRewriteBlockSize};
+        static const std::size_t sizes[] = {1,  2,  3,  5,   8,   11,   16,
+                                            17, 31, 64, 100, 333, 4096, config::kRewriteBlockSize};
         return sizes[below(int(std::size(sizes)))];
     }
 
@@ -114,31 +114,32 @@ public:
     // A configuration built from sections, keywords in all cases, comments, long lines,
     // CR/LF line ends and sometimes no final newline.
     std::string configLike() {
-        static const char *const lines[] = {"Section \"Monitor\"",
-                                            "EndSection",
-                                            "EndSection # Gamma above",
-                                            "\tIdentifier \"mon\"",
-                                            "\tIdentifier \"GammaMonitor\"",
-                                            "\tHorizSync 31.5 - 64.3",
-                                            "\tVertRefresh 50 - 90",
-                                            "\tVertRefresh 50 - 90   # Gamma is set on the next line",
-                                            "\tGamma 1.3 0.9 0.7",
-                                            "Gamma",
-                                            "  Gamma\t2#old",
-                                            "\tGamma 1 # VertRefresh",
-                                            "\tgamma 2",
-                                            "\tGAMMA 2",
-                                            "\tvertrefresh 60",
-                                            "# VertRefresh and Gamma",
-                                            "# VertRefresh is in Hz",
-                                            "  # Gamma",
-                                            "#",
-                                            "",
-                                            " \t ",
-                                            "\tGammaX",
-                                            "\tVertRefreshGamma",
-                                            "Section \"Screen\"",
-                                            "\tModes \"1024x768\""};
+        static const char *const lines[] = {
+            "Section \"Monitor\"",
+            "EndSection",
+            "EndSection # Gamma above",
+            "\tIdentifier \"mon\"",
+            "\tIdentifier \"GammaMonitor\"",
+            "\tHorizSync 31.5 - 64.3",
+            "\tVertRefresh 50 - 90",
+            "\tVertRefresh 50 - 90   # Gamma is set on the next line",
+            "\tGamma 1.3 0.9 0.7",
+            "Gamma",
+            "  Gamma\t2#old",
+            "\tGamma 1 # VertRefresh",
+            "\tgamma 2",
+            "\tGAMMA 2",
+            "\tvertrefresh 60",
+            "# VertRefresh and Gamma",
+            "# VertRefresh is in Hz",
+            "  # Gamma",
+            "#",
+            "",
+            " \t ",
+            "\tGammaX",
+            "\tVertRefreshGamma",
+            "Section \"Screen\"",
+            "\tModes \"1024x768\""};
         std::string text;
         const int count = below(30);
         for (int i = 0; i < count; ++i) {

@@ -41,17 +41,17 @@ TEST_P(LoginEntryPath, FollowsTheXdgRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoginEntryPath,
-    ::testing::Values(
-        PathCase{"ConfigHomeSet", "/x/conf", "/home/u", "/x/conf/autostart/org.gammatune.apply.desktop"},
-        PathCase{"ConfigHomeWithSlash", "/x/conf/", "/home/u",
-                 "/x/conf/autostart/org.gammatune.apply.desktop"},
-        PathCase{"ConfigHomeUnset", nullptr, "/home/u",
-                 "/home/u/.config/autostart/org.gammatune.apply.desktop"},
-        PathCase{"ConfigHomeEmpty", "", "/home/u",
-                 "/home/u/.config/autostart/org.gammatune.apply.desktop"},
-        PathCase{"ConfigHomeRelative", "conf", "/home/u",
-                 "/home/u/.config/autostart/org.gammatune.apply.desktop"},
-        PathCase{"NoHomeAtAll", "conf", nullptr, ""}),
+    ::testing::Values(PathCase{"ConfigHomeSet", "/x/conf", "/home/u",
+                               "/x/conf/autostart/org.gammatune.apply.desktop"},
+                      PathCase{"ConfigHomeWithSlash", "/x/conf/", "/home/u",
+                               "/x/conf/autostart/org.gammatune.apply.desktop"},
+                      PathCase{"ConfigHomeUnset", nullptr, "/home/u",
+                               "/home/u/.config/autostart/org.gammatune.apply.desktop"},
+                      PathCase{"ConfigHomeEmpty", "", "/home/u",
+                               "/home/u/.config/autostart/org.gammatune.apply.desktop"},
+                      PathCase{"ConfigHomeRelative", "conf", "/home/u",
+                               "/home/u/.config/autostart/org.gammatune.apply.desktop"},
+                      PathCase{"NoHomeAtAll", "conf", nullptr, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class LoginEntryFile : public ::testing::Test {
@@ -75,11 +75,12 @@ TEST_F(LoginEntryFile, IsWrittenWithPrivateFoldersAndReplacedLater) {
     EXPECT_TRUE(config::loginEntryExists(user));
 
     EXPECT_EQ(config::writeLoginEntry(user, {1.0f, 1.0f, 1.0f}).kind, Kind::Written);
-    EXPECT_NE(readFile(user.loginEntry).find("Exec=xgamma -rgamma 1.000 -ggamma 1.000 -bgamma 1.000\n"),
-              std::string::npos);
-    EXPECT_EQ(std::distance(fs::directory_iterator(configHome + "/autostart"),
-                            fs::directory_iterator()),
-              1)
+    EXPECT_NE(
+        readFile(user.loginEntry).find("Exec=xgamma -rgamma 1.000 -ggamma 1.000 -bgamma 1.000\n"),
+        std::string::npos);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(configHome + "/autostart"), fs::directory_iterator()),
+        1)
         << "only the entry is left in the folder";
 }
 
@@ -109,7 +110,8 @@ TEST_F(LoginEntryFile, FolderInTheWayIsReported) {
     writeFile(configHome + "/autostart", "a file where the folder should be");
     const config::LoginOutcome outcome = config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     EXPECT_EQ(outcome.kind, Kind::Failed);
-    EXPECT_EQ(outcome.reason, "cannot create the folder " + configHome + "/autostart: Not a directory");
+    EXPECT_EQ(outcome.reason,
+              "cannot create the folder " + configHome + "/autostart: Not a directory");
 }
 
 // A read-only folder, mounted so even root cannot write it: nothing changes, and why is told.
@@ -122,10 +124,11 @@ ChildResult writeIntoReadOnlyFolder(const std::string &folder, const config::Use
         return kNoNamespace;
     const config::LoginOutcome written = config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     const config::LoginOutcome removed = config::removeLoginEntry(user);
-    const bool told = written.kind == Kind::Failed &&
-                      written.reason.find("Read-only file system") != std::string::npos &&
-                      removed.kind == Kind::Failed &&
-                      removed.reason == "cannot remove " + user.loginEntry + ": Read-only file system";
+    const bool told =
+        written.kind == Kind::Failed &&
+        written.reason.find("Read-only file system") != std::string::npos &&
+        removed.kind == Kind::Failed &&
+        removed.reason == "cannot remove " + user.loginEntry + ": Read-only file system";
     return told && readFile(user.loginEntry) == "the entry before\n" ? kChildPassed : kChildFailed;
 }
 

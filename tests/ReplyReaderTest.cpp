@@ -155,7 +155,12 @@ const QueryCase kQueries[] = {
      Ended::Exited,
      127,
      "sh: 1: gammatune-no-such-command-4711: not found"},
-    {"IsKilled", "echo 1.5 1.5 1.5; kill -9 $$", {1.0f, 1.0f, 1.0f}, Ended::Signalled, 9, "1.5 1.5 1.5"},
+    {"IsKilled",
+     "echo 1.5 1.5 1.5; kill -9 $$",
+     {1.0f, 1.0f, 1.0f},
+     Ended::Signalled,
+     9,
+     "1.5 1.5 1.5"},
     {"SaysNothing", "true", {1.0f, 1.0f, 1.0f}, Ended::Exited, 0, ""},
     // The report comes a byte a write, and 10 KB follow in many writes: all is read, so the
     // command is never left writing into a closed pipe.

@@ -197,15 +197,15 @@ TEST_F(StatusAfter, SetCommandTellsWhetherXgammaFailed) {
 // root is told (the tests themselves may well run as root, so this is told apart here).
 TEST(StatusText, PermissionProblemTellsANormalUserToUseSudo) {
     const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
-    const config::SaveOutcome denied = config::failedStep(
-        "cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EACCES);
+    const config::SaveOutcome denied =
+        config::failedStep("cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EACCES);
     const std::string problem = "There was some problem with /etc/X11/XF86Config-4: cannot create "
                                 "/etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
     EXPECT_EQ(status::afterSave(denied, {1, 1, 1}, paths, false, false),
               problem + " Saving needs root: start the program with sudo gammatune.");
     EXPECT_EQ(status::afterSave(denied, {1, 1, 1}, paths, false, true), problem);
-    const config::SaveOutcome readOnly = config::failedStep(
-        "cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EROFS);
+    const config::SaveOutcome readOnly =
+        config::failedStep("cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EROFS);
     EXPECT_EQ(status::afterSave(readOnly, {1, 1, 1}, paths, false, false),
               "There was some problem with /etc/X11/XF86Config-4: cannot create "
               "/etc/X11/XF86Config-4.Quillbrankmoorset: Read-only file system.");

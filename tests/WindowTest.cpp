@@ -70,10 +70,8 @@ TEST_F(Window, EachMnemonicFocusesItsControl) {
         QTest::keyClick(&loaded->window, key, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), slider) << char(key);
     }
-    const std::pair<QAbstractButton *, QChar> buttons[] = {{ui().reset, 't'},
-                                                           {ui().loginButton, 'l'},
-                                                           {ui().noLoginButton, 'd'},
-                                                           {ui().button, 's'}};
+    const std::pair<QAbstractButton *, QChar> buttons[] = {
+        {ui().reset, 't'}, {ui().loginButton, 'l'}, {ui().noLoginButton, 'd'}, {ui().button, 's'}};
     for (const auto &[button, key] : buttons)
         EXPECT_EQ(button->shortcut(), QKeySequence(QString("Alt+") + key))
             << button->text().toStdString();
@@ -124,10 +122,10 @@ TEST_F(Window, TabGoesFromTopToBottom) {
         order.push_back(QApplication::focusWidget());
     }
     // The button that removes a login entry is off while there is none, so Tab passes it.
-    EXPECT_EQ(order, (std::vector<QWidget *>{ui().gamma, ui().gammaField, ui().rgamma,
-                                             ui().rgammaField, ui().ggamma, ui().ggammaField,
-                                             ui().bgamma, ui().bgammaField, ui().reset,
-                                             ui().loginButton, ui().button, ui().gamma}));
+    EXPECT_EQ(order,
+              (std::vector<QWidget *>{ui().gamma, ui().gammaField, ui().rgamma, ui().rgammaField,
+                                      ui().ggamma, ui().ggammaField, ui().bgamma, ui().bgammaField,
+                                      ui().reset, ui().loginButton, ui().button, ui().gamma}));
 }
 
 // Typing a value into a field and pressing Enter.
@@ -221,8 +219,8 @@ TEST_F(Window, DecimalCommaOfTheLocaleIsUnderstood) {
 }
 
 TEST_F(Window, ResetWorksFromEveryControl) {
-    QWidget *controls[] = {ui().gamma,  ui().gammaField,  ui().rgamma,      ui().rgammaField,
-                           ui().ggamma, ui().ggammaField, ui().bgamma,      ui().bgammaField,
+    QWidget *controls[] = {ui().gamma,  ui().gammaField,  ui().rgamma, ui().rgammaField,
+                           ui().ggamma, ui().ggammaField, ui().bgamma, ui().bgammaField,
                            ui().reset,  ui().loginButton, ui().button};
     for (QWidget *control : controls) {
         ui().bgamma->setGammaValue(0.1f);

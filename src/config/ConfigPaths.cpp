@@ -33,8 +33,9 @@ bool canReadConfig(const std::string &configPath) {
 bool serverReadsConfig(const ConfigPaths &paths) {
     struct stat config {};
     struct stat read {};
-    return stat(paths.config.c_str(), &config) == 0 && stat(paths.serverReads.c_str(), &read) == 0 &&
-           config.st_dev == read.st_dev && config.st_ino == read.st_ino;
+    return stat(paths.config.c_str(), &config) == 0 &&
+           stat(paths.serverReads.c_str(), &read) == 0 && config.st_dev == read.st_dev &&
+           config.st_ino == read.st_ino;
 }
 
 } // namespace config

@@ -18,8 +18,7 @@ SaveOutcome swapByRenames(const ConfigPaths &paths, const FileOps &ops) {
         return failedStep("cannot move " + paths.config + " to " + paths.backup, errno);
     if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) == 0)
         return {};
-    SaveOutcome outcome =
-        failedStep("cannot move " + paths.newFile + " to " + paths.config, errno);
+    SaveOutcome outcome = failedStep("cannot move " + paths.newFile + " to " + paths.config, errno);
     if (ops.rename(paths.backup.c_str(), paths.config.c_str()) != 0)
         outcome.reason += "; the previous configuration is now " + paths.backup;
     return outcome;

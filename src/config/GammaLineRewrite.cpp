@@ -15,6 +15,23 @@ namespace config {
 
 namespace {
 
+// Where the keyword first occurs in [from, end), or end. It looks for the keyword's first
+// letter with memchr, which scans many bytes at a time; both keywords begin with a capital
+// that ordinary configuration text seldom holds.
+const char *findKeyword(const char *from, const char *end, std::string_view keyword) {
+    while (std::size_t(end - from) >= keyword.size()) {
+        const void *lead =
+            std::memchr(from, keyword[0], std::size_t(end - from) - keyword.size() + 1);
+        if (!lead)
+            break;
+        const char *at = static_cast<const char *>(lead);
+        if (std::memcmp(at + 1, keyword.data() + 1, keyword.size() - 1) == 0)
+            return at;
+        from = at + 1;
+    }
+    return end;
+}
+
 // The next occurrence of a keyword in the block, remembered until the block changes, so a run
 // of lines with one keyword does not search the whole block for the other each time.
 class NextKeyword {
@@ -26,8 +43,7 @@ public:
     // The first occurrence at or after `from`, or `end` when there is none before it.
     const char *from(const char *from, const char *end) {
         if (!known_ || (at_ != end && at_ < from)) {
-            const void *hit = memmem(from, std::size_t(end - from), keyword_.data(), keyword_.size());
-            at_ = hit ? static_cast<const char *>(hit) : end;
+            at_ = findKeyword(from, end, keyword_);
             known_ = true;
         }
         return at_;

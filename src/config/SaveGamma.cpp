@@ -26,18 +26,64 @@ SaveOutcome reported(const ConfigPaths &paths, SaveOutcome outcome) {
     return outcome;
 }
 
+// The new file's stream. What is written goes to the file at once, and every few MiB the
+// kernel is asked to start writing it to the disk, so that the sync at the end of a large save
+// finds little left to do: the copy and the disk work side by side, not one after the other.
+struct NewFile {
+    std::FILE *stream = nullptr;
+    int fd = -1;
+};
+
+struct EarlyWriteback {
+    static constexpr off_t kChunk = 8 << 20;
+    int fd;
+    off_t written = 0;
+    off_t started = 0;
+};
+
+ssize_t writeThrough(void *cookie, const char *data, std::size_t size) {
+    auto *file = static_cast<EarlyWriteback *>(cookie);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t count = ::write(file->fd, data + done, size - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return done > 0 ? ssize_t(done) : -1;
+        done += std::size_t(count);
+        file->written += count;
+    }
+    if (file->written - file->started >= EarlyWriteback::kChunk) {
+        sync_file_range(file->fd, file->started, file->written - file->started,
+                        SYNC_FILE_RANGE_WRITE);
+        file->started = file->written;
+    }
+    return ssize_t(size);
+}
+
+int closeThrough(void *cookie) {
+    auto *file = static_cast<EarlyWriteback *>(cookie);
+    const int closed = ::close(file->fd);
+    delete file;
+    return closed;
+}
+
 // The new file, made fresh for this save alone. A file left by a save that was killed is
 // removed first; the lock keeps every other save away from the name meanwhile.
-std::FILE *createNewFile(const std::string &path) {
+NewFile createNewFile(const std::string &path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return nullptr;
+        return {};
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return nullptr;
-    std::FILE *file = fdopen(fd, "w");
-    if (!file)
-        close(fd);
-    return file;
+        return {};
+    auto *cookie = new EarlyWriteback{fd};
+    std::FILE *stream = fopencookie(cookie, "w", {nullptr, writeThrough, nullptr, closeThrough});
+    if (!stream) {
+        const int error = errno;
+        closeThrough(cookie);
+        errno = error;
+        return {};
+    }
+    return {stream, fd};
 }
 
 bool isSymbolicLink(const std::string &path) {
@@ -46,25 +92,25 @@ bool isSymbolicLink(const std::string &path) {
 }
 
 // Flushes, syncs and closes the new file; it is closed whatever happens.
-bool finishNewFile(std::FILE *out) {
-    bool finished = std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+bool finishNewFile(const NewFile &out) {
+    bool finished = std::fflush(out.stream) == 0 && fsync(out.fd) == 0;
     const int error = errno;
-    finished = std::fclose(out) == 0 && finished;
+    finished = std::fclose(out.stream) == 0 && finished;
     if (!finished && error != 0)
         errno = error;
     return finished;
 }
 
-SaveOutcome copyWithGammaLine(std::FILE *in, std::FILE *out, const ConfigPaths &paths,
+SaveOutcome copyWithGammaLine(std::FILE *in, const NewFile &out, const ConfigPaths &paths,
                               gammactl::GammaTriple triple) {
     // Larger buffers than stdio's default: fewer system calls on a long file.
     std::setvbuf(in, nullptr, _IOFBF, kStreamBufferSize);
-    std::setvbuf(out, nullptr, _IOFBF, kStreamBufferSize);
-    const RewriteResult result = rewriteWithGammaLine(in, out, triple);
+    std::setvbuf(out.stream, nullptr, _IOFBF, kStreamBufferSize);
+    const RewriteResult result = rewriteWithGammaLine(in, out.stream, triple);
     const int error = errno;
     std::fclose(in);
     if (result != RewriteResult::Placed) {
-        std::fclose(out);
+        std::fclose(out.stream);
         switch (result) {
         case RewriteResult::NoAnchor:
             return {SaveOutcome::Kind::NoAnchor,
@@ -90,13 +136,13 @@ SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple
     // no configuration still leaves an empty new file behind, and renames nothing.
     std::FILE *in = std::fopen(paths.config.c_str(), "re");
     const int readError = errno;
-    std::FILE *out = createNewFile(paths.newFile);
+    const NewFile out = createNewFile(paths.newFile);
     const int createError = errno;
-    if (!in || !out) {
+    if (!in || !out.stream) {
         if (in)
             std::fclose(in);
-        if (out)
-            std::fclose(out);
+        if (out.stream)
+            std::fclose(out.stream);
         return !in ? failedStep("cannot read " + paths.config, readError)
                    : failedStep("cannot create " + paths.newFile, createError);
     }

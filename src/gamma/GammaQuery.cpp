@@ -63,7 +63,11 @@ GammaTriple readGammaReply(std::FILE *reply) {
 }
 
 QueryOutcome queryCurrentGamma(const char *command, std::chrono::milliseconds patience) {
-    const CapturedOutput captured = captureShellCommand(command, kReplyKept, patience);
+    return PendingQuery(command).finish(patience);
+}
+
+QueryOutcome PendingQuery::finish(std::chrono::milliseconds patience) {
+    const CapturedOutput captured = shell_.finish(kReplyKept, patience);
     char reply[kReplyBufferSize];
     const std::size_t count = std::min(captured.output.size(), kReplyBufferSize - 1);
     std::memcpy(reply, captured.output.data(), count);

@@ -33,11 +33,24 @@ GammaTriple readGammaReply(std::FILE *reply);
 
 // What the start-up query found.
 struct QueryOutcome {
-    GammaTriple gamma;     // the neutral gamma on every channel unless the reply was read
-    CommandStatus status;  // how the query command ended
-    std::string message;   // when it failed: the first line of its reply that tells why
+    GammaTriple gamma;    // the neutral gamma on every channel unless the reply was read
+    CommandStatus status; // how the query command ended
+    std::string message;  // when it failed: the first line of its reply that tells why
 
     bool read() const { return status.succeeded(); }
+};
+
+// The query command, started through the shell as soon as the program starts, so that xgamma
+// answers while the window is being built; finish() then reads what it reported.
+class PendingQuery {
+public:
+    explicit PendingQuery(const char *command = kQueryCommand) : shell_(command) {}
+
+    // Reads the whole reply, waiting at most `patience`; see queryCurrentGamma. Call it once.
+    QueryOutcome finish(std::chrono::milliseconds patience = kCommandPatience);
+
+private:
+    CapturingShell shell_;
 };
 
 // Runs the query command through the shell, reads its whole reply and returns the gamma that

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -21,7 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return int(std::max<std::chrono::milliseconds::rep>(0, left.count() + 1));
 }
 
@@ -146,24 +148,58 @@ CommandStatus runShellCommand(const std::string &command, std::chrono::milliseco
     return shell.wait(deadline);
 }
 
-CapturedOutput captureShellCommand(const std::string &command, std::size_t keep,
-                                   std::chrono::milliseconds patience) {
+struct CapturingShell::Running {
+    explicit Running(const std::string &command) {
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            pipeError = errno;
+            return;
+        }
+        shell.emplace(command, ends[1]);
+        close(ends[1]);
+        ends[1] = -1;
+    }
+    ~Running() {
+        if (ends[0] >= 0)
+            close(ends[0]);
+        if (shell && shell->started() && !finished)
+            shell->stop();
+    }
+
+    int ends[2] = {-1, -1};
+    int pipeError = 0;
+    std::optional<ShellProcess> shell;
+    bool finished = false;
+};
+
+CapturingShell::CapturingShell(const std::string &command)
+    : running_(std::make_unique<Running>(command)) {}
+CapturingShell::~CapturingShell() = default;
+CapturingShell::CapturingShell(CapturingShell &&) noexcept = default;
+CapturingShell &CapturingShell::operator=(CapturingShell &&) noexcept = default;
+
+CapturedOutput CapturingShell::finish(std::size_t keep, std::chrono::milliseconds patience) {
     const auto deadline = Clock::now() + patience;
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return {{CommandStatus::Kind::NotStarted, errno}, {}};
-    ShellProcess shell(command, ends[1]);
-    close(ends[1]);
+    Running &run = *running_;
+    run.finished = true;
     CapturedOutput captured;
-    if (!shell.started()) {
-        close(ends[0]);
-        captured.status = {CommandStatus::Kind::NotStarted, shell.startError()};
+    if (!run.shell) {
+        captured.status = {CommandStatus::Kind::NotStarted, run.pipeError};
         return captured;
     }
-    const bool ended = drain(ends[0], keep, captured.output, deadline);
-    close(ends[0]);
-    captured.status = ended ? shell.wait(deadline) : shell.stop();
+    if (!run.shell->started()) {
+        captured.status = {CommandStatus::Kind::NotStarted, run.shell->startError()};
+        return captured;
+    }
+    const bool ended = drain(run.ends[0], keep, captured.output, deadline);
+    close(run.ends[0]);
+    run.ends[0] = -1;
+    captured.status = ended ? run.shell->wait(deadline) : run.shell->stop();
     return captured;
+}
+
+CapturedOutput captureShellCommand(const std::string &command, std::size_t keep,
+                                   std::chrono::milliseconds patience) {
+    return CapturingShell(command).finish(keep, patience);
 }
 
 } // namespace gammactl

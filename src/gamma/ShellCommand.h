@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace gammactl {
@@ -35,9 +36,27 @@ struct CapturedOutput {
     std::string output; // the first bytes of its standard output, at most `keep`
 };
 
-// Runs the command line with /bin/sh -c with its standard output on a pipe, and reads that to
-// its end, keeping the first `keep` bytes, before waiting for the command; so a long reply never
-// blocks or kills it. Bounded by `patience` in all, as above.
+// A command line started with /bin/sh -c with its standard output on a pipe, running on its
+// own until finish() collects it, so that the program can do other work meanwhile. One that is
+// never finished is killed when this goes.
+class CapturingShell {
+public:
+    explicit CapturingShell(const std::string &command);
+    ~CapturingShell();
+    CapturingShell(CapturingShell &&) noexcept;
+    CapturingShell &operator=(CapturingShell &&) noexcept;
+
+    // Reads the output to its end, keeping the first `keep` bytes, before waiting for the
+    // command; so a long reply never blocks or kills it. Waits at most `patience` in all; past
+    // it the command and everything it started are killed. Call it once.
+    CapturedOutput finish(std::size_t keep, std::chrono::milliseconds patience);
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running_;
+};
+
+// Starts the command line as a CapturingShell and finishes it at once.
 CapturedOutput captureShellCommand(const std::string &command, std::size_t keep,
                                    std::chrono::milliseconds patience);
 

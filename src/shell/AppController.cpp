@@ -31,7 +31,8 @@ AppController::AppController(config::ConfigPaths paths, config::UserContext user
 
 void AppController::awakeFromNib() {
     status::StartFacts facts;
-    facts.query = gammactl::queryCurrentGamma();
+    facts.query = startedQuery_ ? startedQuery_->finish() : gammactl::queryCurrentGamma();
+    startedQuery_.reset();
     facts.onXWayland = toolkit::onXWayland();
     facts.configReadError = readError(paths_.config);
     // Save stays off where the gamma shown is not the display's: saving it would replace a

@@ -4,9 +4,12 @@
 #include "config/ConfigPaths.h"
 #include "config/LoginEntry.h"
 #include "gamma/GammaCommand.h"
+#include "gamma/GammaQuery.h"
 #include "gamma/GammaTriple.h"
 
 #include <QObject>
+
+#include <optional>
 
 class GammaSlider;
 class QAbstractButton;
@@ -41,6 +44,10 @@ public:
     // status line what it found.
     void awakeFromNib();
 
+    // The query of the current gamma, started before the window was built; awakeFromNib then
+    // reads its reply instead of starting one.
+    void useStartedQuery(gammactl::PendingQuery query) { startedQuery_ = std::move(query); }
+
 public slots:
     // Slider actions: apply the slider's value to the display at once. The sender is ignored.
     void run(QObject *sender);
@@ -59,4 +66,5 @@ private:
 
     config::ConfigPaths paths_;
     config::UserContext user_;
+    std::optional<gammactl::PendingQuery> startedQuery_;
 };

@@ -10,8 +10,11 @@ namespace {
 using Action = void (AppController::*)(QObject *);
 } // namespace
 
-LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext user)
+LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext user,
+                                 std::optional<gammactl::PendingQuery> startedQuery)
     : controller(std::move(paths), std::move(user)) {
+    if (startedQuery)
+        controller.useStartedQuery(std::move(*startedQuery));
     ui.setupUi(&window);
     connectFields();
     connectOutlets();
@@ -58,10 +61,11 @@ void LoadedInterface::connectFields() {
     const auto pair = [target](GammaSlider *slider, GammaField *field, Action action) {
         field->showGamma(slider->gammaValue());
         QObject::connect(slider, &GammaSlider::gammaChanged, field, &GammaField::showGamma);
-        QObject::connect(field, &GammaField::edited, target, [target, slider, field, action](float value) {
-            slider->setGammaValue(value);
-            (target->*action)(field);
-        });
+        QObject::connect(field, &GammaField::edited, target,
+                         [target, slider, field, action](float value) {
+                             slider->setGammaValue(value);
+                             (target->*action)(field);
+                         });
     };
     pair(ui.gamma, ui.gammaField, &AppController::run);
     pair(ui.rgamma, ui.rgammaField, &AppController::runr);

@@ -10,8 +10,10 @@
 // connects its outlets and actions to the window's controls, and then calls awakeFromNib once.
 class LoadedInterface {
 public:
+    // A query started beforehand is the one awakeFromNib reads.
     explicit LoadedInterface(config::ConfigPaths paths = config::systemConfigPaths(),
-                             config::UserContext user = config::currentUser());
+                             config::UserContext user = config::currentUser(),
+                             std::optional<gammactl::PendingQuery> startedQuery = std::nullopt);
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;
 

@@ -43,8 +43,7 @@ std::string howItEnded(const CommandStatus &status) {
     case CommandStatus::Kind::Signalled:
         break;
     case CommandStatus::Kind::TimedOut:
-        return "did not answer within " + seconds(gammactl::kCommandPatience) +
-               " and was stopped";
+        return "did not answer within " + seconds(gammactl::kCommandPatience) + " and was stopped";
     case CommandStatus::Kind::NotStarted:
         break;
     }
@@ -134,8 +133,8 @@ std::string afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple 
         std::string text = "Saved " + channelsText(channels) + " to " + paths.config +
                            "; the previous file is now " + paths.backup + ".";
         if (!serverReadsConfig)
-            text += " The X server reads " + paths.serverReads + ", which is not this file: see \"" +
-                    kLastingSection + "\" in the README.";
+            text += " The X server reads " + paths.serverReads +
+                    ", which is not this file: see \"" + kLastingSection + "\" in the README.";
         return text;
     }
     case Kind::NoAnchor:

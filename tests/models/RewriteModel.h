@@ -53,8 +53,7 @@ inline bool isGammaEntry(const std::string &line) {
     const std::size_t at = firstNonBlank(line);
     if (line.compare(at, 5, "Gamma") != 0)
         return false;
-    return at + 5 == line.size() ||
-           std::string(" \t\r\n#").find(line[at + 5]) != std::string::npos;
+    return at + 5 == line.size() || std::string(" \t\r\n#").find(line[at + 5]) != std::string::npos;
 }
 
 inline bool has(const std::string &line, const char *word) {
@@ -68,7 +67,8 @@ inline bool isOldGamma(const std::string &line) {
 inline std::optional<std::string> rewrite(const std::string &text, gammactl::GammaTriple triple) {
     const std::vector<std::string> lines = splitLines(text);
     std::size_t anchor = 0;
-    while (anchor < lines.size() && !(has(lines[anchor], "VertRefresh") && !isComment(lines[anchor])))
+    while (anchor < lines.size() &&
+           !(has(lines[anchor], "VertRefresh") && !isComment(lines[anchor])))
         ++anchor;
     if (anchor == lines.size())
         return std::nullopt;

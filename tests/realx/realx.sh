@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs one scenario of the real program against a real Xorg server (dummy video driver) with
-# the real xgamma, in a private mount namespace whose /etc/X11 is a fresh tmpfs, so the
-# machine's own /etc/X11 is never touched.
+# Runs one scenario of the real program against a real X server (Xorg with the dummy video
+# driver, Xvfb, or XWayland) with the real xgamma, in a private mount namespace whose /etc/X11
+# is a fresh tmpfs, so the machine's own /etc/X11 is never touched. What the window tells is
+# read as a screen reader reads it, over AT-SPI on a private session bus.
 #
 #   realx.sh PROGRAM OUTPUT_DIR SCENARIO
 #
@@ -13,34 +14,61 @@ program=$1 output_dir=$2 scenario=$3
 here=$(cd "$(dirname "$0")" && pwd)
 script_args=("$@")
 source "$here/xserver.sh"
-enter_private_namespace xdotool import convert
+enter_private_namespace xdotool import convert dbus-daemon setpriv
 
 work=$(mktemp -d /tmp/gammatune-realx.XXXXXX)
+chmod 0755 "$work"
 app_pid=""
+bus_pids=()
+bus=""
+# The program runs as root unless a scenario makes it a normal user.
+as_user=()
 
 cleanup() {
     stop_app
-    stop_xorg
+    for pid in "${bus_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_servers
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAILED ($scenario): $*"
-    for log in app.out app.err xorg.out; do
+    for log in app.out app.err xorg.out weston.out; do
         [ -s "$work/$log" ] && { echo "--- $log"; tail -n 30 "$work/$log"; }
     done
     exit 1
 }
 
+# From here on the program, its session bus and the screen reader run as nobody, with a home
+# and a runtime folder of their own.
+become_normal_user() {
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chown 65534:65534 "$work/home" "$work/runtime"
+}
+
+# A session bus with the accessibility bus on it, for the program and the screen reader.
+start_session_bus() {
+    local lines
+    mapfile -t lines < <("${as_user[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    bus=${lines[0]} 
+    bus_pids+=("${lines[1]}")
+    "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$bus" /usr/libexec/at-spi-bus-launcher \
+        --launch-immediately >/dev/null 2>&1 &
+    bus_pids+=($!)
+}
+
 start_app() {
-    mkdir -p -m 700 "$work/runtime"
-    XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/app.out" 2>"$work/app.err" &
+    start_session_bus
+    "${as_user[@]}" env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+        DBUS_SESSION_BUS_ADDRESS="$bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$program" >"$work/app.out" 2>"$work/app.err" &
     app_pid=$!
     window=$(timeout 10 xdotool search --sync --name '^Display Gamma$' | head -n 1) ||
         fail "the window did not appear"
-    xdotool windowfocus --sync "$window"
 }
+
+focus_app() { xdotool windowfocus --sync "$window"; }
 
 stop_app() {
     if [ -n "$app_pid" ]; then
@@ -52,6 +80,25 @@ stop_app() {
 
 keys() { xdotool key --delay 30 "$@"; }
 
+# What a screen reader finds in the window (see atspi.py).
+atspi() {
+    "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$bus" HOME="$work/home" /usr/bin/python3 \
+        "$here/atspi.py" "$@"
+}
+status_is() { [ "$(atspi status)" = "$1" ]; }
+expect_status() {
+    eventually status_is "$1" || fail "the status line says '$(atspi status)', expected '$1'"
+}
+expect_save_enabled() {
+    [ "$(atspi enabled Save)" = "$1" ] || fail "Save enabled is not '$1'"
+}
+# Presses a button as a screen reader user does and checks the status line's announcement.
+expect_announced() {
+    local heard
+    heard=$(atspi press-and-watch "$1") || fail "pressing $1 announced nothing"
+    [ "$heard" = "$2" ] || fail "pressing $1 announced '$heard', expected '$2'"
+}
+
 # The display's gamma as "R G B", as xgamma reports it.
 display_gamma() {
     xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
@@ -62,28 +109,42 @@ expect_gamma() {
 }
 
 config=/etc/X11/XF86Config-4
-line_after_vertrefresh() { awk 'found { print; exit } /VertRefresh/ { found = 1 }' "$config"; }
+problem="There was some problem with $config"
+line_after_vertrefresh() { awk 'found { print; exit } /^[^#]*VertRefresh/ { found = 1 }' "$config"; }
 config_changed() { ! cmp -s "$config" "$here/fixture.conf"; }
 
 expect_saved_gamma() {
     eventually config_changed || fail "Save did not rewrite $config"
     [ "$(line_after_vertrefresh)" = "$(printf '\tGamma\t\t%s %s %s' $1)" ] ||
         fail "line after VertRefresh is '$(line_after_vertrefresh)', expected Gamma $1"
-    [ "$(grep -c Gamma "$config")" = 1 ] || fail "$config has more than one Gamma line"
+    [ "$(grep -c '^[[:space:]]*Gamma' "$config")" = 1 ] || fail "$config has more than one Gamma line"
+}
+expect_untouched() {
+    cmp -s "$config" "$1" || fail "the configuration changed"
+    [ ! -e "$config.Quillbrankmoorset" ] || fail "a new file was left behind"
+}
+expect_printed_problem() {
+    eventually grep -qx "$problem" "$work/app.out" || fail "no message on standard output"
 }
 
 mount -t tmpfs tmpfs /etc/X11
+mkdir -p -m 700 "$work/runtime" "$work/home"
+gamma_read="The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies its value at once."
+save_off=" Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in $config."
 
 case "$scenario" in
 startup)
     cp "$here/fixture.conf" "$config"
     start_xorg "$config"
     start_app
+    focus_app
     eval "$(xdotool getwindowgeometry --shell "$window")"
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
     dx=$((2 * X + WIDTH - screen_width)) dy=$((2 * Y + HEIGHT - screen_height))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
         fail "window at $X,$Y size ${WIDTH}x$HEIGHT is not centred on ${screen_width}x$screen_height"
+    expect_status "$gamma_read"
+    expect_save_enabled yes
     keys alt+s
     expect_saved_gamma "1.300 0.900 0.700"
     ;;
@@ -91,6 +152,7 @@ live)
     cp "$here/fixture.conf" "$config"
     start_xorg "$config"
     start_app
+    focus_app
     keys alt+r Right Right Right
     expect_gamma "1.330 0.900 0.700"
     keys alt+g End
@@ -102,49 +164,165 @@ live)
     logged=$(grep -E '^(xgamma -|Setting )' "$work/app.err" || true)
     [ "$logged" = "$expected" ] || fail "the log holds:
 $logged"
+    expect_status "Gamma 5.000 applied to red, green and blue."
     ;;
-save-restart)
+typed)
     cp "$here/fixture.conf" "$config"
     start_xorg "$config"
     start_app
+    focus_app
+    # Alt+R focuses the red slider; Tab goes on to its field.
+    keys alt+r Tab ctrl+a
+    xdotool type --delay 30 "1.234"
+    keys Return
+    expect_gamma "1.234 0.900 0.700"
+    [ "$(atspi value 'Red gamma')" = "1.2339999675750732" ] ||
+        fail "the red slider holds $(atspi value 'Red gamma'), not the typed 1.234"
+    ;;
+reset)
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    start_app
+    focus_app
+    keys alt+g Home
+    expect_gamma "0.100 0.100 0.100"
+    keys ctrl+0
+    expect_gamma "1.000 1.000 1.000"
+    ;;
+save-restart)
+    # The server is started as a display manager starts it: without -config, finding its
+    # configuration as /etc/X11/xorg.conf, linked to the file the program saves.
+    cp "$here/fixture.conf" "$config"
+    ln -s XF86Config-4 /etc/X11/xorg.conf
+    start_xorg
+    grep -q 'Using config file: "/etc/X11/xorg.conf"' "$work/xorg.log" ||
+        fail "Xorg did not read /etc/X11/xorg.conf"
+    start_app
+    focus_app
     keys alt+r Right Right Right alt+e Left Left
     expect_gamma "1.330 0.880 0.700"
     keys alt+s
     expect_saved_gamma "1.330 0.880 0.700"
     cmp -s "$config.Backup" "$here/fixture.conf" || fail "the backup is not the previous file"
     [ ! -e "$config.Quillbrankmoorset" ] || fail "the new file was left behind"
+    [ -L /etc/X11/xorg.conf ] || fail "the link to the configuration is gone"
+    expect_status "Saved red 1.330, green 0.880, blue 0.700 to $config; the previous file is now $config.Backup."
     stop_app
-    stop_xorg
-    start_xorg "$config"
+    stop_servers
+    start_xorg
     expect_gamma "1.330 0.880 0.700"
     ;;
 refused)
     cp "$here/fixture.conf" "$config"
     start_xorg "$config"
     start_app
+    focus_app
     mount -o remount,ro /etc/X11
     keys alt+s
-    message="There was some problem with /etc/X11/XF86Config-4"
-    eventually grep -qx "$message" "$work/app.out" || fail "no message on standard output"
+    expect_printed_problem
+    expect_status "$problem: cannot create $config.Quillbrankmoorset: Read-only file system."
     cmp -s "$config" "$here/fixture.conf" || fail "the configuration changed"
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
     keys alt+b Right
     expect_gamma "1.300 0.900 0.710"
     ;;
+normal-user)
+    # As started from the desktop menu: not root. A fresh tmpfs lets anybody create files, as
+    # /etc/X11 does not.
+    chmod 0755 /etc/X11
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    become_normal_user
+    start_app
+    expect_save_enabled yes
+    expect_announced Save "$problem: cannot create $config.Quillbrankmoorset: Permission denied. Saving needs root: start the program with sudo gammatune."
+    expect_printed_problem
+    expect_untouched "$here/fixture.conf"
+    ;;
+no-vertrefresh)
+    cp "$here/fixture.conf" "$work/server.conf"
+    grep -v VertRefresh "$here/fixture.conf" >"$config"
+    cp "$config" "$work/before.conf"
+    start_xorg "$work/server.conf"
+    start_app
+    expect_announced Save "Nothing was saved: $config has no VertRefresh entry to place the Gamma line after. Add a VertRefresh line to its Monitor section, then save again."
+    expect_printed_problem
+    expect_untouched "$work/before.conf"
+    ;;
+link)
+    cp "$here/fixture.conf" /etc/X11/xorg.conf
+    ln -s xorg.conf "$config"
+    start_xorg "$config"
+    start_app
+    expect_announced Save "Nothing was saved: $config is a symbolic link, which a save would replace by a file. Keep the configuration in $config as a plain file and link /etc/X11/xorg.conf to it instead, as \"Making the saved gamma last\" in the README shows."
+    [ -L "$config" ] || fail "the link was replaced"
+    cmp -s /etc/X11/xorg.conf "$here/fixture.conf" || fail "the configuration changed"
+    ;;
 no-config)
     cp "$here/fixture.conf" /etc/X11/server.conf
     start_xorg /etc/X11/server.conf
     start_app
+    expect_save_enabled no
+    expect_status "$gamma_read Save is off: $config cannot be read (No such file or directory)."
     # A Save that ran would leave the new file behind and print its message.
+    focus_app
     keys alt+s
     sleep 1
     [ ! -e "$config.Quillbrankmoorset" ] && [ ! -s "$work/app.out" ] ||
         fail "Save was enabled without a configuration"
     ;;
+xvfb)
+    cp "$here/fixture.conf" "$config"
+    start_xvfb
+    start_app
+    expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off"
+    expect_save_enabled no
+    focus_app
+    keys alt+s
+    sleep 1
+    expect_untouched "$here/fixture.conf"
+    [ ! -s "$work/app.out" ] || fail "a save ran"
+    import -window "$window" "$output_dir/screenshot-no-gamma.png"
+    echo "screenshot: $output_dir/screenshot-no-gamma.png"
+    ;;
+xwayland)
+    command -v weston >/dev/null && command -v Xwayland >/dev/null ||
+        { echo "SKIPPED: weston and Xwayland are not installed"; exit 77; }
+    cp "$here/fixture.conf" "$config"
+    start_xwayland
+    start_app
+    expect_status "This is a Wayland session: the Wayland compositor owns the display's gamma, and xgamma has no effect here. Use the desktop's own colour settings instead.$save_off"
+    expect_save_enabled no
+    ;;
+login)
+    command -v desktop-file-validate >/dev/null ||
+        { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    become_normal_user
+    start_app
+    focus_app
+    keys alt+r Right alt+b Left Left
+    expect_gamma "1.310 0.900 0.680"
+    entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
+    keys alt+l
+    eventually test -f "$entry" || fail "no autostart entry was written"
+    expect_status "Your login will apply red 1.310, green 0.900, blue 0.680: written to $entry."
+    [ "$(stat -c %U:%a "$work/home/.config" "$work/home/.config/autostart" "$entry" | tr '\n' ' ')" = \
+      "nobody:700 nobody:700 nobody:644 " ] || fail "the entry or its folders have the wrong owner or mode"
+    desktop-file-validate "$entry" || fail "the entry does not validate"
+    [ "$(atspi enabled "Don't apply at login")" = yes ] || fail "the entry cannot be removed"
+    # A login: the display starts neutral and the session runs the entry's command.
+    xgamma -gamma 1 2>/dev/null
+    expect_gamma "1.000 1.000 1.000"
+    sh -c "$(sed -n 's/^Exec=//p' "$entry")" 2>/dev/null
+    expect_gamma "1.310 0.900 0.680"
+    ;;
 screenshot)
     cp "$here/fixture.conf" "$config"
     start_xorg "$config"
     start_app
+    focus_app
     keys alt+r Right
     expect_gamma "1.310 0.900 0.700"
     shot="$output_dir/screenshot.png"

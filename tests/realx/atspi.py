@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Reads and drives the running gammatune window the way a screen reader does, over AT-SPI.
+#   atspi.py status                  the status line's text
+#   atspi.py enabled NAME            "yes" or "no": whether the push button NAME can be pressed
+#   atspi.py value NAME              the current value of the slider NAME
+#   atspi.py press-and-watch NAME    presses the button NAME and prints the status line's new
+#                                    name as the accessibility event that announces it tells it
+# Exits 1 when the window or the control is not found, or no event came.
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def application():
+    for _ in range(50):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "gammatune":
+                return app
+        time.sleep(0.1)
+    sys.exit("gammatune is not on the accessibility bus")
+
+
+def find(node, test):
+    if node is None:
+        return None
+    if test(node):
+        return node
+    for child in node:
+        found = find(child, test)
+        if found is not None:
+            return found
+    return None
+
+
+def control(app, role, name):
+    found = find(app, lambda n: n.getRoleName() == role and n.name == name)
+    if found is None:
+        sys.exit(f"no {role} named {name!r}")
+    return found
+
+
+def status_line(app):
+    found = find(app, lambda n: n.getRoleName() == "label" and n.description == "Status")
+    if found is None:
+        sys.exit("no status line")
+    return found
+
+
+def press_and_watch(app, name):
+    line = status_line(app)
+    before = line.name
+    heard = []
+    loop = GLib.MainLoop()
+
+    def on_change(event):
+        if event.source == line and event.source.name != before:
+            heard.append(event.source.name)
+            loop.quit()
+
+    pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-name")
+    GLib.timeout_add(200, lambda: control(app, "push button", name).queryAction().doAction(0) and False)
+    GLib.timeout_add(8000, loop.quit)
+    loop.run()
+    if not heard:
+        sys.exit("no accessibility event told of a new status")
+    print(heard[0])
+
+
+def main():
+    app = application()
+    command = sys.argv[1]
+    if command == "status":
+        print(status_line(app).name)
+    elif command == "enabled":
+        button = control(app, "push button", sys.argv[2])
+        print("yes" if button.getState().contains(pyatspi.STATE_ENABLED) else "no")
+    elif command == "value":
+        print(control(app, "slider", sys.argv[2]).queryValue().currentValue)
+    elif command == "press-and-watch":
+        press_and_watch(app, sys.argv[2])
+    else:
+        sys.exit(f"unknown command {command}")
+
+
+main()
