@@ -13,11 +13,12 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev \
                   libbenchmark-dev libx11-dev \
                   locales
-# What the program runs and what the tests under a real X server use.
-RUNTIME_PACKAGES := x11-xserver-utils qt6-qpa-plugins xserver-xorg-core xserver-xorg-video-dummy xdotool \
-                    x11-utils imagemagick
-# Packaging and the desktop files' validators.
-PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream
+# What the program runs, and what the tests under a real X server use: Xorg with the dummy
+# driver, Xvfb, XWayland under a headless Weston, and a screen reader's view over AT-SPI.
+RUNTIME_PACKAGES := x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy xdotool \
+                    x11-utils imagemagick xvfb weston xwayland dbus at-spi2-core python3-pyatspi
+# Packaging, and the checks a distribution runs on a package and its files.
+PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db
 PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)
 
 .PHONY: all deps build sanitize-build run test fuzz bench package clean
@@ -67,9 +68,11 @@ bench: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	bench/run.sh $(RELEASE_DIR)
 
-# A Debian package of the program in $(BUILD_DIR).
+# A Debian package of the program in $(BUILD_DIR). Its file times are the last commit's, so the
+# same sources give the same package, byte for byte.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
 package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+	cd $(BUILD_DIR) && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR)

@@ -11,9 +11,11 @@ int applicationMain(int argc, char **argv) {
     // xgamma answers while Qt connects to the display and builds the window, rather than after.
     gammactl::PendingQuery query;
     QApplication application(argc, argv);
+    // The application name is also the window's WM_CLASS on X11, which the desktop entry's
+    // StartupWMClass names, so task bars find the entry and its icon. The desktop file name is
+    // for Wayland and for portals; Qt's X11 plugin does not publish it. The icon is not loaded
+    // here: looking it up in the icon theme costs more than the rest of start-up.
     QApplication::setApplicationName(QStringLiteral("gammatune"));
-    // Lets the desktop match the window to its entry, and so to its icon. The icon is not
-    // loaded here: looking it up in the icon theme costs more than the rest of start-up.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gammatune.gammatune"));
     LoadedInterface loaded(config::systemConfigPaths(), config::currentUser(), std::move(query));
     loaded.window.show();

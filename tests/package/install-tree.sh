@@ -9,7 +9,9 @@ cmake --install "$1" --prefix "$prefix" >/dev/null
 for file in bin/gammatune \
             share/applications/org.gammatune.gammatune.desktop \
             share/icons/hicolor/scalable/apps/org.gammatune.gammatune.svg \
-            share/metainfo/org.gammatune.gammatune.metainfo.xml; do
+            share/metainfo/org.gammatune.gammatune.metainfo.xml \
+            share/man/man1/gammatune.1.gz \
+            share/doc/gammatune/copyright share/doc/gammatune/changelog.gz; do
     [ -f "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
 done
 [ -x "$prefix/bin/gammatune" ] || { echo "FAILED: bin/gammatune is not executable"; exit 1; }

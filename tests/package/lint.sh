@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Checks the Debian package as a distribution's packager would: lintian shows no error or
+# warning, the program is built hardened, and the manual page renders without a warning.
+#   lint.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build_dir=$1 source_dir=$2
+for tool in lintian hardening-check groff mandoc cpack dpkg-deb; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+
+(cd "$build_dir" && SOURCE_DATE_EPOCH=1766059200 cpack -G DEB -B "$work" >/dev/null)
+deb=$(ls "$work"/gammatune_*.deb)
+
+lintian --pedantic --info --display-info "$deb" 2>/dev/null >"$work/lintian" || true
+cat "$work/lintian"
+grep -qE '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings"
+
+# Debian 12's own C start-up files carry no CET marking, so no program built on it shows
+# control-flow protection (hardening-check /usr/bin/ls says the same); that check is left out.
+mkdir "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+hardening-check --nocfprotection "$work/tree/usr/bin/gammatune" || fail "the program is not hardened"
+readelf -S "$work/tree/usr/bin/gammatune" | grep -qE ' \.comment |\.debug' &&
+    fail "the packaged program keeps .comment or debugging sections"
+
+page="$source_dir/docs/gammatune.1"
+warnings=$( { groff -ww -z -man "$page"; mandoc -T lint "$page"; } 2>&1)
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+zcat "$work/tree/usr/share/man/man1/gammatune.1.gz" | cmp -s - "$page" ||
+    fail "the packaged manual page is not docs/gammatune.1"
+
+[ "$failed" -eq 0 ] && echo "PASSED"
+exit "$failed"
