@@ -16,7 +16,8 @@ BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev
 # What the program runs, and what the tests under a real X server use: Xorg with the dummy
 # driver, Xvfb, XWayland under a headless Weston, and a screen reader's view over AT-SPI.
 RUNTIME_PACKAGES := x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy xdotool \
-                    x11-utils imagemagick xvfb weston xwayland dbus at-spi2-core python3-pyatspi
+                    x11-utils imagemagick xvfb weston xwayland dbus-daemon dbus-session-bus-common \
+                    at-spi2-core python3-pyatspi
 # Packaging, and the checks a distribution runs on a package and its files.
 PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db
 PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)

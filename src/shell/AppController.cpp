@@ -44,10 +44,11 @@ void AppController::awakeFromNib() {
     setSlider(rgamma, current.red);
     setSlider(ggamma, current.green);
     setSlider(bgamma, current.blue);
-    toolkit::centreWindow(window);
     facts.loginEntryExists = config::loginEntryExists(user_);
     toolkit::enableButton(noLoginButton, facts.loginEntryExists);
+    // Before the centring, so that the window is centred with the status line's lines in it.
     toolkit::showStatus(status, status::atStart(facts, paths_, user_));
+    toolkit::centreWindow(window);
 }
 
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -28,6 +29,9 @@ void enableButton(QAbstractButton *button, bool enabled) {
 void centreWindow(QWidget *window) {
     if (!window)
         return;
+    // The window's layout takes in what its controls now show before the window is placed.
+    if (QLayout *layout = window->layout())
+        layout->activate();
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

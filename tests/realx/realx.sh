@@ -80,6 +80,14 @@ stop_app() {
 
 keys() { xdotool key --delay 30 "$@"; }
 
+expect_centred() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    dx=$((2 * X + WIDTH - screen_width)) dy=$((2 * Y + HEIGHT - screen_height))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+        fail "window at $X,$Y size ${WIDTH}x$HEIGHT is not centred on ${screen_width}x$screen_height"
+}
+
 # What a screen reader finds in the window (see atspi.py).
 atspi() {
     "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$bus" HOME="$work/home" /usr/bin/python3 \
@@ -138,11 +146,7 @@ startup)
     start_xorg "$config"
     start_app
     focus_app
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    dx=$((2 * X + WIDTH - screen_width)) dy=$((2 * Y + HEIGHT - screen_height))
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
-        fail "window at $X,$Y size ${WIDTH}x$HEIGHT is not centred on ${screen_width}x$screen_height"
+    expect_centred
     expect_status "$gamma_read"
     expect_save_enabled yes
     keys alt+s
@@ -277,6 +281,8 @@ xvfb)
     start_app
     expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off"
     expect_save_enabled no
+    # The status line's several lines are part of the window that is centred.
+    expect_centred
     focus_app
     keys alt+s
     sleep 1
