@@ -19,6 +19,10 @@ inline double median(std::vector<double> values) {
 inline void printRatio(const char *what, const std::vector<double> &program,
                        const std::vector<double> &floor, double target,
                        bool higherIsBetter = false) {
+    if (program.empty() || floor.empty()) {
+        std::printf("| %s | not measured | not measured | — | — |\n", what);
+        return;
+    }
     const auto [pMin, pMax] = std::minmax_element(program.begin(), program.end());
     const auto [fMin, fMax] = std::minmax_element(floor.begin(), floor.end());
     const double ratio = median(program) / median(floor);

@@ -20,7 +20,7 @@ constexpr std::size_t kStreamBufferSize = 64 * 1024;
 
 // Tells the failure: the one message on standard output, the reason in the log.
 SaveOutcome reported(const ConfigPaths &paths, SaveOutcome outcome) {
-    std::puts(("There was some problem with " + paths.config).c_str());
+    std::puts(problemMessage(paths.config).c_str());
     std::fflush(stdout);
     qWarning("%s", outcome.reason.c_str());
     return outcome;

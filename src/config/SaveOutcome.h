@@ -27,4 +27,7 @@ struct SaveOutcome {
 // A failed step: what was being done, and the reason errno gives.
 SaveOutcome failedStep(const std::string &what, int error);
 
+// The one message a save that did not complete prints, for the configuration at the path.
+std::string problemMessage(const std::string &configPath);
+
 } // namespace config

@@ -147,7 +147,7 @@ std::string afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple 
     case Kind::Failed:
         break;
     }
-    std::string text = "There was some problem with " + paths.config + ": " + outcome.reason + ".";
+    std::string text = config::problemMessage(paths.config) + ": " + outcome.reason + ".";
     if (isPermission(outcome.error) && !root)
         text += " Saving needs root: start the program with sudo gammatune.";
     return text;
