@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "config/ConfigPaths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -23,11 +24,15 @@ std::string directoryOf(const std::string &path) {
 }
 
 bool canReadConfig(const std::string &configPath) {
-    std::FILE *file = std::fopen(configPath.c_str(), "re");
+    return readError(configPath) == 0;
+}
+
+int readError(const std::string &path) {
+    std::FILE *file = std::fopen(path.c_str(), "re");
     if (!file)
-        return false;
+        return errno;
     std::fclose(file);
-    return true;
+    return 0;
 }
 
 bool serverReadsConfig(const ConfigPaths &paths) {

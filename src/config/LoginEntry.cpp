@@ -135,7 +135,9 @@ LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple chan
 LoginOutcome removeLoginEntry(const UserContext &user) {
     if (user.root)
         return {LoginOutcome::Kind::RefusedAsRoot, {}};
-    if (!user.loginEntry.empty() && unlink(user.loginEntry.c_str()) != 0 && errno != ENOENT)
+    if (user.loginEntry.empty())
+        return failure("cannot find your home folder", ENOENT);
+    if (unlink(user.loginEntry.c_str()) != 0 && errno != ENOENT)
         return failure("cannot remove " + user.loginEntry, errno);
     return {LoginOutcome::Kind::Removed, {}};
 }

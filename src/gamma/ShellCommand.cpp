@@ -82,6 +82,8 @@ public:
 
     // Kills the shell and everything it started, and reaps it.
     CommandStatus stop() {
+        if (pid_ <= 0)
+            return {CommandStatus::Kind::TimedOut, 0};
         kill(-pid_, SIGKILL);
         int status = 0;
         // A killed process ends at once, short of a kernel that cannot let it go: then it is

@@ -8,23 +8,11 @@
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <utility>
 
 using gammactl::GammaTarget;
 using toolkit::readSlider;
 using toolkit::setSlider;
-
-namespace {
-int readError(const std::string &path) {
-    std::FILE *file = std::fopen(path.c_str(), "re");
-    if (!file)
-        return errno;
-    std::fclose(file);
-    return 0;
-}
-} // namespace
 
 AppController::AppController(config::ConfigPaths paths, config::UserContext user, QObject *parent)
     : QObject(parent), paths_(std::move(paths)), user_(std::move(user)) {}
@@ -34,7 +22,7 @@ void AppController::awakeFromNib() {
     facts.query = startedQuery_ ? startedQuery_->finish() : gammactl::queryCurrentGamma();
     startedQuery_.reset();
     facts.onXWayland = toolkit::onXWayland();
-    facts.configReadError = readError(paths_.config);
+    facts.configReadError = config::readError(paths_.config);
     // Save stays off where the gamma shown is not the display's: saving it would replace a
     // stored gamma with the neutral one.
     if (facts.query.read() && !facts.onXWayland && facts.configReadError == 0)

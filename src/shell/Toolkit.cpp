@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace toolkit {
 
 float readSlider(const GammaSlider *slider) {
