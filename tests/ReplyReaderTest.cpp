@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "gamma/GammaQuery.h"
-#include "support/ByteStream.h"
 #include "support/StandInXgamma.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +23,7 @@ std::string padTo199(const std::string &tail) {
 }
 
 GammaTriple readFromBytes(const std::string &bytes) {
-    std::FILE *stream = openBytes(bytes);
-    EXPECT_NE(stream, nullptr);
-    const GammaTriple triple = gammactl::readGammaReply(stream);
-    std::fclose(stream);
-    return triple;
+    return gammactl::readGammaReply(bytes);
 }
 
 void expectTriple(const GammaTriple &actual, const GammaTriple &expected) {
@@ -81,12 +76,10 @@ TEST(ReplyReaderText, FilterKeepsOnlyDigitsAndFullStopsAndTheLength) {
 }
 
 TEST(ReplyReaderText, ReadStopsAt199BytesAndTerminates) {
-    std::string bytes(300, '7');
-    std::FILE *stream = fmemopen(bytes.data(), bytes.size(), "r");
+    const std::string bytes(300, '7');
     char buffer[gammactl::kReplyBufferSize];
     std::memset(buffer, 'z', sizeof buffer);
-    EXPECT_EQ(gammactl::readReply(stream, buffer), 199u);
-    std::fclose(stream);
+    EXPECT_EQ(gammactl::readReply(bytes, buffer), 199u);
     EXPECT_EQ(buffer[198], '7');
     EXPECT_EQ(buffer[199], '\0');
 }

@@ -6,7 +6,6 @@
 #include "support/TestUser.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>

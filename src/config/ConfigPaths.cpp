@@ -23,10 +23,6 @@ std::string directoryOf(const std::string &path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool canReadConfig(const std::string &configPath) {
-    return readError(configPath) == 0;
-}
-
 int readError(const std::string &path) {
     std::FILE *file = std::fopen(path.c_str(), "re");
     if (!file)

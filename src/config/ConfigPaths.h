@@ -25,8 +25,6 @@ ConfigPaths systemConfigPaths();
 // The folder a path names a file in.
 std::string directoryOf(const std::string &path);
 
-// Whether the file can be opened for reading; it is not read.
-bool canReadConfig(const std::string &configPath);
 // Why the file cannot be opened for reading (an errno), or 0 when it can; it is not read.
 int readError(const std::string &path);
 

@@ -214,7 +214,8 @@ private:
         if (!facts.isAnchor())
             return false;
         // A last line without a newline must not run into the Gamma line.
-        if (kept && !endsInNewline && !write("\n", "\n" + 1))
+        static constexpr char newline[] = "\n";
+        if (kept && !endsInNewline && !write(newline, newline + 1))
             return true;
         writeGammaLine();
         return true;
@@ -255,33 +256,20 @@ private:
     // keeping it. Afterwards the block holds what follows the line.
     bool scanLongLine(LineFacts &facts, bool &endsInNewline) {
         lineBegin_ = offsetOf(pos_);
-        LineStart start;
-        KeywordSpotter gamma(kGammaKeyword), vertRefresh(kVertRefreshKeyword);
-        bool newlineSeen = false;
+        LineScanner scanner;
+        endsInNewline = false;
         while (!failed()) {
             const char *begin = at(pos_), *end = at(end_);
             const void *newline = std::memchr(begin, '\n', std::size_t(end - begin));
             const char *lineEnd = newline ? static_cast<const char *>(newline) + 1 : end;
-            start.feed(begin, lineEnd);
-            gamma.feed(begin, lineEnd);
-            vertRefresh.feed(begin, lineEnd);
+            scanner.feed(begin, lineEnd);
             pos_ = std::size_t(lineEnd - at(0));
-            if (newline) {
-                newlineSeen = true;
-                break;
-            }
-            if (!refill())
+            endsInNewline = newline != nullptr;
+            if (endsInNewline || !refill())
                 break;
         }
-        if (failed())
-            return false;
-        start.finish();
-        facts.comment = start.comment();
-        facts.gammaEntry = start.gammaEntry();
-        facts.hasGamma = gamma.found();
-        facts.hasVertRefresh = vertRefresh.found();
-        endsInNewline = newlineSeen;
-        return true;
+        facts = scanner.finish();
+        return !failed();
     }
 
     // Copies [from, to) of the input again, then puts the block back at `to`, holding what

@@ -84,16 +84,26 @@ void KeywordSpotter::feed(const char *begin, const char *end) {
     }
 }
 
-LineFacts factsOf(std::string_view line) {
-    LineStart start;
-    start.feed(line.data(), line.data() + line.size());
-    start.finish();
+void LineScanner::feed(const char *begin, const char *end) {
+    start_.feed(begin, end);
+    gamma_.feed(begin, end);
+    vertRefresh_.feed(begin, end);
+}
+
+LineFacts LineScanner::finish() {
+    start_.finish();
     LineFacts facts;
-    facts.comment = start.comment();
-    facts.gammaEntry = start.gammaEntry();
-    facts.hasGamma = line.find(kGammaKeyword) != std::string_view::npos;
-    facts.hasVertRefresh = line.find(kVertRefreshKeyword) != std::string_view::npos;
+    facts.comment = start_.comment();
+    facts.gammaEntry = start_.gammaEntry();
+    facts.hasGamma = gamma_.found();
+    facts.hasVertRefresh = vertRefresh_.found();
     return facts;
+}
+
+LineFacts factsOf(std::string_view line) {
+    LineScanner scanner;
+    scanner.feed(line.data(), line.data() + line.size());
+    return scanner.finish();
 }
 
 } // namespace config

@@ -20,7 +20,6 @@ public:
     // The line has ended: a first word that is "Gamma" with nothing after it counts.
     void finish();
 
-    bool decided() const { return state_ == State::Decided; }
     bool comment() const { return comment_; }
     bool gammaEntry() const { return gammaEntry_; }
 
@@ -63,6 +62,20 @@ struct LineFacts {
     // The first such line is the one the Gamma line follows: a comment naming VertRefresh
     // is no entry.
     bool isAnchor() const { return hasVertRefresh && !comment; }
+};
+
+// Learns a line's facts from its bytes, fed in order and in pieces of any size, so that a line
+// longer than any buffer can be looked at as it goes by.
+class LineScanner {
+public:
+    void feed(const char *begin, const char *end);
+    // The line has ended.
+    LineFacts finish();
+
+private:
+    LineStart start_;
+    KeywordSpotter gamma_{kGammaKeyword};
+    KeywordSpotter vertRefresh_{kVertRefreshKeyword};
 };
 
 // The facts of a line held whole in memory.

@@ -2,6 +2,7 @@
 #include "config/LoginEntry.h"
 
 #include "config/ConfigPaths.h"
+#include "config/WriteFully.h"
 #include "gamma/CNumericLocale.h"
 
 #include <cerrno>
@@ -40,25 +41,14 @@ bool makeFolders(const std::string &folder, std::string &failed) {
     }
 }
 
-bool writeAll(int fd, const std::string &text) {
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t count = ::write(fd, text.data() + done, text.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        done += std::size_t(count);
-    }
-    return true;
-}
-
 // Writes the text to a new file beside the path and renames it over the path.
 LoginOutcome replaceFile(const std::string &path, const std::string &text) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return failure("cannot create a file in " + directoryOf(path), errno);
-    const bool written = fchmod(fd, 0644) == 0 && writeAll(fd, text) && fsync(fd) == 0;
+    const bool written = fchmod(fd, 0644) == 0 &&
+                         writeFully(fd, text.data(), text.size()) == text.size() && fsync(fd) == 0;
     int error = errno;
     const bool closed = close(fd) == 0;
     if (written && !closed)
@@ -104,18 +94,14 @@ UserContext currentUser() {
 }
 
 std::string loginEntryText(gammactl::GammaTriple channels) {
-    char exec[200];
-    {
-        const gammactl::CNumericLocale numbersWithFullStop;
-        std::snprintf(exec, sizeof exec, "xgamma -rgamma %0.3f -ggamma %0.3f -bgamma %0.3f",
-                      double(channels.red), double(channels.green), double(channels.blue));
-    }
-    return std::string("[Desktop Entry]\n"
-                       "Type=Application\n"
-                       "Name=Display gamma\n"
-                       "Comment=Sets the display gamma chosen in Display Gamma at login\n"
-                       "Exec=") +
-           exec +
+    using gammactl::threeDecimals;
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Display gamma\n"
+           "Comment=Sets the display gamma chosen in Display Gamma at login\n"
+           "Exec=xgamma -rgamma " +
+           threeDecimals(channels.red) + " -ggamma " + threeDecimals(channels.green) + " -bgamma " +
+           threeDecimals(channels.blue) +
            "\n"
            "NoDisplay=true\n"
            "X-GNOME-Autostart-enabled=true\n";
@@ -143,7 +129,7 @@ LoginOutcome removeLoginEntry(const UserContext &user) {
 }
 
 bool loginEntryExists(const UserContext &user) {
-    return !user.loginEntry.empty() && canReadConfig(user.loginEntry);
+    return !user.loginEntry.empty() && readError(user.loginEntry) == 0;
 }
 
 } // namespace config

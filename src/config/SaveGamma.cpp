@@ -3,6 +3,7 @@
 
 #include "config/GammaLineRewrite.h"
 #include "config/SaveLock.h"
+#include "config/WriteFully.h"
 
 #include <QtGlobal>
 
@@ -26,14 +27,15 @@ SaveOutcome reported(const ConfigPaths &paths, SaveOutcome outcome) {
     return outcome;
 }
 
-// The new file's stream. What is written goes to the file at once, and every few MiB the
-// kernel is asked to start writing it to the disk, so that the sync at the end of a large save
-// finds little left to do: the copy and the disk work side by side, not one after the other.
+// The new file: its stream, and its descriptor for the sync at the end.
 struct NewFile {
     std::FILE *stream = nullptr;
     int fd = -1;
 };
 
+// Behind the new file's stream: what is written goes to the file at once, and every few MiB the
+// kernel is asked to start writing it to the disk, so that the sync at the end of a large save
+// finds little left to do: the copy and the disk work side by side, not one after the other.
 struct EarlyWriteback {
     static constexpr off_t kChunk = 8 << 20;
     int fd;
@@ -43,15 +45,10 @@ struct EarlyWriteback {
 
 ssize_t writeThrough(void *cookie, const char *data, std::size_t size) {
     auto *file = static_cast<EarlyWriteback *>(cookie);
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t count = ::write(file->fd, data + done, size - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return done > 0 ? ssize_t(done) : -1;
-        done += std::size_t(count);
-        file->written += count;
-    }
+    const std::size_t done = writeFully(file->fd, data, size);
+    file->written += off_t(done);
+    if (done < size)
+        return done > 0 ? ssize_t(done) : -1;
     if (file->written - file->started >= EarlyWriteback::kChunk) {
         sync_file_range(file->fd, file->started, file->written - file->started,
                         SYNC_FILE_RANGE_WRITE);
@@ -135,7 +132,7 @@ SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple
     // The new file is made before the configuration's open is looked at, so a save that finds
     // no configuration still leaves an empty new file behind, and renames nothing.
     std::FILE *in = std::fopen(paths.config.c_str(), "re");
-    const int readError = errno;
+    const int openError = errno;
     const NewFile out = createNewFile(paths.newFile);
     const int createError = errno;
     if (!in || !out.stream) {
@@ -143,7 +140,7 @@ SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple
             std::fclose(in);
         if (out.stream)
             std::fclose(out.stream);
-        return !in ? failedStep("cannot read " + paths.config, readError)
+        return !in ? failedStep("cannot read " + paths.config, openError)
                    : failedStep("cannot create " + paths.newFile, createError);
     }
 

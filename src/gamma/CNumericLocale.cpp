@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gamma/CNumericLocale.h"
 
+#include <cstdio>
+
 namespace gammactl {
 
 namespace {
@@ -18,6 +20,13 @@ CNumericLocale::CNumericLocale() {
 CNumericLocale::~CNumericLocale() {
     if (previous_)
         uselocale(previous_);
+}
+
+std::string threeDecimals(double value) {
+    const CNumericLocale numbersWithFullStop;
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.3f", value);
+    return text;
 }
 
 } // namespace gammactl

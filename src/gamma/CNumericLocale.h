@@ -3,6 +3,8 @@
 
 #include <locale.h>
 
+#include <string>
+
 namespace gammactl {
 
 // While alive, the calling thread reads and prints numbers with the full stop as the decimal
@@ -18,5 +20,8 @@ public:
 private:
     locale_t previous_ = nullptr;
 };
+
+// A gamma value as "%0.3f" prints it with the full stop: 1.2345f gives "1.235".
+std::string threeDecimals(double value);
 
 } // namespace gammactl

@@ -33,8 +33,9 @@ std::string tidied(std::string_view line) {
 }
 } // namespace
 
-std::size_t readReply(std::FILE *reply, char (&buffer)[kReplyBufferSize]) {
-    const std::size_t count = std::fread(buffer, 1, kReplyBufferSize - 1, reply);
+std::size_t readReply(std::string_view reply, char (&buffer)[kReplyBufferSize]) {
+    const std::size_t count = std::min(reply.size(), kReplyBufferSize - 1);
+    std::memcpy(buffer, reply.data(), count);
     buffer[count] = '\0';
     return count;
 }
@@ -55,7 +56,7 @@ GammaTriple scanGammaTriple(const char *filteredText) {
     return triple;
 }
 
-GammaTriple readGammaReply(std::FILE *reply) {
+GammaTriple readGammaReply(std::string_view reply) {
     char buffer[kReplyBufferSize];
     readReply(reply, buffer);
     filterReply(buffer);
@@ -68,16 +69,11 @@ QueryOutcome queryCurrentGamma(const char *command, std::chrono::milliseconds pa
 
 QueryOutcome PendingQuery::finish(std::chrono::milliseconds patience) {
     const CapturedOutput captured = shell_.finish(kReplyKept, patience);
-    char reply[kReplyBufferSize];
-    const std::size_t count = std::min(captured.output.size(), kReplyBufferSize - 1);
-    std::memcpy(reply, captured.output.data(), count);
-    reply[count] = '\0';
-    filterReply(reply);
     if (!captured.status.succeeded())
         return {{kNeutralGamma, kNeutralGamma, kNeutralGamma},
                 captured.status,
                 firstMeaningfulLine(captured.output)};
-    return {scanGammaTriple(reply), captured.status, {}};
+    return {readGammaReply(captured.output), captured.status, {}};
 }
 
 std::string firstMeaningfulLine(const std::string &reply) {

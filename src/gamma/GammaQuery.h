@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <cstddef>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace gammactl {
 
@@ -16,9 +16,9 @@ inline constexpr std::size_t kReplyBufferSize = 200;
 // How much of a reply is kept beyond what the reading uses, for telling a failure's message.
 inline constexpr std::size_t kReplyKept = 4096;
 
-// One read of at most kReplyBufferSize - 1 bytes from the reply, terminated right after the
-// last byte read. Returns the number of bytes read.
-std::size_t readReply(std::FILE *reply, char (&buffer)[kReplyBufferSize]);
+// Takes at most kReplyBufferSize - 1 bytes of the reply into the buffer, terminated right after
+// the last byte taken. Returns the number of bytes taken.
+std::size_t readReply(std::string_view reply, char (&buffer)[kReplyBufferSize]);
 
 // Keeps ASCII digits and full stops and turns every other byte of the text into a space, so the
 // numbers stand alone whatever words, signs and separators surround them.
@@ -28,8 +28,8 @@ void filterReply(char *text);
 // which the reply holds no number gets the neutral gamma.
 GammaTriple scanGammaTriple(const char *filteredText);
 
-// Read, filter and scan a whole reply stream, as the start-up query does with xgamma's output.
-GammaTriple readGammaReply(std::FILE *reply);
+// Take, filter and scan a reply, as the start-up query does with xgamma's output.
+GammaTriple readGammaReply(std::string_view reply);
 
 // What the start-up query found.
 struct QueryOutcome {

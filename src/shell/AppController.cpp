@@ -21,7 +21,8 @@ void AppController::awakeFromNib() {
     status::StartFacts facts;
     facts.query = startedQuery_ ? startedQuery_->finish() : gammactl::queryCurrentGamma();
     startedQuery_.reset();
-    facts.onXWayland = toolkit::onXWayland();
+    onXWayland_ = toolkit::onXWayland();
+    facts.onXWayland = onXWayland_;
     facts.configReadError = config::readError(paths_.config);
     // Save stays off where the gamma shown is not the display's: saving it would replace a
     // stored gamma with the neutral one.
@@ -42,8 +43,7 @@ void AppController::awakeFromNib() {
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     const float value = readSlider(slider);
     const gammactl::AppliedGamma applied = gammactl::applyGamma(target, value);
-    toolkit::showStatus(status,
-                        status::afterSetCommand(applied, target, value, toolkit::onXWayland()));
+    toolkit::showStatus(status, status::afterSetCommand(applied, target, value, onXWayland_));
 }
 
 void AppController::run(QObject *) {

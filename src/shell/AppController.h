@@ -67,4 +67,6 @@ private:
     config::ConfigPaths paths_;
     config::UserContext user_;
     std::optional<gammactl::PendingQuery> startedQuery_;
+    // Told once at start: a display does not turn into XWayland or out of it.
+    bool onXWayland_ = false;
 };

@@ -24,9 +24,15 @@ GammaField::GammaField(QWidget *parent) : QDoubleSpinBox(parent) {
 void GammaField::showGamma(float value) {
     showing_ = true;
     const double shown = value;
-    if (std::isfinite(shown))
-        setRange(std::min<double>(GammaSlider::kMinimum, shown),
-                 std::max<double>(GammaSlider::kMaximum, shown));
+    if (std::isfinite(shown)) {
+        // Setting a range redraws the text, so only a range that changes is set; the field keeps
+        // its bounds to three decimals.
+        const double low = std::min<double>(GammaSlider::kMinimum, shown);
+        const double high = std::max<double>(GammaSlider::kMaximum, shown);
+        const auto differs = [](double a, double b) { return std::abs(a - b) >= 0.0005; };
+        if (differs(low, minimum()) || differs(high, maximum()))
+            setRange(low, high);
+    }
     setValue(shown);
     showing_ = false;
 }

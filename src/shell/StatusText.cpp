@@ -4,20 +4,13 @@
 #include "gamma/CNumericLocale.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace status {
 
 namespace {
 using gammactl::CommandStatus;
-
-std::string gammaText(double value) {
-    const gammactl::CNumericLocale numbersWithFullStop;
-    char text[64];
-    std::snprintf(text, sizeof text, "%0.3f", value);
-    return text;
-}
+using gammactl::threeDecimals;
 
 std::string seconds(std::chrono::milliseconds patience) {
     return std::to_string(patience.count() / 1000) + " s";
@@ -88,8 +81,8 @@ bool isPermission(int error) {
 } // namespace
 
 std::string channelsText(gammactl::GammaTriple channels) {
-    return "red " + gammaText(channels.red) + ", green " + gammaText(channels.green) + ", blue " +
-           gammaText(channels.blue);
+    return "red " + threeDecimals(channels.red) + ", green " + threeDecimals(channels.green) +
+           ", blue " + threeDecimals(channels.blue);
 }
 
 std::string atStart(const StartFacts &facts, const config::ConfigPaths &paths,
@@ -121,7 +114,7 @@ std::string afterSetCommand(const gammactl::AppliedGamma &applied, gammactl::Gam
         return "xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
                "changed.";
     static const char *const names[] = {"Gamma", "Red gamma", "Green gamma", "Blue gamma"};
-    std::string text = std::string(names[int(target)]) + " " + gammaText(value) + " applied";
+    std::string text = std::string(names[int(target)]) + " " + threeDecimals(value) + " applied";
     return text + (target == gammactl::GammaTarget::Combined ? " to red, green and blue." : ".");
 }
 

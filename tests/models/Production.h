@@ -21,10 +21,7 @@ namespace model {
 using gammactl::GammaTriple;
 
 inline GammaTriple productionReply(const std::string &bytes) {
-    std::FILE *stream = openBytes(bytes);
-    const GammaTriple triple = gammactl::readGammaReply(stream);
-    std::fclose(stream);
-    return triple;
+    return gammactl::readGammaReply(bytes);
 }
 
 // The production rewrite reading the text in blocks of the given size; nothing when it finds

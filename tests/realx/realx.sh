@@ -51,7 +51,7 @@ become_normal_user() {
 start_session_bus() {
     local lines
     mapfile -t lines < <("${as_user[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    bus=${lines[0]} 
+    bus=${lines[0]}
     bus_pids+=("${lines[1]}")
     "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$bus" /usr/libexec/at-spi-bus-launcher \
         --launch-immediately >/dev/null 2>&1 &
