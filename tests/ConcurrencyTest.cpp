@@ -92,7 +92,8 @@ TEST_F(TwoSaves, TakeTurns) {
         std::set<std::string> names;
         for (const auto &entry : fs::directory_iterator(dir.path()))
             names.insert(entry.path().filename().string());
-        EXPECT_EQ(names, (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"}));
+        EXPECT_EQ(names, (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup",
+                                                ".gammatune-save.lock"}));
         bothSaved += WEXITSTATUS(statusA) == 0 && WEXITSTATUS(statusB) == 0;
     }
     EXPECT_GT(bothSaved, 0) << "the second save should wait for the first, not fail";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "config/GammaLineRewrite.h"
 #include "config/SaveGamma.h"
+#include "config/SaveReport.h"
 #include "support/ByteStream.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMount.h"
@@ -9,10 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
+#include <set>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,6 +31,11 @@ const gammactl::GammaTriple kTriple{1.2f, 1.0f, 0.85f};
 const std::string kGammaLine = "\tGamma\t\t1.200 1.000 0.850\n";
 const std::string kProblem = "There was some problem with ";
 
+ino_t inodeOf(const std::string &path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
 class Save : public ::testing::Test {
 protected:
     TempDir dir;
@@ -32,18 +43,23 @@ protected:
     config::SaveOutcome outcome;
 
     // Runs a save and returns what it printed on standard output.
+    // Runs a save and tells its outcome as the window does; returns what it printed on
+    // standard output.
     std::string save(gammactl::GammaTriple triple = kTriple,
                      const config::FileOps &ops = config::posixFileOps(),
                      std::chrono::milliseconds patience = config::kSaveLockPatience) {
         ::testing::internal::CaptureStdout();
         outcome = config::saveGamma(paths, triple, ops, patience);
+        config::reportSave(outcome, paths.config);
         return ::testing::internal::GetCapturedStdout();
     }
+
+    std::string reason() const { return config::describe(outcome); }
 
     void expectRefused(const std::string &printed, Kind kind = Kind::Failed) {
         EXPECT_EQ(printed, kProblem + paths.config + "\n");
         EXPECT_EQ(outcome.kind, kind);
-        EXPECT_FALSE(outcome.reason.empty());
+        EXPECT_FALSE(reason().empty());
     }
 };
 
@@ -167,19 +183,6 @@ const RewriteCase kRewrites[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Rewrite, ::testing::ValuesIn(kRewrites),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(Save, NewConfigurationTakesTheModeOfANewFile) {
-    writeFile(paths.config, " VertRefresh 60\n");
-    fs::permissions(paths.config, fs::perms::owner_read | fs::perms::owner_write);
-    const mode_t previousMask = umask(022);
-    save();
-    umask(previousMask);
-    EXPECT_EQ(fs::status(paths.config).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                  fs::perms::others_read);
-    EXPECT_EQ(fs::status(paths.backup).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
-}
-
 // After a refused save the configuration and the backup hold what they held before.
 class RefusedSave : public Save {
 protected:
@@ -193,6 +196,7 @@ protected:
     }
     const std::string kConfig = "S\n VertRefresh 60\n Gamma 1.1 1.1 1.1\nEnd\n";
     const std::string kBackup = "the save before\n";
+    const std::string kSaved = "S\n VertRefresh 60\n" + kGammaLine + "End\n";
 };
 
 TEST_F(RefusedSave, WithoutAnAnchorNothingChanges) {
@@ -205,9 +209,9 @@ TEST_F(RefusedSave, WithoutAnAnchorNothingChanges) {
         EXPECT_EQ(readFile(paths.config), text);
         EXPECT_EQ(readFile(paths.backup), kBackup);
         EXPECT_FALSE(fs::exists(paths.newFile));
-        EXPECT_NE(outcome.reason.find("no VertRefresh entry"), std::string::npos);
+        EXPECT_NE(reason().find("no VertRefresh entry"), std::string::npos);
         ASSERT_EQ(log.texts(QtWarningMsg).size(), 1u);
-        EXPECT_EQ(log.texts(QtWarningMsg)[0], outcome.reason);
+        EXPECT_EQ(log.texts(QtWarningMsg)[0], reason());
     }
 }
 
@@ -220,7 +224,24 @@ TEST_F(RefusedSave, ConfigurationThatIsALinkIsLeftAlone) {
     EXPECT_EQ(readFile(target), kConfig);
     EXPECT_EQ(readFile(paths.backup), kBackup);
     EXPECT_FALSE(fs::exists(paths.newFile));
-    EXPECT_NE(outcome.reason.find("symbolic link"), std::string::npos);
+    EXPECT_NE(reason().find("symbolic link"), std::string::npos);
+}
+
+// A FIFO or a folder where the configuration should be is refused at once, never waited on.
+TEST_F(RefusedSave, ConfigurationThatIsNoRegularFileIsLeftAlone) {
+    for (const bool fifo : {true, false}) {
+        fs::remove_all(paths.config);
+        if (fifo)
+            ASSERT_EQ(mkfifo(paths.config.c_str(), 0644), 0);
+        else
+            fs::create_directory(paths.config);
+        const auto start = std::chrono::steady_clock::now();
+        expectRefused(save(), Kind::NotRegularFile);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(reason(), paths.config + " is not a regular file");
+        EXPECT_EQ(readFile(paths.backup), kBackup);
+        EXPECT_FALSE(fs::exists(paths.newFile));
+    }
 }
 
 TEST_F(Save, LinkToTheConfigurationKeepsWorking) {
@@ -238,7 +259,7 @@ TEST_F(Save, LinkToTheConfigurationKeepsWorking) {
 TEST_F(RefusedSave, MissingConfigurationLeavesAnEmptyNewFile) {
     fs::remove(paths.config);
     expectRefused(save());
-    EXPECT_EQ(outcome.reason, "cannot read " + paths.config + ": No such file or directory");
+    EXPECT_EQ(reason(), "cannot read " + paths.config + ": No such file or directory");
     EXPECT_EQ(outcome.error, ENOENT);
     EXPECT_FALSE(fs::exists(paths.config));
     EXPECT_EQ(readFile(paths.backup), kBackup);
@@ -249,43 +270,33 @@ TEST_F(RefusedSave, MissingConfigurationLeavesAnEmptyNewFile) {
 TEST_F(RefusedSave, NewFileCannotBeCreated) {
     paths.newFile = dir.file("missing/XF86Config-4.new");
     expectRefused(save());
-    EXPECT_EQ(outcome.reason, "cannot create " + paths.newFile + ": No such file or directory");
+    EXPECT_EQ(reason(), "cannot create " + paths.newFile + ": No such file or directory");
     expectUntouched();
 }
 
 TEST_F(RefusedSave, StaleNewFileOfAKilledSaveIsReplaced) {
     writeFile(paths.newFile, "half a file from a save that was killed");
     EXPECT_EQ(save(), "");
-    EXPECT_EQ(readFile(paths.config), "S\n VertRefresh 60\n" + kGammaLine + "End\n");
+    EXPECT_EQ(readFile(paths.config), kSaved);
     EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
-TEST_F(RefusedSave, BackupNameTakenByADirectory) {
-    fs::remove(paths.backup);
-    fs::create_directory(paths.backup);
-    writeFile(paths.backup + "/keep", "x");
-    expectRefused(save());
-    EXPECT_EQ(readFile(paths.config), kConfig);
-    EXPECT_EQ(readFile(paths.backup + "/keep"), "x");
-    EXPECT_FALSE(fs::exists(paths.newFile));
-}
-
+// A read that fails half way: /proc/self/mem opens as a regular file, and reading it from its
+// start fails, as a disk that goes bad does.
 TEST_F(RefusedSave, ReadErrorRemovesTheNewFile) {
-    // Reading a directory as a file opens, then fails on the first read.
-    paths.config = dir.file("a-directory");
-    fs::create_directory(paths.config);
+    paths.config = "/proc/self/mem";
     expectRefused(save());
-    EXPECT_EQ(outcome.reason, "cannot read " + paths.config + ": Is a directory");
-    EXPECT_TRUE(fs::is_directory(paths.config));
+    EXPECT_EQ(outcome.step, config::SaveStep::Read);
+    EXPECT_EQ(reason(), "cannot read /proc/self/mem: Input/output error");
     EXPECT_EQ(readFile(paths.backup), kBackup);
     EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
-// Another instance's save holds the folder's lock.
+// Another instance's save holds the lock.
 class HeldLock {
 public:
-    explicit HeldLock(const std::string &folder)
-        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    explicit HeldLock(const std::string &lockPath)
+        : fd_(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
         flock(fd_, LOCK_EX);
     }
     ~HeldLock() { release(); }
@@ -300,15 +311,16 @@ private:
 };
 
 TEST_F(RefusedSave, SaveThatCannotGetTheLockChangesNothing) {
-    HeldLock other(dir.path().string());
+    HeldLock other(paths.lock);
     expectRefused(save(kTriple, config::posixFileOps(), std::chrono::milliseconds(200)));
-    EXPECT_NE(outcome.reason.find("another save"), std::string::npos);
+    EXPECT_EQ(outcome.step, config::SaveStep::Busy);
+    EXPECT_NE(reason().find("another save"), std::string::npos);
     expectUntouched();
     EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
 TEST_F(RefusedSave, SaveWaitsForTheOtherToFinish) {
-    HeldLock other(dir.path().string());
+    HeldLock other(paths.lock);
     std::thread finisher([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         other.release();
@@ -320,57 +332,315 @@ TEST_F(RefusedSave, SaveWaitsForTheOtherToFinish) {
     EXPECT_TRUE(outcome.saved());
 }
 
-// Swaps whose steps fail as a file system would make them fail.
-int failWith(int error) {
-    errno = error;
+// Locks anybody who can read the folder and its files may take do not hold a save up: the save
+// locks a file of its own that others cannot open.
+TEST_F(RefusedSave, LocksOnTheFolderAndTheFilesDoNotDelayASave) {
+    const int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int config = open(paths.config.c_str(), O_RDONLY | O_CLOEXEC);
+    const int backup = open(paths.backup.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    ASSERT_EQ(flock(config, LOCK_SH), 0);
+    struct flock readLock {};
+    readLock.l_type = F_RDLCK;
+    readLock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(backup, F_SETLK, &readLock), 0);
+    EXPECT_EQ(save(kTriple, config::posixFileOps(), std::chrono::milliseconds(200)), "");
+    EXPECT_TRUE(outcome.finished()) << reason();
+    for (int fd : {folder, config, backup})
+        close(fd);
+}
+
+TEST_F(RefusedSave, LockThatIsNoRegularFileIsRefused) {
+    ASSERT_EQ(mkfifo(paths.lock.c_str(), 0600), 0);
+    expectRefused(save());
+    EXPECT_EQ(outcome.step, config::SaveStep::OpenLock);
+    expectUntouched();
+}
+
+// The new configuration keeps the rights of the one it replaces, whatever the umask.
+TEST_F(Save, NewConfigurationKeepsTheModeOwnerAndAttributesOfThePrevious) {
+    writeFile(paths.config, " VertRefresh 60\n");
+    const bool root = geteuid() == 0;
+    const gid_t video = 44;
+    if (root) {
+        ASSERT_EQ(chown(paths.config.c_str(), 0, video), 0);
+    }
+    ASSERT_EQ(chmod(paths.config.c_str(), 0640), 0);
+    const std::string label = "kept across saves";
+    const bool attributes =
+        setxattr(paths.config.c_str(), "user.gammatune-test", label.data(), label.size(), 0) == 0;
+    const ino_t previous = inodeOf(paths.config);
+
+    const mode_t previousMask = umask(077);
+    save();
+    umask(previousMask);
+    ASSERT_TRUE(outcome.finished()) << reason();
+    struct stat saved {};
+    ASSERT_EQ(stat(paths.config.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(saved.st_uid, 0u);
+        EXPECT_EQ(saved.st_gid, video);
+    }
+    if (attributes) {
+        char value[64] = {};
+        EXPECT_EQ(getxattr(paths.config.c_str(), "user.gammatune-test", value, sizeof value),
+                  ssize_t(label.size()));
+        EXPECT_EQ(std::string(value), label);
+    }
+    EXPECT_EQ(inodeOf(paths.backup), previous) << "the backup is the previous file itself";
+    if (!root || !attributes)
+        GTEST_SKIP() << "owner and attributes were not checked (needs root and user.* attributes)";
+}
+
+int refuseAttributes(int, const char *, const void *, std::size_t) {
+    errno = ENOTSUP;
     return -1;
 }
-int linkUnsupported(const char *, const char *) {
-    return failWith(EPERM);
-}
-int linkDenied(const char *, const char *) {
-    return failWith(EACCES);
-}
-int renameOnlyToBackup(const char *from, const char *to) {
-    const std::string target = to;
-    if (target.size() >= 7 && target.compare(target.size() - 7, 7, ".Backup") == 0)
-        return ::rename(from, to);
-    if (std::string(from).find(".Backup") != std::string::npos)
-        return ::rename(from, to);
-    return failWith(EIO);
-}
-int renameNever(const char *, const char *) {
-    return failWith(EIO);
+
+TEST_F(RefusedSave, RefusedAttributeFailsTheSaveCleanly) {
+    const std::string label = "must not be lost";
+    if (setxattr(paths.config.c_str(), "user.gammatune-test", label.data(), label.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user.* attributes";
+    config::FileOps ops = config::posixFileOps();
+    ops.setAttribute = refuseAttributes;
+    expectRefused(save(kTriple, ops));
+    EXPECT_EQ(outcome.step, config::SaveStep::KeepRights);
+    EXPECT_EQ(reason(), "cannot give " + paths.newFile + " the owner, mode and attributes of " +
+                            paths.config + ": Operation not supported");
+    expectUntouched();
+    EXPECT_FALSE(fs::exists(paths.newFile));
 }
 
-TEST_F(RefusedSave, WithoutHardLinksTheRenamesDoTheSwap) {
-    save(kTriple, {::unlink, linkUnsupported, ::rename});
+// Saves whose steps fail as a file system would make them fail. Each injected failure is the
+// call of one operation on the names given (the last part of each path), with its error.
+struct Injection {
+    std::string op, first, second;
+    int error = 0;
+};
+std::vector<Injection> injected;
+
+bool endsWith(const char *path, const std::string &name) {
+    const std::string text = path;
+    return text.size() >= name.size() &&
+           text.compare(text.size() - name.size(), name.size(), name) == 0 &&
+           (text.size() == name.size() || text[text.size() - name.size() - 1] == '/');
+}
+
+bool isInjected(const char *op, const char *first, const char *second = nullptr) {
+    for (const Injection &failure : injected) {
+        if (failure.op == op && endsWith(first, failure.first) &&
+            (!second || endsWith(second, failure.second))) {
+            errno = failure.error;
+            return true;
+        }
+    }
+    return false;
+}
+
+const config::FileOps kInjecting{
+    [](const char *path) { return isInjected("unlink", path) ? -1 : ::unlink(path); },
+    [](const char *a, const char *b) { return isInjected("link", a, b) ? -1 : ::link(a, b); },
+    [](const char *a, const char *b) { return isInjected("rename", a, b) ? -1 : ::rename(a, b); },
+    [](const char *a, const char *b) {
+        return isInjected("exchange", a, b) ? -1 : config::posixFileOps().exchange(a, b);
+    },
+    [](const char *a, const char *b) {
+        return isInjected("copy", a, b) ? -1 : config::posixFileOps().copy(a, b);
+    },
+    [](int fd, const char *name, const void *value, std::size_t size) {
+        return config::posixFileOps().setAttribute(fd, name, value, size);
+    },
+    [](int fd) { return isInjected("sync", "X11") ? -1 : ::fsync(fd); },
+};
+
+const std::string C = "XF86Config-4", N = "XF86Config-4.Quillbrankmoorset",
+                  B = "XF86Config-4.Backup", P = "XF86Config-4.Backup.Quillbrankmoorset";
+const Injection kNoExchange{"exchange", N, C, EINVAL};
+const Injection kNoHardLinks{"link", C, P, EPERM};
+
+struct SwapCase {
+    const char *name;
+    std::vector<Injection> failures;
+    Kind kind;
+    config::SaveStep step;
+    // Afterwards: whether the configuration holds the new file, whether the backup is the
+    // previous configuration (else the backup from before, untouched), and which names are
+    // left in the folder besides the lock. A name that holds the previous configuration when
+    // the backup could not take it is left on purpose.
+    bool replaced;
+    bool backupIsPrevious;
+    std::set<std::string> left;
+};
+
+void PrintTo(const SwapCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class FailingSwap : public RefusedSave, public ::testing::WithParamInterface<SwapCase> {
+protected:
+    ~FailingSwap() override { injected.clear(); }
+};
+
+TEST_P(FailingSwap, KeepsEveryEarlierFileUntilTheNewOneIsInPlace) {
+    const SwapCase &c = GetParam();
+    paths = config::pathsFor((dir.path() / "X11" / C).string());
+    fs::create_directory(dir.path() / "X11");
+    writeFile(paths.config, kConfig);
+    writeFile(paths.backup, kBackup);
+    const ino_t previous = inodeOf(paths.config), backupBefore = inodeOf(paths.backup);
+
+    injected = c.failures;
+    const std::string printed = save(kTriple, kInjecting);
+    injected.clear();
+
+    EXPECT_EQ(outcome.kind, c.kind) << reason();
+    EXPECT_EQ(outcome.step, c.step) << reason();
+    EXPECT_EQ(printed, c.kind == Kind::Saved ? "" : kProblem + paths.config + "\n");
+    EXPECT_EQ(readFile(paths.config), c.replaced ? kSaved : kConfig);
+    if (!c.replaced) {
+        EXPECT_EQ(inodeOf(paths.config), previous);
+    }
+    if (c.backupIsPrevious) {
+        EXPECT_EQ(readFile(paths.backup), kConfig);
+    } else {
+        EXPECT_EQ(readFile(paths.backup), kBackup);
+        EXPECT_EQ(inodeOf(paths.backup), backupBefore);
+    }
+    EXPECT_NE(inodeOf(paths.backup), inodeOf(paths.config));
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir.path() / "X11"))
+        names.insert(entry.path().filename().string());
+    names.erase(".gammatune-save.lock");
+    EXPECT_EQ(names, c.left);
+}
+
+const SwapCase kSwaps[] = {
+    {"Exchanged", {}, Kind::Saved, config::SaveStep::None, true, true, {C, B}},
+    {"ExchangeFails",
+     {{"exchange", N, C, EIO}},
+     Kind::Failed,
+     config::SaveStep::Move,
+     false,
+     false,
+     {C, B}},
+    // What an immutable configuration (chattr +i) gives.
+    {"ExchangeNotPermitted",
+     {{"exchange", N, C, EPERM}},
+     Kind::Failed,
+     config::SaveStep::Move,
+     false,
+     false,
+     {C, B}},
+    {"BackupRenameAfterExchangeFails",
+     {{"rename", N, B, EIO}},
+     Kind::Saved,
+     config::SaveStep::Move,
+     true,
+     false,
+     {C, B, N}},
+    {"WithoutExchangeByHardLink",
+     {kNoExchange},
+     Kind::Saved,
+     config::SaveStep::None,
+     true,
+     true,
+     {C, B}},
+    {"WithoutExchangeLinkFails",
+     {kNoExchange, {"link", C, P, EIO}},
+     Kind::Failed,
+     config::SaveStep::Link,
+     false,
+     false,
+     {C, B}},
+    {"WithoutHardLinksByCopy",
+     {kNoExchange, kNoHardLinks},
+     Kind::Saved,
+     config::SaveStep::None,
+     true,
+     true,
+     {C, B}},
+    {"WithoutHardLinksCopyFails",
+     {kNoExchange, kNoHardLinks, {"copy", C, P, ENOSPC}},
+     Kind::Failed,
+     config::SaveStep::Copy,
+     false,
+     false,
+     {C, B}},
+    {"WithoutExchangeMoveIntoPlaceFails",
+     {kNoExchange, {"rename", N, C, EIO}},
+     Kind::Failed,
+     config::SaveStep::Move,
+     false,
+     false,
+     {C, B}},
+    {"WithoutHardLinksMoveIntoPlaceFails",
+     {kNoExchange, kNoHardLinks, {"rename", N, C, EIO}},
+     Kind::Failed,
+     config::SaveStep::Move,
+     false,
+     false,
+     {C, B}},
+    {"WithoutExchangeBackupRenameFails",
+     {kNoExchange, {"rename", P, B, EIO}},
+     Kind::Saved,
+     config::SaveStep::Move,
+     true,
+     false,
+     {C, B, P}},
+    {"StaleTemporaryNameCannotBeRemoved",
+     {kNoExchange, {"unlink", P, "", EACCES}},
+     Kind::Failed,
+     config::SaveStep::Remove,
+     false,
+     false,
+     {C, B}},
+    {"FolderSyncFails",
+     {{"sync", "X11", "", EIO}},
+     Kind::Saved,
+     config::SaveStep::SyncFolder,
+     true,
+     true,
+     {C, B}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailingSwap, ::testing::ValuesIn(kSwaps),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RefusedSave, BackupNameTakenByAFolderIsTold) {
+    fs::remove(paths.backup);
+    fs::create_directory(paths.backup);
+    writeFile(paths.backup + "/keep", "x");
+    EXPECT_EQ(save(), "");
     EXPECT_TRUE(outcome.saved());
-    EXPECT_EQ(readFile(paths.config), "S\n VertRefresh 60\n" + kGammaLine + "End\n");
-    EXPECT_EQ(readFile(paths.backup), kConfig);
-    EXPECT_FALSE(fs::exists(paths.newFile));
+    EXPECT_FALSE(outcome.finished());
+    EXPECT_EQ(outcome.step, config::SaveStep::Move);
+    EXPECT_EQ(readFile(paths.config), kSaved);
+    EXPECT_EQ(readFile(paths.backup + "/keep"), "x");
+    EXPECT_EQ(readFile(paths.newFile), kConfig) << "the previous configuration is kept";
 }
 
-TEST_F(RefusedSave, WithoutHardLinksAFailedMoveIntoPlaceIsUndone) {
-    expectRefused(save(kTriple, {::unlink, linkUnsupported, renameOnlyToBackup}));
-    EXPECT_EQ(outcome.error, EIO);
-    EXPECT_EQ(readFile(paths.config), kConfig);
+// An immutable configuration, as `chattr +i` makes it: nothing is lost, the backup included.
+TEST_F(RefusedSave, ImmutableConfigurationKeepsTheBackup) {
+    const int fd = open(paths.config.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    const bool made = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (!made) {
+        close(fd);
+        GTEST_SKIP() << "cannot make a file immutable here (needs root and ext4, xfs or btrfs): "
+                     << std::strerror(errno);
+    }
+    const ino_t backupBefore = inodeOf(paths.backup);
+    expectRefused(save());
+    flags &= ~FS_IMMUTABLE_FL;
+    ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    close(fd);
+    EXPECT_EQ(outcome.error, EPERM) << reason();
+    expectUntouched();
+    EXPECT_EQ(inodeOf(paths.backup), backupBefore);
     EXPECT_FALSE(fs::exists(paths.newFile));
-}
-
-TEST_F(RefusedSave, DeniedLinkStopsTheSave) {
-    expectRefused(save(kTriple, {::unlink, linkDenied, ::rename}));
-    EXPECT_EQ(outcome.error, EACCES);
-    EXPECT_EQ(outcome.reason,
-              "cannot link " + paths.config + " to " + paths.backup + ": Permission denied");
-    EXPECT_EQ(readFile(paths.config), kConfig);
-    EXPECT_FALSE(fs::exists(paths.newFile));
-}
-
-TEST_F(RefusedSave, FailedMoveIntoPlaceKeepsTheConfiguration) {
-    expectRefused(save(kTriple, {::unlink, ::link, renameNever}));
-    EXPECT_EQ(readFile(paths.config), kConfig);
-    EXPECT_FALSE(fs::exists(paths.newFile));
+    EXPECT_FALSE(fs::exists(paths.previous));
 }
 
 // A full disk: a tiny tmpfs in a private mount namespace.
@@ -384,8 +654,8 @@ ChildResult saveOnAFullDisk(const std::string &mountPoint) {
     const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
     const bool untouched = readFile(paths.config) == original &&
                            readFile(paths.backup) == "old backup\n" && !fs::exists(paths.newFile);
-    const bool told =
-        outcome.error == ENOSPC && outcome.reason.rfind("cannot write " + paths.newFile, 0) == 0;
+    const bool told = outcome.error == ENOSPC &&
+                      config::describe(outcome).rfind("cannot write " + paths.newFile, 0) == 0;
     return !outcome.saved() && untouched && told ? kChildPassed : kChildFailed;
 }
 

@@ -65,14 +65,14 @@ TEST_F(LoginEntryFile, IsWrittenWithPrivateFoldersAndReplacedLater) {
     const mode_t previousMask = umask(022);
     const config::LoginOutcome first = config::writeLoginEntry(user, {1.2345f, 1.05f, 0.85f});
     umask(previousMask);
-    EXPECT_EQ(first.kind, Kind::Written) << first.reason;
+    EXPECT_EQ(first.kind, Kind::Written) << config::describe(first);
     EXPECT_EQ(readFile(user.loginEntry), kEntry);
     EXPECT_EQ(fs::status(user.loginEntry).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
     for (const std::string &folder : {dir.file("home"), configHome, configHome + "/autostart"})
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
-    EXPECT_TRUE(config::loginEntryExists(user));
+    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::Present);
 
     EXPECT_EQ(config::writeLoginEntry(user, {1.0f, 1.0f, 1.0f}).kind, Kind::Written);
     EXPECT_NE(
@@ -88,8 +88,19 @@ TEST_F(LoginEntryFile, IsRemovedAndGoneCountsAsRemoved) {
     config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     EXPECT_EQ(config::removeLoginEntry(user).kind, Kind::Removed);
     EXPECT_FALSE(fs::exists(user.loginEntry));
-    EXPECT_FALSE(config::loginEntryExists(user));
+    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::Absent);
     EXPECT_EQ(config::removeLoginEntry(user).kind, Kind::Removed);
+}
+
+// Only a regular file counts as the entry; a FIFO there is never waited on, a link not followed.
+TEST_F(LoginEntryFile, OnlyARegularFileIsTheEntry) {
+    fs::create_directories(fs::path(user.loginEntry).parent_path());
+    ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
+    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::NotRegularFile);
+    fs::remove(user.loginEntry);
+    writeFile(dir.file("elsewhere.desktop"), "[Desktop Entry]\n");
+    fs::create_symlink(dir.file("elsewhere.desktop"), user.loginEntry);
+    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::NotRegularFile);
 }
 
 TEST_F(LoginEntryFile, RootIsRefusedAndNothingIsWritten) {
@@ -110,7 +121,7 @@ TEST_F(LoginEntryFile, FolderInTheWayIsReported) {
     writeFile(configHome + "/autostart", "a file where the folder should be");
     const config::LoginOutcome outcome = config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     EXPECT_EQ(outcome.kind, Kind::Failed);
-    EXPECT_EQ(outcome.reason,
+    EXPECT_EQ(config::describe(outcome),
               "cannot create the folder " + configHome + "/autostart: Not a directory");
 }
 
@@ -126,9 +137,9 @@ ChildResult writeIntoReadOnlyFolder(const std::string &folder, const config::Use
     const config::LoginOutcome removed = config::removeLoginEntry(user);
     const bool told =
         written.kind == Kind::Failed &&
-        written.reason.find("Read-only file system") != std::string::npos &&
+        config::describe(written).find("Read-only file system") != std::string::npos &&
         removed.kind == Kind::Failed &&
-        removed.reason == "cannot remove " + user.loginEntry + ": Read-only file system";
+        config::describe(removed) == "cannot remove " + user.loginEntry + ": Read-only file system";
     return told && readFile(user.loginEntry) == "the entry before\n" ? kChildPassed : kChildFailed;
 }
 

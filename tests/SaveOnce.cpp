@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Saves a gamma into the configuration named on the command line, as the program's Save does;
+// Saves a gamma into the configuration named on the command line and tells the outcome, as the
+// program's Save does;
 // the kill and concurrency tests run it, two at a time or killed at chosen moments.
 //   save_once CONFIGURATION [RED GREEN BLUE]
 #include "config/SaveGamma.h"
+#include "config/SaveReport.h"
 
 #include <cstdlib>
 
@@ -13,5 +15,8 @@ int main(int argc, char **argv) {
     if (argc == 5)
         triple = {std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr),
                   std::strtof(argv[4], nullptr)};
-    return config::saveGamma(config::pathsFor(argv[1]), triple).saved() ? 0 : 1;
+    const config::ConfigPaths paths = config::pathsFor(argv[1]);
+    const config::SaveOutcome outcome = config::saveGamma(paths, triple);
+    config::reportSave(outcome, paths.config);
+    return outcome.saved() ? 0 : 1;
 }

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +79,53 @@ TEST(ShellCommand, CaptureTakesStandardOutputOnly) {
     const gammactl::CapturedOutput captured =
         gammactl::captureShellCommand("echo out; echo err >&2", 100, 2s);
     EXPECT_EQ(captured.output, "out\n");
+}
+
+// A launcher that ignores SIGCHLD passes that on through exec, and the system then reaps every
+// command unseen: how a command ended is then unknown, which is never a success.
+TEST(ShellCommand, CommandWhoseEndCannotBeLearntIsNoSuccess) {
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGCHLD, &ignore, &previous);
+    for (const char *command : {"exit 0", "exit 3", "kill -9 $$"}) {
+        const CommandStatus status = gammactl::runShellCommand(command, 2s);
+        EXPECT_EQ(status.kind, CommandStatus::Kind::Lost) << command;
+        EXPECT_EQ(status.code, ECHILD) << command;
+    }
+    const gammactl::CapturedOutput captured = gammactl::captureShellCommand("echo 1 1 1", 100, 2s);
+    EXPECT_FALSE(captured.status.succeeded());
+    sigaction(SIGCHLD, &previous, nullptr);
+}
+
+// In a terminal set to stop background writers (stty tostop), a command in its own process
+// group that writes to the terminal must not be stopped.
+int writeToAStoppingTerminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || setsid() < 0)
+        return 2;
+    const int terminal = open(ptsname(master), O_RDWR);
+    termios settings{};
+    if (terminal < 0 || ioctl(terminal, TIOCSCTTY, 0) != 0 || tcgetattr(terminal, &settings) != 0)
+        return 2;
+    settings.c_lflag |= TOSTOP;
+    if (tcsetattr(terminal, TCSANOW, &settings) != 0 || dup2(terminal, STDERR_FILENO) < 0)
+        return 2;
+    const CommandStatus status = gammactl::runShellCommand("echo to the terminal >&2", 2s);
+    return status.succeeded() ? 0 : 1;
+}
+
+TEST(ShellCommand, TerminalThatStopsBackgroundWritersLetsCommandsWrite) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(writeToAStoppingTerminal());
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "no terminal could be set up";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the command was stopped by the terminal";
 }
 
 } // namespace

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -117,6 +120,30 @@ const StartCase kStarts[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, StatusAtStart, ::testing::ValuesIn(kStarts),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A FIFO where the configuration or the login entry should be: start-up never waits on it,
+// tells why, and comes up as usual. An alarm ends the test should the window wait after all.
+TEST(StatusAtStartWithSpecialFiles, FifosAreRefusedWithoutWaiting) {
+    TempDir dir;
+    const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    const config::UserContext user = testUser(dir);
+    fs::create_directories(fs::path(user.loginEntry).parent_path());
+    ASSERT_EQ(mkfifo(paths.config.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
+    StandInXgamma xgamma("-> Red  1.300, Green  0.900, Blue  0.700\n");
+    alarm(10);
+    const auto start = std::chrono::steady_clock::now();
+    LoadedInterface loaded(paths, user);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    alarm(0);
+    EXPECT_EQ(loaded.ui.status->text().toStdString(),
+              "The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies "
+              "its value at once. Save is off: " +
+                  paths.config + " is not a regular file. " + user.loginEntry +
+                  " is not a regular file, so it is not taken as your login entry.");
+    EXPECT_FALSE(loaded.ui.button->isEnabled());
+    EXPECT_FALSE(loaded.ui.noLoginButton->isEnabled());
+}
+
 // The window as a user has it, with the display reporting 1.3, 0.9 and 0.7.
 class StatusAfter : public ::testing::Test {
 protected:
@@ -172,11 +199,17 @@ TEST_F(StatusAfter, SaveThatChangedNothingOnPurposeTellsWhy) {
 TEST_F(StatusAfter, FailedSaveTellsTheStepAndItsReason) {
     writeFile(paths.config, kMonitor);
     load();
+    fs::create_directory(paths.newFile);
+    writeFile(paths.newFile + "/in-the-way", "");
+    loaded->ui.button->click();
+    EXPECT_EQ(shown(), "There was some problem with " + paths.config + ": cannot remove " +
+                           paths.newFile + ": Is a directory.");
+
+    fs::remove_all(paths.newFile);
     fs::remove(paths.config);
     fs::create_directory(paths.config);
     loaded->ui.button->click();
-    EXPECT_EQ(shown(), "There was some problem with " + paths.config + ": cannot read " +
-                           paths.config + ": Is a directory.");
+    EXPECT_EQ(shown(), "Nothing was saved: " + paths.config + " is not a regular file.");
 }
 
 TEST_F(StatusAfter, SetCommandTellsWhetherXgammaFailed) {
@@ -195,26 +228,27 @@ TEST_F(StatusAfter, SetCommandTellsWhetherXgammaFailed) {
 
 // A failed step whose reason is a permission: saving needs root, which only a user who is not
 // root is told (the tests themselves may well run as root, so this is told apart here).
-TEST(StatusText, PermissionProblemTellsANormalUserToUseSudo) {
+TEST(StatusTexts, PermissionProblemTellsANormalUserToUseSudo) {
     const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
     const config::SaveOutcome denied =
-        config::failedStep("cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EACCES);
+        config::failedStep(config::SaveStep::Create, EACCES, paths.newFile);
     const std::string problem = "There was some problem with /etc/X11/XF86Config-4: cannot create "
                                 "/etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
-    EXPECT_EQ(status::afterSave(denied, {1, 1, 1}, paths, false, false),
+    EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, false).toStdString(),
               problem + " Saving needs root: start the program with sudo gammatune.");
-    EXPECT_EQ(status::afterSave(denied, {1, 1, 1}, paths, false, true), problem);
+    EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, true).toStdString(), problem);
     const config::SaveOutcome readOnly =
-        config::failedStep("cannot create /etc/X11/XF86Config-4.Quillbrankmoorset", EROFS);
-    EXPECT_EQ(status::afterSave(readOnly, {1, 1, 1}, paths, false, false),
+        config::failedStep(config::SaveStep::Create, EROFS, paths.newFile);
+    EXPECT_EQ(StatusText::afterSave(readOnly, {1, 1, 1}, paths, false, false).toStdString(),
               "There was some problem with /etc/X11/XF86Config-4: cannot create "
               "/etc/X11/XF86Config-4.Quillbrankmoorset: Read-only file system.");
 }
 
-TEST(StatusText, StoppedSetCommandTellsTheBound) {
+TEST(StatusTexts, StoppedSetCommandTellsTheBound) {
     const gammactl::AppliedGamma stopped{"xgamma -bgamma 0.800",
                                          {gammactl::CommandStatus::Kind::TimedOut, 0}};
-    EXPECT_EQ(status::afterSetCommand(stopped, gammactl::GammaTarget::Blue, 0.8f, false),
+    EXPECT_EQ(StatusText::afterSetCommand(stopped, gammactl::GammaTarget::Blue, 0.8f, false)
+                  .toStdString(),
               "xgamma failed: \"xgamma -bgamma 0.800\" did not answer within 3 s and was "
               "stopped.");
 }

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "config/ConfigPaths.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
 
 namespace config {
 
 ConfigPaths pathsFor(const std::string &configPath) {
-    return {configPath, configPath + ".Quillbrankmoorset", configPath + ".Backup",
-            directoryOf(configPath) + "/xorg.conf"};
+    const std::string folder = directoryOf(configPath);
+    return {configPath,
+            configPath + ".Quillbrankmoorset",
+            configPath + ".Backup",
+            configPath + ".Backup.Quillbrankmoorset",
+            folder + "/.gammatune-save.lock",
+            folder + "/xorg.conf"};
 }
 
 ConfigPaths systemConfigPaths() {
-    return pathsFor(kServerConfigPath);
+    ConfigPaths paths = pathsFor(kServerConfigPath);
+    paths.lock = kSystemLockPath;
+    return paths;
 }
 
 std::string directoryOf(const std::string &path) {
@@ -21,14 +26,6 @@ std::string directoryOf(const std::string &path) {
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-int readError(const std::string &path) {
-    std::FILE *file = std::fopen(path.c_str(), "re");
-    if (!file)
-        return errno;
-    std::fclose(file);
-    return 0;
 }
 
 bool serverReadsConfig(const ConfigPaths &paths) {

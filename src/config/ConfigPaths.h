@@ -5,18 +5,24 @@
 
 namespace config {
 
-// The files of a save: the server configuration, the new file that is written beside it, the
-// backup that receives the previous configuration, and the file today's X server reads.
+// The files of a save: the server configuration; the new file that is written beside it; the
+// backup that receives the previous configuration; a temporary name for the previous
+// configuration, used only where the file system cannot swap two names in one step; the lock
+// that saves take in turn; and the file today's X server reads.
 struct ConfigPaths {
     std::string config;
     std::string newFile;
     std::string backup;
+    std::string previous;
+    std::string lock;
     std::string serverReads;
 };
 
 inline constexpr const char *kServerConfigPath = "/etc/X11/XF86Config-4";
+// Only root may create or open a file here, so no other user can hold a save's lock.
+inline constexpr const char *kSystemLockPath = "/run/gammatune-save.lock";
 
-// The companions of a configuration at the given path, all in its folder.
+// The companions of a configuration at the given path, all in its folder, the lock included.
 ConfigPaths pathsFor(const std::string &configPath);
 
 // The X server's configuration and its companions in /etc/X11, the files the program uses.
@@ -24,9 +30,6 @@ ConfigPaths systemConfigPaths();
 
 // The folder a path names a file in.
 std::string directoryOf(const std::string &path);
-
-// Why the file cannot be opened for reading (an errno), or 0 when it can; it is not read.
-int readError(const std::string &path);
 
 // Whether the X server, which reads serverReads, reads the configuration: both names lead,
 // through any links, to the same file.

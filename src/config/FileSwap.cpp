@@ -1,44 +1,80 @@
 // SPDX-License-Identifier: MIT
 #include "config/FileSwap.h"
 
+#include "config/FileRights.h"
+
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace config {
 
 namespace {
+bool exchangeUnsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
 bool hardLinksUnsupported(int error) {
     return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP ||
            error == ENOSYS;
 }
 
-SaveOutcome swapByRenames(const ConfigPaths &paths, const FileOps &ops) {
-    if (ops.rename(paths.config.c_str(), paths.backup.c_str()) != 0)
-        return failedStep("cannot move " + paths.config + " to " + paths.backup, errno);
-    if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) == 0)
-        return {};
-    SaveOutcome outcome = failedStep("cannot move " + paths.newFile + " to " + paths.config, errno);
-    if (ops.rename(paths.backup.c_str(), paths.config.c_str()) != 0)
-        outcome.reason += "; the previous configuration is now " + paths.backup;
+int exchangeNames(const char *a, const char *b) {
+    return renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+}
+
+int setAttribute(int fd, const char *name, const void *value, std::size_t size) {
+    return fsetxattr(fd, name, value, size, 0);
+}
+
+SaveOutcome unfinished(SaveStep step, int error, std::string path, std::string other) {
+    SaveOutcome outcome = failedStep(step, error, std::move(path), std::move(other));
+    outcome.kind = SaveOutcome::Kind::Saved;
     return outcome;
+}
+
+// Where the names cannot be swapped: the previous configuration is kept under a temporary name
+// first, by a hard link or, without hard links, a copy.
+SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &ops) {
+    const char *previous = paths.previous.c_str();
+    if (ops.unlink(previous) != 0 && errno != ENOENT)
+        return failedStep(SaveStep::Remove, errno, paths.previous);
+    if (ops.link(paths.config.c_str(), previous) != 0) {
+        if (!hardLinksUnsupported(errno))
+            return failedStep(SaveStep::Link, errno, paths.config, paths.previous);
+        if (ops.copy(paths.config.c_str(), previous) != 0) {
+            const SaveOutcome failed =
+                failedStep(SaveStep::Copy, errno, paths.config, paths.previous);
+            ops.unlink(previous);
+            return failed;
+        }
+    }
+    if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) != 0) {
+        const SaveOutcome failed = failedStep(SaveStep::Move, errno, paths.newFile, paths.config);
+        ops.unlink(previous);
+        return failed;
+    }
+    if (ops.rename(previous, paths.backup.c_str()) != 0)
+        return unfinished(SaveStep::Move, errno, paths.previous, paths.backup);
+    return {};
 }
 } // namespace
 
 FileOps posixFileOps() {
-    return {::unlink, ::link, ::rename};
+    return {::unlink, ::link, ::rename, exchangeNames, copyWithRights, setAttribute, ::fsync};
 }
 
 SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops) {
-    if (ops.unlink(paths.backup.c_str()) != 0 && errno != ENOENT)
-        return failedStep("cannot remove the old backup " + paths.backup, errno);
-    if (ops.link(paths.config.c_str(), paths.backup.c_str()) != 0) {
-        if (hardLinksUnsupported(errno))
-            return swapByRenames(paths, ops);
-        return failedStep("cannot link " + paths.config + " to " + paths.backup, errno);
+    if (ops.exchange(paths.newFile.c_str(), paths.config.c_str()) != 0) {
+        if (exchangeUnsupported(errno))
+            return swapThroughTemporaryName(paths, ops);
+        return failedStep(SaveStep::Move, errno, paths.newFile, paths.config);
     }
-    if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) != 0)
-        return failedStep("cannot move " + paths.newFile + " to " + paths.config, errno);
+    // The new file's name now holds the previous configuration.
+    if (ops.rename(paths.newFile.c_str(), paths.backup.c_str()) != 0)
+        return unfinished(SaveStep::Move, errno, paths.newFile, paths.backup);
     return {};
 }
 

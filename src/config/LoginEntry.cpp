@@ -2,6 +2,8 @@
 #include "config/LoginEntry.h"
 
 #include "config/ConfigPaths.h"
+#include "config/RegularFile.h"
+#include "config/SaveOutcome.h"
 #include "config/WriteFully.h"
 #include "gamma/CNumericLocale.h"
 
@@ -17,8 +19,16 @@
 namespace config {
 
 namespace {
-LoginOutcome failure(const std::string &what, int error) {
-    return {LoginOutcome::Kind::Failed, what + ": " + std::strerror(error)};
+using Step = LoginOutcome::Step;
+
+LoginOutcome outcomeOf(LoginOutcome::Kind kind) {
+    LoginOutcome outcome;
+    outcome.kind = kind;
+    return outcome;
+}
+
+LoginOutcome failure(Step step, int error, const std::string &path, const std::string &other = {}) {
+    return {LoginOutcome::Kind::Failed, step, error, path, other};
 }
 
 // Makes each missing folder of the path, private to the user as the XDG rules ask.
@@ -46,7 +56,7 @@ LoginOutcome replaceFile(const std::string &path, const std::string &text) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return failure("cannot create a file in " + directoryOf(path), errno);
+        return failure(Step::CreateFile, errno, directoryOf(path));
     const bool written = fchmod(fd, 0644) == 0 &&
                          writeFully(fd, text.data(), text.size()) == text.size() && fsync(fd) == 0;
     int error = errno;
@@ -55,12 +65,12 @@ LoginOutcome replaceFile(const std::string &path, const std::string &text) {
         error = errno;
     if (!written || !closed) {
         unlink(temporary.c_str());
-        return failure("cannot write " + temporary, error);
+        return failure(Step::Write, error, temporary);
     }
     if (rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
         unlink(temporary.c_str());
-        return failure("cannot move " + temporary + " to " + path, error);
+        return failure(Step::Move, error, temporary, path);
     }
     const int folder = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -109,27 +119,59 @@ std::string loginEntryText(gammactl::GammaTriple channels) {
 
 LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple channels) {
     if (user.root)
-        return {LoginOutcome::Kind::RefusedAsRoot, {}};
+        return outcomeOf(LoginOutcome::Kind::RefusedAsRoot);
     if (user.loginEntry.empty())
-        return failure("cannot find your home folder", ENOENT);
+        return failure(Step::FindHome, ENOENT, {});
     std::string folderFailed;
     if (!makeFolders(directoryOf(user.loginEntry), folderFailed))
-        return failure("cannot create the folder " + folderFailed, errno);
+        return failure(Step::CreateFolder, errno, folderFailed);
     return replaceFile(user.loginEntry, loginEntryText(channels));
 }
 
 LoginOutcome removeLoginEntry(const UserContext &user) {
     if (user.root)
-        return {LoginOutcome::Kind::RefusedAsRoot, {}};
+        return outcomeOf(LoginOutcome::Kind::RefusedAsRoot);
     if (user.loginEntry.empty())
-        return failure("cannot find your home folder", ENOENT);
+        return failure(Step::FindHome, ENOENT, {});
     if (unlink(user.loginEntry.c_str()) != 0 && errno != ENOENT)
-        return failure("cannot remove " + user.loginEntry, errno);
-    return {LoginOutcome::Kind::Removed, {}};
+        return failure(Step::Remove, errno, user.loginEntry);
+    return outcomeOf(LoginOutcome::Kind::Removed);
 }
 
-bool loginEntryExists(const UserContext &user) {
-    return !user.loginEntry.empty() && readError(user.loginEntry) == 0;
+std::string describe(const LoginOutcome &outcome) {
+    const std::string why = ": " + englishError(outcome.error);
+    switch (outcome.step) {
+    case Step::None:
+        return {};
+    case Step::FindHome:
+        return "cannot find your home folder" + why;
+    case Step::CreateFolder:
+        return "cannot create the folder " + outcome.path + why;
+    case Step::CreateFile:
+        return "cannot create a file in " + outcome.path + why;
+    case Step::Write:
+        return "cannot write " + outcome.path + why;
+    case Step::Move:
+        return "cannot move " + outcome.path + " to " + outcome.other + why;
+    case Step::Remove:
+        return "cannot remove " + outcome.path + why;
+    }
+    return {};
+}
+
+LoginEntryState loginEntryState(const UserContext &user) {
+    if (user.loginEntry.empty())
+        return LoginEntryState::Absent;
+    switch (regularFileProblem(user.loginEntry)) {
+    case OpenedFile::Problem::None:
+        return LoginEntryState::Present;
+    case OpenedFile::Problem::Link:
+    case OpenedFile::Problem::NotRegular:
+        return LoginEntryState::NotRegularFile;
+    case OpenedFile::Problem::Error:
+        break;
+    }
+    return LoginEntryState::Absent;
 }
 
 } // namespace config

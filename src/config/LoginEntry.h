@@ -28,9 +28,18 @@ std::string loginEntryText(gammactl::GammaTriple channels);
 
 struct LoginOutcome {
     enum class Kind { Written, Removed, RefusedAsRoot, Failed };
+    // For Failed: the step that failed, on `path` (and `other`, for a move).
+    enum class Step { None, FindHome, CreateFolder, CreateFile, Write, Move, Remove };
     Kind kind = Kind::Written;
-    std::string reason; // for Failed: what failed and why
+    Step step = Step::None;
+    int error = 0;
+    std::string path;
+    std::string other;
 };
+
+// A failed outcome in the log's English words, such as "cannot create the folder
+// /home/ann/.config/autostart: Not a directory"; empty for any other.
+std::string describe(const LoginOutcome &outcome);
 
 // Writes the entry like the server configuration: a new file in the same folder, synced, then
 // renamed over the old one. Missing folders are made with mode 0700, the entry has mode 0644.
@@ -40,7 +49,10 @@ LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple chan
 // Removes the entry; one that is already gone counts as removed. As root nothing is removed.
 LoginOutcome removeLoginEntry(const UserContext &user);
 
-// Whether the entry exists and can be read; it is opened once and not read.
-bool loginEntryExists(const UserContext &user);
+// What is at the entry's path, looked at once without reading it: only a regular file that can
+// be read counts as the entry; a symbolic link, a FIFO or a folder there is not waited on or
+// followed, and is told apart.
+enum class LoginEntryState { Absent, Present, NotRegularFile };
+LoginEntryState loginEntryState(const UserContext &user);
 
 } // namespace config

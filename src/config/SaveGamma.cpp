@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "config/SaveGamma.h"
 
+#include "config/FileRights.h"
 #include "config/GammaLineRewrite.h"
+#include "config/RegularFile.h"
 #include "config/SaveLock.h"
 #include "config/WriteFully.h"
-
-#include <QtGlobal>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,20 +18,6 @@ namespace config {
 
 namespace {
 constexpr std::size_t kStreamBufferSize = 64 * 1024;
-
-// Tells the failure: the one message on standard output, the reason in the log.
-SaveOutcome reported(const ConfigPaths &paths, SaveOutcome outcome) {
-    std::puts(problemMessage(paths.config).c_str());
-    std::fflush(stdout);
-    qWarning("%s", outcome.reason.c_str());
-    return outcome;
-}
-
-// The new file: its stream, and its descriptor for the sync at the end.
-struct NewFile {
-    std::FILE *stream = nullptr;
-    int fd = -1;
-};
 
 // Behind the new file's stream: what is written goes to the file at once, and every few MiB the
 // kernel is asked to start writing it to the disk, so that the sync at the end of a large save
@@ -64,28 +50,38 @@ int closeThrough(void *cookie) {
     return closed;
 }
 
-// The new file, made fresh for this save alone. A file left by a save that was killed is
-// removed first; the lock keeps every other save away from the name meanwhile.
-NewFile createNewFile(const std::string &path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return {};
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return {};
-    auto *cookie = new EarlyWriteback{fd};
-    std::FILE *stream = fopencookie(cookie, "w", {nullptr, writeThrough, nullptr, closeThrough});
-    if (!stream) {
-        const int error = errno;
-        closeThrough(cookie);
-        errno = error;
-        return {};
-    }
-    return {stream, fd};
-}
+// The new file, made fresh for this save alone and private until it has the configuration's
+// rights. A file left by a save that was killed is removed first; the lock keeps every other
+// save away from the name meanwhile.
+struct NewFile {
+    std::FILE *stream = nullptr;
+    int fd = -1;
+    SaveOutcome failure;
+};
 
-bool isSymbolicLink(const std::string &path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+NewFile createNewFile(const std::string &path) {
+    NewFile file;
+    // A read-only file system refuses the unlink even of a name that is not there; the create
+    // then tells the real reason.
+    struct stat left {};
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT && lstat(path.c_str(), &left) == 0) {
+        file.failure = failedStep(SaveStep::Remove, errno, path);
+        return file;
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        file.failure = failedStep(SaveStep::Create, errno, path);
+        return file;
+    }
+    auto *cookie = new EarlyWriteback{fd};
+    file.stream = fopencookie(cookie, "w", {nullptr, writeThrough, nullptr, closeThrough});
+    if (!file.stream) {
+        file.failure = failedStep(SaveStep::Create, errno, path);
+        closeThrough(cookie);
+        return file;
+    }
+    file.fd = fd;
+    return file;
 }
 
 // Flushes, syncs and closes the new file; it is closed whatever happens.
@@ -98,73 +94,101 @@ bool finishNewFile(const NewFile &out) {
     return finished;
 }
 
-SaveOutcome copyWithGammaLine(std::FILE *in, const NewFile &out, const ConfigPaths &paths,
-                              gammactl::GammaTriple triple) {
+bool sameContent(const struct stat &before, int fd) {
+    struct stat after {};
+    return fstat(fd, &after) == 0 && after.st_size == before.st_size &&
+           after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+           after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+}
+
+SaveOutcome copyWithGammaLine(const OpenedFile &config, const NewFile &out,
+                              const ConfigPaths &paths, gammactl::GammaTriple triple) {
+    std::FILE *in = fdopen(config.fd, "r");
+    if (!in) {
+        const SaveOutcome failed = failedStep(SaveStep::Read, errno, paths.config);
+        close(config.fd);
+        std::fclose(out.stream);
+        return failed;
+    }
     // Larger buffers than stdio's default: fewer system calls on a long file.
     std::setvbuf(in, nullptr, _IOFBF, kStreamBufferSize);
     std::setvbuf(out.stream, nullptr, _IOFBF, kStreamBufferSize);
     const RewriteResult result = rewriteWithGammaLine(in, out.stream, triple);
     const int error = errno;
+    const bool unchanged = sameContent(config.status, config.fd);
     std::fclose(in);
-    if (result != RewriteResult::Placed) {
+    if (result != RewriteResult::Placed || !unchanged) {
         std::fclose(out.stream);
-        switch (result) {
-        case RewriteResult::NoAnchor:
-            return {SaveOutcome::Kind::NoAnchor,
-                    paths.config + " has no VertRefresh entry to place the Gamma line after", 0};
-        case RewriteResult::ReadFailed:
-            return failedStep("cannot read " + paths.config, error);
-        default:
-            return failedStep("cannot write " + paths.newFile, error);
-        }
+        if (result == RewriteResult::NoAnchor)
+            return {SaveOutcome::Kind::NoAnchor, SaveStep::None, 0, paths.config, {}};
+        if (result == RewriteResult::ReadFailed)
+            return failedStep(SaveStep::Read, error, paths.config);
+        if (result == RewriteResult::WriteFailed)
+            return failedStep(SaveStep::Write, error, paths.newFile);
+        return failedStep(SaveStep::Changed, 0, paths.config);
     }
     if (!finishNewFile(out))
-        return failedStep("cannot write " + paths.newFile, errno);
+        return failedStep(SaveStep::Write, errno, paths.newFile);
     return {};
 }
 
-SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple,
-                          const FileOps &ops, int folderFd) {
-    if (isSymbolicLink(paths.config))
-        return {SaveOutcome::Kind::ConfigIsLink,
-                paths.config + " is a symbolic link, which a save would replace by a file", 0};
+// Makes the renames themselves durable.
+SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
+    const std::string folder = directoryOf(paths.config);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ops.syncFolder(fd) == 0;
+    const int error = errno;
+    if (fd >= 0)
+        close(fd);
+    if (synced)
+        return {};
+    SaveOutcome outcome = failedStep(SaveStep::SyncFolder, error, folder);
+    outcome.kind = SaveOutcome::Kind::Saved;
+    return outcome;
+}
 
-    // The new file is made before the configuration's open is looked at, so a save that finds
-    // no configuration still leaves an empty new file behind, and renames nothing.
-    std::FILE *in = std::fopen(paths.config.c_str(), "re");
-    const int openError = errno;
+SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple,
+                          const FileOps &ops) {
+    const OpenedFile config = openRegularFile(paths.config);
+    if (config.problem == OpenedFile::Problem::Link)
+        return {SaveOutcome::Kind::ConfigIsLink, SaveStep::None, 0, paths.config, {}};
+    if (config.problem == OpenedFile::Problem::NotRegular)
+        return {SaveOutcome::Kind::NotRegularFile, SaveStep::None, 0, paths.config, {}};
+
+    // The new file is made before a failed open is looked at, so a save that finds no
+    // configuration still leaves an empty new file behind, and renames nothing.
     const NewFile out = createNewFile(paths.newFile);
-    const int createError = errno;
-    if (!in || !out.stream) {
-        if (in)
-            std::fclose(in);
+    if (config.fd < 0 || !out.stream) {
+        if (config.fd >= 0)
+            close(config.fd);
         if (out.stream)
             std::fclose(out.stream);
-        return !in ? failedStep("cannot read " + paths.config, openError)
-                   : failedStep("cannot create " + paths.newFile, createError);
+        return config.fd < 0 ? failedStep(SaveStep::Read, config.error, paths.config) : out.failure;
     }
-
-    SaveOutcome outcome = copyWithGammaLine(in, out, paths, triple);
+    SaveOutcome outcome;
+    if (!keepRights(config.fd, config.status, out.fd, ops)) {
+        outcome = failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config);
+        close(config.fd);
+        std::fclose(out.stream);
+    } else {
+        outcome = copyWithGammaLine(config, out, paths, triple);
+    }
     if (outcome.saved())
         outcome = swapIntoPlace(paths, ops);
     if (!outcome.saved()) {
         ops.unlink(paths.newFile.c_str());
         return outcome;
     }
-    // Makes the renames themselves durable.
-    if (fsync(folderFd) != 0)
-        return failedStep("cannot sync the folder " + directoryOf(paths.config), errno);
-    return outcome;
+    return outcome.finished() ? syncFolder(paths, ops) : outcome;
 }
 } // namespace
 
 SaveOutcome saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple, const FileOps &ops,
                       std::chrono::milliseconds lockPatience) {
-    const SaveLock lock(directoryOf(paths.config), lockPatience);
+    const SaveLock lock(paths.lock, lockPatience);
     if (lock.failure())
-        return reported(paths, *lock.failure());
-    const SaveOutcome outcome = saveUnderLock(paths, triple, ops, lock.folderFd());
-    return outcome.saved() ? outcome : reported(paths, outcome);
+        return *lock.failure();
+    return saveUnderLock(paths, triple, ops);
 }
 
 } // namespace config

@@ -14,10 +14,11 @@ namespace config {
 inline constexpr std::chrono::milliseconds kSaveLockPatience{20'000};
 
 // Writes the triple as the Gamma line of the configuration: the rewritten copy goes to the new
-// file, which is flushed to disk and then swapped into the configuration's place, the previous
-// configuration becoming the backup. Saves of all instances run one at a time. A save that does
-// not complete changes neither the configuration nor the backup; it prints
-// "There was some problem with <configuration>" on standard output and logs its reason.
+// file, which gets the configuration's owner, mode and extended attributes, is synced to the
+// disk, and is then swapped into the configuration's place, the previous configuration becoming
+// the backup. Saves of all instances run one at a time. A save that does not write changes
+// neither the configuration nor the backup. It prints nothing and logs nothing: the caller
+// tells the outcome (see reportSave).
 SaveOutcome saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple,
                       const FileOps &ops = posixFileOps(),
                       std::chrono::milliseconds lockPatience = kSaveLockPatience);

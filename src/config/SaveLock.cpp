@@ -4,23 +4,23 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace config {
 
-namespace {
-std::string duration(std::chrono::milliseconds span) {
-    if (span.count() % 1000 == 0)
-        return std::to_string(span.count() / 1000) + " s";
-    return std::to_string(span.count()) + " ms";
-}
-} // namespace
-
-SaveLock::SaveLock(const std::string &folder, std::chrono::milliseconds patience) {
-    fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+SaveLock::SaveLock(const std::string &lockPath, std::chrono::milliseconds patience) {
+    fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd_ < 0) {
-        failure_ = failedStep("cannot open the folder " + folder, errno);
+        failure_ = failedStep(SaveStep::OpenLock, errno, lockPath);
+        return;
+    }
+    struct stat status {};
+    const int statusError = fstat(fd_, &status) != 0 ? errno : 0;
+    if (statusError != 0 || !S_ISREG(status.st_mode)) {
+        failure_ =
+            failedStep(SaveStep::OpenLock, statusError != 0 ? statusError : EINVAL, lockPath);
         return;
     }
     const auto giveUp = std::chrono::steady_clock::now() + patience;
@@ -28,14 +28,11 @@ SaveLock::SaveLock(const std::string &folder, std::chrono::milliseconds patience
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
-            failure_ = failedStep("cannot lock the folder " + folder, errno);
+            failure_ = failedStep(SaveStep::Lock, errno, lockPath);
             return;
         }
         if (std::chrono::steady_clock::now() >= giveUp) {
-            failure_ = SaveOutcome{SaveOutcome::Kind::Failed,
-                                   "another save in " + folder + " did not finish within " +
-                                       duration(patience),
-                                   EWOULDBLOCK};
+            failure_ = failedStep(SaveStep::Busy, EWOULDBLOCK, lockPath);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -9,21 +9,19 @@
 
 namespace config {
 
-// An exclusive advisory lock on the configuration's folder, held while it lives: saves of every
-// instance take it before they touch the new file, so only one writes it at a time. The lock
-// is the folder's own (flock on the folder opened read-only), so it needs no file of its own
-// and ends with the process, however that ends.
+// An exclusive lock that saves of every instance take before they touch the new file, so only
+// one writes it at a time; it ends with the process, however that ends. It is a flock on a lock
+// file of mode 0600 that the save creates: for the system's configuration a file in /run,
+// where only root may create or open one, so no other user can take the lock and delay a save.
 class SaveLock {
 public:
     // Waits up to `patience` for another save to finish. On failure `failure()` says why.
-    SaveLock(const std::string &folder, std::chrono::milliseconds patience);
+    SaveLock(const std::string &lockPath, std::chrono::milliseconds patience);
     ~SaveLock();
     SaveLock(const SaveLock &) = delete;
     SaveLock &operator=(const SaveLock &) = delete;
 
     const std::optional<SaveOutcome> &failure() const { return failure_; }
-    // The folder, open for syncing after the swap.
-    int folderFd() const { return fd_; }
 
 private:
     int fd_ = -1;

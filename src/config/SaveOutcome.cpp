@@ -2,11 +2,81 @@
 #include "config/SaveOutcome.h"
 
 #include <cstring>
+#include <string.h>
+#include <utility>
 
 namespace config {
 
-SaveOutcome failedStep(const std::string &what, int error) {
-    return {SaveOutcome::Kind::Failed, what + ": " + std::strerror(error), error};
+SaveOutcome failedStep(SaveStep step, int error, std::string path, std::string other) {
+    SaveOutcome outcome;
+    outcome.kind = SaveOutcome::Kind::Failed;
+    outcome.step = step;
+    outcome.error = error;
+    outcome.path = std::move(path);
+    outcome.other = std::move(other);
+    return outcome;
+}
+
+std::string englishError(int error) {
+    // strerror follows the locale's language; the log and standard output stay English.
+    const char *text = strerrordesc_np(error);
+    return text ? text : "error " + std::to_string(error);
+}
+
+std::string describeStep(SaveStep step, int error, const std::string &path,
+                         const std::string &other) {
+    const std::string why = ": " + englishError(error);
+    switch (step) {
+    case SaveStep::None:
+        return {};
+    case SaveStep::OpenLock:
+        return "cannot open the lock file " + path + why;
+    case SaveStep::Lock:
+        return "cannot lock " + path + why;
+    case SaveStep::Busy:
+        return "another save did not finish in time; it holds " + path;
+    case SaveStep::Read:
+        return "cannot read " + path + why;
+    case SaveStep::Create:
+        return "cannot create " + path + why;
+    case SaveStep::Remove:
+        return "cannot remove " + path + why;
+    case SaveStep::KeepRights:
+        return "cannot give " + path + " the owner, mode and attributes of " + other + why;
+    case SaveStep::Write:
+        return "cannot write " + path + why;
+    case SaveStep::Changed:
+        return path + " was changed by someone else while it was being saved";
+    case SaveStep::Copy:
+        return "cannot copy " + path + " to " + other + why;
+    case SaveStep::Link:
+        return "cannot link " + path + " to " + other + why;
+    case SaveStep::Move:
+        return "cannot move " + path + " to " + other + why;
+    case SaveStep::SyncFolder:
+        return "cannot sync the folder " + path + why;
+    }
+    return {};
+}
+
+std::string describe(const SaveOutcome &outcome) {
+    using Kind = SaveOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Saved:
+        if (outcome.step == SaveStep::None)
+            return {};
+        return "saved, but " +
+               describeStep(outcome.step, outcome.error, outcome.path, outcome.other);
+    case Kind::NoAnchor:
+        return outcome.path + " has no VertRefresh entry to place the Gamma line after";
+    case Kind::ConfigIsLink:
+        return outcome.path + " is a symbolic link, which a save would replace by a file";
+    case Kind::NotRegularFile:
+        return outcome.path + " is not a regular file";
+    case Kind::Failed:
+        break;
+    }
+    return describeStep(outcome.step, outcome.error, outcome.path, outcome.other);
 }
 
 std::string problemMessage(const std::string &configPath) {

@@ -5,29 +5,63 @@
 
 namespace config {
 
-// What a save did, for the window to tell.
+// The steps of a save that can fail, each with the file it works on (`path`) and, for steps
+// between two files, the other one (`other`).
+enum class SaveStep {
+    None,
+    OpenLock,   // path: the lock file
+    Lock,       // path: the lock file
+    Busy,       // another save held the lock for too long; path: the lock file
+    Read,       // path: the configuration
+    Create,     // path: the new file
+    Remove,     // path: a file a killed save left behind
+    KeepRights, // path: the file that was to get them; other: the configuration
+    Write,      // path: the new file
+    Changed,    // path: the configuration, changed by someone else while it was read
+    Copy,       // path: the configuration; other: the file its copy went to
+    Link,       // path: the configuration; other: the name it was to be linked to
+    Move,       // path: the file moved; other: the name it was to take
+    SyncFolder, // path: the folder
+};
+
+// What a save did, for the window to tell and the log to record.
 struct SaveOutcome {
     enum class Kind {
-        Saved,        // the configuration holds the new Gamma line; the backup the previous file
-        NoAnchor,     // nothing changed: the file has no VertRefresh entry to follow
-        ConfigIsLink, // nothing changed: replacing a symbolic link would break it
-        Failed,       // nothing changed: a step failed, `reason` says which and why
+        Saved,          // the configuration holds the new Gamma line
+        NoAnchor,       // nothing changed: the file has no VertRefresh entry to follow
+        ConfigIsLink,   // nothing changed: replacing a symbolic link would break it
+        NotRegularFile, // nothing changed: the configuration is a folder, a FIFO, a device...
+        Failed,         // nothing changed: `step` failed
     };
 
     Kind kind = Kind::Saved;
-    // For every kind but Saved, in the words of the log, such as
-    // "cannot create /etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied".
-    std::string reason;
-    // The system's error number behind a failed step, or 0.
-    int error = 0;
+    // For Failed, the step that failed. For Saved, a step after the configuration was
+    // replaced that did not finish (the backup's rename, the folder's sync), or None.
+    SaveStep step = SaveStep::None;
+    int error = 0; // the system's error number behind the step, or 0
+    std::string path;
+    std::string other;
 
     bool saved() const { return kind == Kind::Saved; }
+    // Saved, and every step after the swap finished too.
+    bool finished() const { return saved() && step == SaveStep::None; }
 };
 
-// A failed step: what was being done, and the reason errno gives.
-SaveOutcome failedStep(const std::string &what, int error);
+// A step that failed on the file(s), with the error number that tells why.
+SaveOutcome failedStep(SaveStep step, int error, std::string path, std::string other = {});
 
-// The one message a save that did not complete prints, for the configuration at the path.
+// The outcome in the log's English words, such as "cannot create
+// /etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied"; empty for a finished save.
+std::string describe(const SaveOutcome &outcome);
+
+// What the step did not manage, in English, with the error's description.
+std::string describeStep(SaveStep step, int error, const std::string &path,
+                         const std::string &other);
+
+// The system's English description of an error number, whatever the locale.
+std::string englishError(int error);
+
+// The one message a save that did not write prints, for the configuration at the path.
 std::string problemMessage(const std::string &configPath);
 
 } // namespace config

@@ -39,13 +39,14 @@ public:
             posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
-        sigset_t none, defaults;
-        sigemptyset(&none);
+        sigset_t blocked, defaults;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGTTOU);
         sigemptyset(&defaults);
         sigaddset(&defaults, SIGPIPE);
         sigaddset(&defaults, SIGINT);
         sigaddset(&defaults, SIGQUIT);
-        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigmask(&attributes, &blocked);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setpgroup(&attributes, 0);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
@@ -75,6 +76,8 @@ public:
         int status = 0;
         if (!waitUntil(deadline, status))
             return stop();
+        if (waitError_ != 0)
+            return {CommandStatus::Kind::Lost, waitError_};
         if (WIFEXITED(status))
             return {CommandStatus::Kind::Exited, WEXITSTATUS(status)};
         return {CommandStatus::Kind::Signalled, WTERMSIG(status)};
@@ -100,7 +103,7 @@ private:
             if (ended == pid_)
                 return true;
             if (ended < 0 && errno != EINTR) {
-                status = 0;
+                waitError_ = errno;
                 return true;
             }
             if (Clock::now() >= deadline)
@@ -117,6 +120,7 @@ private:
     pid_t pid_ = -1;
     int pidFd_ = -1;
     int startError_ = 0;
+    int waitError_ = 0;
 };
 
 // Reads the pipe to its end or to the deadline, keeping the first `keep` bytes. False when the

@@ -19,6 +19,7 @@ struct CommandStatus {
         Signalled,  // `code` is the signal that ended it
         TimedOut,   // it did not end in time and was stopped
         NotStarted, // `code` is the errno of the failed start
+        Lost,       // it could not be waited for; `code` is the errno of the failed wait
     };
     Kind kind = Kind::Exited;
     int code = 0;
@@ -28,7 +29,10 @@ struct CommandStatus {
 
 // Runs the command line with /bin/sh -c, as system() does: it shares the program's standard
 // input, output and error, and the call waits for it to end, but at most `patience`. Past that
-// the command and everything it started are killed.
+// the command and everything it started are killed. The command runs in a process group of its
+// own with SIGTTOU blocked, so that a terminal set to stop background writers (stty tostop)
+// lets it write. A command whose end cannot be learnt (a parent that set SIGCHLD to be ignored
+// makes the system reap it unseen) is Lost, never a success.
 CommandStatus runShellCommand(const std::string &command, std::chrono::milliseconds patience);
 
 struct CapturedOutput {

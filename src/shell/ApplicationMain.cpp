@@ -5,9 +5,23 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 namespace shell {
 
+namespace {
+// A launcher that set SIGCHLD to be ignored passes that on through exec; the system would then
+// reap every command unseen, and no command's outcome could be learnt.
+void takeDefaultChildSignal() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGCHLD, &action, nullptr);
+}
+} // namespace
+
 int applicationMain(int argc, char **argv) {
+    takeDefaultChildSignal();
     // xgamma answers while Qt connects to the display and builds the window, rather than after.
     gammactl::PendingQuery query;
     QApplication application(argc, argv);

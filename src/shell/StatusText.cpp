@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "StatusText.h"
 
-#include "gamma/CNumericLocale.h"
+#include <QLocale>
 
 #include <cerrno>
 #include <cstring>
 
-namespace status {
-
 namespace {
 using gammactl::CommandStatus;
-using gammactl::threeDecimals;
 
-std::string seconds(std::chrono::milliseconds patience) {
-    return std::to_string(patience.count() / 1000) + " s";
+QString text(const std::string &bytes) {
+    return QString::fromStdString(bytes);
+}
+
+// The system's description of an error, in the user's language where the C library has it.
+QString errorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // The signal that ended a command, also where the shell between reported it as its exit status
@@ -26,53 +28,8 @@ int signalOf(const CommandStatus &status) {
     return 0;
 }
 
-// How a command ended, after its name: "ended with exit status 2".
-std::string howItEnded(const CommandStatus &status) {
-    if (const int signal = signalOf(status))
-        return "was ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
-    switch (status.kind) {
-    case CommandStatus::Kind::Exited:
-        return "ended with exit status " + std::to_string(status.code);
-    case CommandStatus::Kind::Signalled:
-        break;
-    case CommandStatus::Kind::TimedOut:
-        return "did not answer within " + seconds(gammactl::kCommandPatience) + " and was stopped";
-    case CommandStatus::Kind::NotStarted:
-        break;
-    }
-    return std::string("could not be started: ") + std::strerror(status.code);
-}
-
-// Why a display gives no gamma, from what xgamma said.
-std::string whyNoGamma(const gammactl::QueryOutcome &query) {
-    const std::string &message = query.message;
-    if (query.status.kind == CommandStatus::Kind::Exited && query.status.code == 127)
-        return "xgamma is not installed; it comes with the Debian package x11-xserver-utils.";
-    if (message.find("open display") != std::string::npos)
-        return "xgamma cannot open the display that DISPLAY names.";
-    if (query.status.kind == CommandStatus::Kind::Exited && signalOf(query.status) == 0)
-        return "Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most "
-               "remote displays, have no gamma that can be set.";
-    return "";
-}
-
-std::string queryFailed(const gammactl::QueryOutcome &query) {
-    std::string text = "This display's gamma cannot be read or changed: xgamma ";
-    if (query.status.kind == CommandStatus::Kind::Exited && signalOf(query.status) == 0 &&
-        !query.message.empty())
-        text += "says \"" + query.message + "\" (exit status " + std::to_string(query.status.code) +
-                ").";
-    else
-        text += howItEnded(query.status) + ".";
-    const std::string why = whyNoGamma(query);
-    if (!why.empty())
-        text += " " + why;
-    return text;
-}
-
-std::string saveStaysOff(const config::ConfigPaths &paths) {
-    return " Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in " +
-           paths.config + ".";
+int patienceSeconds() {
+    return int(gammactl::kCommandPatience.count() / 1000);
 }
 
 bool isPermission(int error) {
@@ -80,88 +37,296 @@ bool isPermission(int error) {
 }
 } // namespace
 
-std::string channelsText(gammactl::GammaTriple channels) {
-    return "red " + threeDecimals(channels.red) + ", green " + threeDecimals(channels.green) +
-           ", blue " + threeDecimals(channels.blue);
+QString StatusText::number(double value) {
+    return QLocale().toString(value, 'f', 3);
 }
 
-std::string atStart(const StartFacts &facts, const config::ConfigPaths &paths,
-                    const config::UserContext &user) {
-    std::string text;
-    if (facts.onXWayland) {
-        text = "This is a Wayland session: the Wayland compositor owns the display's gamma, and "
-               "xgamma has no effect here. Use the desktop's own colour settings instead." +
-               saveStaysOff(paths);
-    } else if (!facts.query.read()) {
-        text = queryFailed(facts.query) + saveStaysOff(paths);
-    } else {
-        text = "The display's gamma is " + channelsText(facts.query.gamma) +
-               ". Each slider applies its value at once.";
-        if (facts.configReadError != 0)
-            text += " Save is off: " + paths.config + " cannot be read (" +
-                    std::strerror(facts.configReadError) + ").";
+QString StatusText::channels(gammactl::GammaTriple channels) {
+    return tr("red %1, green %2, blue %3")
+        .arg(number(channels.red), number(channels.green), number(channels.blue));
+}
+
+QString StatusText::lastingSection() {
+    return tr("Making the saved gamma last", "the README section's title, kept in English");
+}
+
+QString StatusText::commandFailed(const gammactl::AppliedGamma &applied) {
+    const QString command = text(applied.command);
+    const CommandStatus &status = applied.status;
+    if (const int signal = signalOf(status))
+        return tr("xgamma failed: \"%1\" was ended by signal %2 (%3).")
+            .arg(command)
+            .arg(signal)
+            .arg(QString::fromLocal8Bit(strsignal(signal)));
+    switch (status.kind) {
+    case CommandStatus::Kind::Exited:
+        return tr("xgamma failed: \"%1\" ended with exit status %2.").arg(command).arg(status.code);
+    case CommandStatus::Kind::TimedOut:
+        return tr("xgamma failed: \"%1\" did not answer within %n s and was stopped.", nullptr,
+                  patienceSeconds())
+            .arg(command);
+    case CommandStatus::Kind::Lost:
+        return tr("xgamma failed: how \"%1\" ended cannot be known: %2.")
+            .arg(command, errorText(status.code));
+    case CommandStatus::Kind::Signalled:
+    case CommandStatus::Kind::NotStarted:
+        break;
     }
-    if (facts.loginEntryExists)
-        text += " Your login applies the gamma kept in " + user.loginEntry + ".";
-    return text;
+    return tr("xgamma failed: \"%1\" could not be started: %2.")
+        .arg(command, errorText(status.code));
 }
 
-std::string afterSetCommand(const gammactl::AppliedGamma &applied, gammactl::GammaTarget target,
-                            float value, bool onXWayland) {
+// Why a display gives no gamma, from what xgamma said.
+QString StatusText::whyNoGamma(const gammactl::QueryOutcome &query) {
+    if (query.status.kind == CommandStatus::Kind::Exited && query.status.code == 127)
+        return tr("xgamma is not installed; it comes with the Debian package x11-xserver-utils.");
+    if (query.message.find("open display") != std::string::npos)
+        return tr("xgamma cannot open the display that DISPLAY names.");
+    if (query.status.kind == CommandStatus::Kind::Exited && signalOf(query.status) == 0)
+        return tr("Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most "
+                  "remote displays, have no gamma that can be set.");
+    return {};
+}
+
+QString StatusText::queryFailed(const gammactl::QueryOutcome &query) {
+    const CommandStatus &status = query.status;
+    QString said;
+    if (status.kind == CommandStatus::Kind::Exited && signalOf(status) == 0 &&
+        !query.message.empty())
+        said = tr("This display's gamma cannot be read or changed: xgamma says \"%1\" (exit "
+                  "status %2).")
+                   .arg(text(query.message))
+                   .arg(status.code);
+    else if (const int signal = signalOf(status))
+        said = tr("This display's gamma cannot be read or changed: xgamma was ended by signal %1 "
+                  "(%2).")
+                   .arg(signal)
+                   .arg(QString::fromLocal8Bit(strsignal(signal)));
+    else if (status.kind == CommandStatus::Kind::Exited)
+        said = tr("This display's gamma cannot be read or changed: xgamma ended with exit "
+                  "status %1.")
+                   .arg(status.code);
+    else if (status.kind == CommandStatus::Kind::TimedOut)
+        said = tr("This display's gamma cannot be read or changed: xgamma did not answer within "
+                  "%n s and was stopped.",
+                  nullptr, patienceSeconds());
+    else if (status.kind == CommandStatus::Kind::Lost)
+        said = tr("This display's gamma cannot be read or changed: how xgamma ended cannot be "
+                  "known: %1.")
+                   .arg(errorText(status.code));
+    else
+        said = tr("This display's gamma cannot be read or changed: xgamma could not be started: "
+                  "%1.")
+                   .arg(errorText(status.code));
+    const QString why = whyNoGamma(query);
+    return why.isEmpty() ? said : said + QLatin1Char(' ') + why;
+}
+
+QString StatusText::saveStaysOff(const config::ConfigPaths &paths) {
+    return tr("Save stays off, so that the neutral 1.000 shown here never replaces a gamma "
+              "kept in %1.")
+        .arg(text(paths.config));
+}
+
+QString StatusText::keepConfigPlain(const config::ConfigPaths &paths) {
+    return tr("Keep the configuration in %1 as a plain file and link %2 to it instead, as "
+              "\"%3\" in the README shows.")
+        .arg(text(paths.config), text(paths.serverReads), lastingSection());
+}
+
+QString StatusText::configUnusable(const StartFacts &facts, const config::ConfigPaths &paths) {
+    using Problem = config::OpenedFile::Problem;
+    const QString config = text(paths.config);
+    switch (facts.configProblem) {
+    case Problem::None:
+        return {};
+    case Problem::Link:
+        return tr("Save is off: %1 is a symbolic link, which a save would replace by a file.")
+                   .arg(config) +
+               QLatin1Char(' ') + keepConfigPlain(paths);
+    case Problem::NotRegular:
+        return tr("Save is off: %1 is not a regular file.").arg(config);
+    case Problem::Error:
+        break;
+    }
+    return tr("Save is off: %1 cannot be read (%2).").arg(config, errorText(facts.configError));
+}
+
+QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &paths,
+                            const config::UserContext &user) {
+    QString status;
+    if (facts.onXWayland) {
+        status = tr("This is a Wayland session: the Wayland compositor owns the display's gamma, "
+                    "and xgamma has no effect here. Use the desktop's own colour settings "
+                    "instead.") +
+                 QLatin1Char(' ') + saveStaysOff(paths);
+    } else if (!facts.query.read()) {
+        status = queryFailed(facts.query) + QLatin1Char(' ') + saveStaysOff(paths);
+    } else {
+        status = tr("The display's gamma is %1. Each slider applies its value at once.")
+                     .arg(channels(facts.query.gamma));
+        if (facts.configProblem != config::OpenedFile::Problem::None)
+            status += QLatin1Char(' ') + configUnusable(facts, paths);
+    }
+    if (facts.loginEntry == config::LoginEntryState::Present)
+        status += QLatin1Char(' ') +
+                  tr("Your login applies the gamma kept in %1.").arg(text(user.loginEntry));
+    else if (facts.loginEntry == config::LoginEntryState::NotRegularFile)
+        status += QLatin1Char(' ') + tr("%1 is not a regular file, so it is not taken as your "
+                                        "login entry.")
+                                         .arg(text(user.loginEntry));
+    return status;
+}
+
+QString StatusText::afterSetCommand(const gammactl::AppliedGamma &applied,
+                                    gammactl::GammaTarget target, float value, bool onXWayland) {
     if (!applied.status.succeeded())
-        return "xgamma failed: \"" + applied.command + "\" " + howItEnded(applied.status) + ".";
+        return commandFailed(applied);
     if (onXWayland)
-        return "xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
-               "changed.";
-    static const char *const names[] = {"Gamma", "Red gamma", "Green gamma", "Blue gamma"};
-    std::string text = std::string(names[int(target)]) + " " + threeDecimals(value) + " applied";
-    return text + (target == gammactl::GammaTarget::Combined ? " to red, green and blue." : ".");
+        return tr("xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
+                  "changed.");
+    const QString shown = number(value);
+    switch (target) {
+    case gammactl::GammaTarget::Red:
+        return tr("Red gamma %1 applied.").arg(shown);
+    case gammactl::GammaTarget::Green:
+        return tr("Green gamma %1 applied.").arg(shown);
+    case gammactl::GammaTarget::Blue:
+        return tr("Blue gamma %1 applied.").arg(shown);
+    case gammactl::GammaTarget::Combined:
+        break;
+    }
+    return tr("Gamma %1 applied to red, green and blue.").arg(shown);
 }
 
-std::string afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple channels,
-                      const config::ConfigPaths &paths, bool serverReadsConfig, bool root) {
+QString StatusText::stepClause(config::SaveStep step, int error, const std::string &path,
+                               const std::string &other) {
+    using config::SaveStep;
+    const QString file = text(path), second = text(other), why = errorText(error);
+    switch (step) {
+    case SaveStep::None:
+        return {};
+    case SaveStep::OpenLock:
+        return tr("cannot open the lock file %1: %2", "a step of a save").arg(file, why);
+    case SaveStep::Lock:
+        return tr("cannot lock %1: %2", "a step of a save").arg(file, why);
+    case SaveStep::Busy:
+        return tr("another save is still running; try again when it has finished",
+                  "a step of a save");
+    case SaveStep::Read:
+        return tr("cannot read %1: %2", "a step of a save").arg(file, why);
+    case SaveStep::Create:
+        return tr("cannot create %1: %2", "a step of a save").arg(file, why);
+    case SaveStep::Remove:
+        return tr("cannot remove %1: %2", "a step of a save").arg(file, why);
+    case SaveStep::KeepRights:
+        return tr("cannot give %1 the owner, mode and attributes of %2: %3", "a step of a save")
+            .arg(file, second, why);
+    case SaveStep::Write:
+        return tr("cannot write %1: %2", "a step of a save").arg(file, why);
+    case SaveStep::Changed:
+        return tr("%1 was changed by someone else while it was being saved", "a step of a save")
+            .arg(file);
+    case SaveStep::Copy:
+        return tr("cannot copy %1 to %2: %3", "a step of a save").arg(file, second, why);
+    case SaveStep::Link:
+        return tr("cannot link %1 to %2: %3", "a step of a save").arg(file, second, why);
+    case SaveStep::Move:
+        return tr("cannot move %1 to %2: %3", "a step of a save").arg(file, second, why);
+    case SaveStep::SyncFolder:
+        return tr("cannot sync the folder %1: %2", "a step of a save").arg(file, why);
+    }
+    return {};
+}
+
+QString StatusText::failedSave(const config::SaveOutcome &outcome, const QString &configPath,
+                               bool root) {
+    QString status =
+        tr("There was some problem with %1: %2.")
+            .arg(configPath, stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
+    if (isPermission(outcome.error) && !root)
+        status +=
+            QLatin1Char(' ') + tr("Saving needs root: start the program with sudo gammatune.");
+    return status;
+}
+
+QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple values,
+                              const config::ConfigPaths &paths, bool serverReadsConfig, bool root) {
     using Kind = config::SaveOutcome::Kind;
+    const QString config = text(paths.config);
     switch (outcome.kind) {
     case Kind::Saved: {
-        std::string text = "Saved " + channelsText(channels) + " to " + paths.config +
-                           "; the previous file is now " + paths.backup + ".";
+        QString status = tr("Saved %1 to %2; the previous file is now %3.")
+                             .arg(channels(values), config, text(paths.backup));
+        if (outcome.step != config::SaveStep::None)
+            status +=
+                QLatin1Char(' ') +
+                tr("The new configuration is in place, but the save did not finish: %1.")
+                    .arg(stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
         if (!serverReadsConfig)
-            text += " The X server reads " + paths.serverReads +
-                    ", which is not this file: see \"" + kLastingSection + "\" in the README.";
-        return text;
+            status += QLatin1Char(' ') +
+                      tr("The X server reads %1, which is not this file: see \"%2\" in the "
+                         "README.")
+                          .arg(text(paths.serverReads), lastingSection());
+        return status;
     }
     case Kind::NoAnchor:
-        return "Nothing was saved: " + outcome.reason +
-               ". Add a VertRefresh line to its Monitor section, then save again.";
+        return tr("Nothing was saved: %1 has no VertRefresh entry to place the Gamma line "
+                  "after. Add a VertRefresh line to its Monitor section, then save again.")
+            .arg(config);
     case Kind::ConfigIsLink:
-        return "Nothing was saved: " + outcome.reason + ". Keep the configuration in " +
-               paths.config + " as a plain file and link " + paths.serverReads +
-               " to it instead, as \"" + kLastingSection + "\" in the README shows.";
+        return tr("Nothing was saved: %1 is a symbolic link, which a save would replace by a "
+                  "file.")
+                   .arg(config) +
+               QLatin1Char(' ') + keepConfigPlain(paths);
+    case Kind::NotRegularFile:
+        return tr("Nothing was saved: %1 is not a regular file.").arg(config);
     case Kind::Failed:
         break;
     }
-    std::string text = config::problemMessage(paths.config) + ": " + outcome.reason + ".";
-    if (isPermission(outcome.error) && !root)
-        text += " Saving needs root: start the program with sudo gammatune.";
-    return text;
+    return failedSave(outcome, config, root);
 }
 
-std::string afterLoginChange(const config::LoginOutcome &outcome, gammactl::GammaTriple channels,
-                             const config::UserContext &user) {
+QString StatusText::loginFailure(const config::LoginOutcome &outcome) {
+    using Step = config::LoginOutcome::Step;
+    const QString file = text(outcome.path), why = errorText(outcome.error);
+    switch (outcome.step) {
+    case Step::FindHome:
+        return tr("Your login entry was not changed: your home folder cannot be found.");
+    case Step::CreateFolder:
+        return tr("Your login entry was not changed: cannot create the folder %1: %2.")
+            .arg(file, why);
+    case Step::CreateFile:
+        return tr("Your login entry was not changed: cannot create a file in %1: %2.")
+            .arg(file, why);
+    case Step::Write:
+        return tr("Your login entry was not changed: cannot write %1: %2.").arg(file, why);
+    case Step::Move:
+        return tr("Your login entry was not changed: cannot move %1 to %2: %3.")
+            .arg(file, text(outcome.other), why);
+    case Step::Remove:
+        return tr("Your login entry was not changed: cannot remove %1: %2.").arg(file, why);
+    case Step::None:
+        break;
+    }
+    return tr("Your login entry was not changed.");
+}
+
+QString StatusText::afterLoginChange(const config::LoginOutcome &outcome,
+                                     gammactl::GammaTriple values,
+                                     const config::UserContext &user) {
     using Kind = config::LoginOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Written:
-        return "Your login will apply " + channelsText(channels) + ": written to " +
-               user.loginEntry + ".";
+        return tr("Your login will apply %1: written to %2.")
+            .arg(channels(values), text(user.loginEntry));
     case Kind::Removed:
-        return "Your login no longer applies a gamma: removed " + user.loginEntry + ".";
+        return tr("Your login no longer applies a gamma: removed %1.").arg(text(user.loginEntry));
     case Kind::RefusedAsRoot:
-        return "Running as root, so nothing was changed: the entry would be root's own, not "
-               "yours. Start gammatune without sudo to keep your gamma for your login.";
+        return tr("Running as root, so nothing was changed: the entry would be root's own, not "
+                  "yours. Start gammatune without sudo to keep your gamma for your login.");
     case Kind::Failed:
         break;
     }
-    return "Your login entry was not changed: " + outcome.reason + ".";
+    return loginFailure(outcome);
 }
-
-} // namespace status

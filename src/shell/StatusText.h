@@ -3,40 +3,60 @@
 
 #include "config/ConfigPaths.h"
 #include "config/LoginEntry.h"
+#include "config/RegularFile.h"
 #include "config/SaveOutcome.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 
-#include <string>
-
-// What the window's status line says after each thing the program does. Every text the user
-// reads there is made here.
-namespace status {
+#include <QCoreApplication>
+#include <QString>
 
 // What start-up found out about the display and the files.
 struct StartFacts {
     gammactl::QueryOutcome query;
     bool onXWayland = false;
-    int configReadError = 0; // 0 when the server configuration can be read
-    bool loginEntryExists = false;
+    config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
+    int configError = 0; // for a configuration that cannot be opened: why
+    config::LoginEntryState loginEntry = config::LoginEntryState::Absent;
 };
 
-std::string atStart(const StartFacts &facts, const config::ConfigPaths &paths,
-                    const config::UserContext &user);
+// What the window's status line says after each thing the program does, in the user's
+// language. Every text the user reads there is made here.
+class StatusText {
+    Q_DECLARE_TR_FUNCTIONS(StatusText)
+public:
+    static QString atStart(const StartFacts &facts, const config::ConfigPaths &paths,
+                           const config::UserContext &user);
 
-std::string afterSetCommand(const gammactl::AppliedGamma &applied, gammactl::GammaTarget target,
-                            float value, bool onXWayland);
+    static QString afterSetCommand(const gammactl::AppliedGamma &applied,
+                                   gammactl::GammaTarget target, float value, bool onXWayland);
 
-std::string afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple channels,
-                      const config::ConfigPaths &paths, bool serverReadsConfig, bool root);
+    static QString afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple channels,
+                             const config::ConfigPaths &paths, bool serverReadsConfig, bool root);
 
-std::string afterLoginChange(const config::LoginOutcome &outcome, gammactl::GammaTriple channels,
-                             const config::UserContext &user);
+    static QString afterLoginChange(const config::LoginOutcome &outcome,
+                                    gammactl::GammaTriple channels,
+                                    const config::UserContext &user);
 
-// "red 1.300, green 0.900, blue 0.700", with full stops whatever the locale.
-std::string channelsText(gammactl::GammaTriple channels);
+    // "red 1.300, green 0.900, blue 0.700", the numbers as the user's locale writes them.
+    static QString channels(gammactl::GammaTriple channels);
 
-// The README section that tells how to make a saved gamma last.
-inline constexpr const char *kLastingSection = "Making the saved gamma last";
+    // A gamma value with three decimals, as the user's locale writes it.
+    static QString number(double value);
 
-} // namespace status
+    // The README section that tells how to make a saved gamma last.
+    static QString lastingSection();
+
+private:
+    static QString failedSave(const config::SaveOutcome &outcome, const QString &configPath,
+                              bool root);
+    static QString stepClause(config::SaveStep step, int error, const std::string &path,
+                              const std::string &other);
+    static QString commandFailed(const gammactl::AppliedGamma &applied);
+    static QString queryFailed(const gammactl::QueryOutcome &query);
+    static QString whyNoGamma(const gammactl::QueryOutcome &query);
+    static QString configUnusable(const StartFacts &facts, const config::ConfigPaths &paths);
+    static QString keepConfigPlain(const config::ConfigPaths &paths);
+    static QString saveStaysOff(const config::ConfigPaths &paths);
+    static QString loginFailure(const config::LoginOutcome &outcome);
+};

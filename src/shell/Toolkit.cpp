@@ -42,11 +42,11 @@ void centreWindow(QWidget *window) {
     window->move(frame.topLeft());
 }
 
-void showStatus(QLabel *line, const std::string &text) {
+void showStatus(QLabel *line, const QString &text) {
     // A label without an accessible name of its own is named by its text, and QLabel tells
     // assistive technology when that name changes.
     if (line)
-        line->setText(QString::fromStdString(text));
+        line->setText(text);
 }
 
 bool onXWayland() {

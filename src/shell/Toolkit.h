@@ -6,7 +6,7 @@
 // slider, enabling a missing button, centring a missing window or showing a status on a
 // missing line does nothing.
 
-#include <string>
+class QString;
 
 class GammaSlider;
 class QAbstractButton;
@@ -20,7 +20,7 @@ void setSlider(GammaSlider *slider, float value);
 void enableButton(QAbstractButton *button, bool enabled = true);
 void centreWindow(QWidget *window);
 // Shows the text on the status line; assistive technology hears of the change.
-void showStatus(QLabel *line, const std::string &text);
+void showStatus(QLabel *line, const QString &text);
 
 // Whether the program's display is an XWayland server, where a Wayland compositor owns the
 // gamma. XWayland names its outputs XWAYLAND0, XWAYLAND1, ..., which Qt already knows from

@@ -21,8 +21,10 @@ chmod 0755 "$work"
 app_pid=""
 bus_pids=()
 bus=""
-# The program runs as root unless a scenario makes it a normal user.
+# The program runs as root unless a scenario makes it a normal user, and is started directly
+# unless a scenario puts a launcher in front of it.
 as_user=()
+launcher=()
 
 cleanup() {
     stop_app
@@ -62,7 +64,7 @@ start_app() {
     start_session_bus
     "${as_user[@]}" env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
         DBUS_SESSION_BUS_ADDRESS="$bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-        "$program" >"$work/app.out" 2>"$work/app.err" &
+        "${launcher[@]}" "$program" >"$work/app.out" 2>"$work/app.err" &
     app_pid=$!
     window=$(timeout 10 xdotool search --sync --name '^Display Gamma$' | head -n 1) ||
         fail "the window did not appear"
@@ -136,6 +138,9 @@ expect_printed_problem() {
 }
 
 mount -t tmpfs tmpfs /etc/X11
+# Saves lock a file in /run; the namespace has a /run of its own.
+mount -t tmpfs -o mode=0755 tmpfs /run
+mkdir -p /run/lock && chmod 1777 /run/lock
 mkdir -p -m 700 "$work/runtime" "$work/home"
 gamma_read="The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies its value at once."
 save_off=" Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in $config."
@@ -239,7 +244,7 @@ normal-user)
     become_normal_user
     start_app
     expect_save_enabled yes
-    expect_announced Save "$problem: cannot create $config.Quillbrankmoorset: Permission denied. Saving needs root: start the program with sudo gammatune."
+    expect_announced Save "$problem: cannot open the lock file /run/gammatune-save.lock: Permission denied. Saving needs root: start the program with sudo gammatune."
     expect_printed_problem
     expect_untouched "$here/fixture.conf"
     ;;
@@ -254,11 +259,16 @@ no-vertrefresh)
     expect_untouched "$work/before.conf"
     ;;
 link)
+    # A link where the configuration should be is refused at start: a save would replace it.
     cp "$here/fixture.conf" /etc/X11/xorg.conf
     ln -s xorg.conf "$config"
     start_xorg "$config"
     start_app
-    expect_announced Save "Nothing was saved: $config is a symbolic link, which a save would replace by a file. Keep the configuration in $config as a plain file and link /etc/X11/xorg.conf to it instead, as \"Making the saved gamma last\" in the README shows."
+    expect_status "$gamma_read Save is off: $config is a symbolic link, which a save would replace by a file. Keep the configuration in $config as a plain file and link /etc/X11/xorg.conf to it instead, as \"Making the saved gamma last\" in the README shows."
+    expect_save_enabled no
+    focus_app
+    keys alt+s
+    sleep 1
     [ -L "$config" ] || fail "the link was replaced"
     cmp -s /etc/X11/xorg.conf "$here/fixture.conf" || fail "the configuration changed"
     ;;
@@ -290,6 +300,24 @@ xvfb)
     [ ! -s "$work/app.out" ] || fail "a save ran"
     import -window "$window" "$output_dir/screenshot-no-gamma.png"
     echo "screenshot: $output_dir/screenshot-no-gamma.png"
+    ;;
+sigchld-ignored)
+    # Started by a launcher that set SIGCHLD to be ignored, which exec passes on: xgamma's
+    # failures must still read as failures.
+    cp "$here/fixture.conf" "$config"
+    start_xvfb
+    launcher=(/usr/bin/python3 -c 'import os, signal, sys
+signal.signal(signal.SIGCHLD, signal.SIG_IGN)
+os.execv(sys.argv[1], sys.argv[1:])')
+    start_app
+    expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off"
+    expect_save_enabled no
+    focus_app
+    keys alt+r Right
+    expect_status "xgamma failed: \"xgamma -rgamma 1.010\" ended with exit status 2."
+    keys alt+s
+    sleep 1
+    expect_untouched "$here/fixture.conf"
     ;;
 xwayland)
     command -v weston >/dev/null && command -v Xwayland >/dev/null ||

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <sys/stat.h>
+
+namespace config {
+
+// What opening a file the program reads found: the file itself, or why it is not used. A
+// symbolic link is not followed and anything but a regular file is refused, judged on the
+// opened file itself, so that nothing can be swapped in between the look and the open; a FIFO
+// or a device is never waited on.
+struct OpenedFile {
+    enum class Problem { None, Error, Link, NotRegular };
+    int fd = -1; // open for reading when problem is None
+    Problem problem = Problem::None;
+    int error = 0; // for Error: the system's error number
+    struct stat status {};
+};
+
+OpenedFile openRegularFile(const std::string &path);
+
+// The same check without keeping the file open; nothing is read.
+OpenedFile::Problem regularFileProblem(const std::string &path, int *error = nullptr);
+
+} // namespace config
