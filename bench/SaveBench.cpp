@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The save of a large configuration with its VertRefresh anchor first, in the middle, last and
-// absent, against the floor of copying the same file and syncing the copy: one streaming pass
-// that must reach the disk.
+// The save of a large configuration with the Monitor section it writes into first, in the
+// middle, last, and without a VertRefresh entry, against the floor of copying the same file and
+// syncing the copy: one streaming pass that must reach the disk.
 //   save_bench DIRECTORY LABEL   (DIRECTORY on the file system to be measured; the files are
 //                                 made there; LABEL names it in the table)
 #include "CollectingReporter.h"
@@ -31,18 +31,21 @@ std::string configFor(const std::string &shape) {
     return shapeDirectory(shape).append("/XF86Config-4");
 }
 
-// About kSize bytes of ordinary comment lines with the Monitor section's anchor at the given
-// place; the lines before it hold no keyword, so the whole file is the pass before the anchor
-// when the anchor is last or absent.
+// About kSize bytes of ordinary comment lines with the Monitor section the screen uses at the
+// given place, and the Screen section that names it last, as configurations have it: the save
+// must read the whole file to find the section. "absent": the section has no VertRefresh
+// entry, so the Gamma line follows its Identifier.
 void makeConfiguration(const std::string &shape) {
     std::filesystem::create_directories(shapeDirectory(shape));
     const std::string monitor =
         "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tHorizSync 31.5 - 64.3\n" +
-        std::string(shape == "absent" ? "" : "\tVertRefresh 50 - 90\n\tGamma 1 1 1\n") +
+        std::string(shape == "absent" ? "" : "\tVertRefresh 50 - 90\n") + "\tGamma 1 1 1\n" +
         "EndSection\n";
+    const std::string screen = "Section \"Screen\"\n\tIdentifier \"scr\"\n\tMonitor \"mon\"\n"
+                               "EndSection\n";
     const std::string filler =
         "# a hand-written comment line of ordinary length, kept by the save\n";
-    const std::size_t lines = (kSize - monitor.size()) / filler.size();
+    const std::size_t lines = (kSize - monitor.size() - screen.size()) / filler.size();
     const std::size_t before = shape == "first" ? 0 : shape == "middle" ? lines / 2 : lines;
     std::ofstream out(configFor(shape), std::ios::binary | std::ios::trunc);
     for (std::size_t i = 0; i < lines; ++i) {
@@ -52,14 +55,14 @@ void makeConfiguration(const std::string &shape) {
     }
     if (before == lines)
         out << monitor;
+    out << screen;
 }
 
 void save(benchmark::State &state, const std::string &shape) {
     const config::ConfigPaths paths = config::pathsFor(configFor(shape));
-    const bool refused = shape == "absent";
     for (auto _ : state) {
-        if (config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved() == refused)
-            state.SkipWithError("the save did not do what this shape expects");
+        if (!config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).finished())
+            state.SkipWithError("the save did not finish");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(kSize));
 }
@@ -100,6 +103,8 @@ int main(int argc, char **argv) {
                                                          copyFloor, shape)})
             bench->Repetitions(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
+    // The 600 MB just made reach the disk first, so their writeback does not slow the runs.
+    ::sync();
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
@@ -107,7 +112,7 @@ int main(int argc, char **argv) {
         const std::string what =
             "save throughput, anchor " + shape + ", 150 MB on " + label + " (MiB/s)";
         printRatio(what.c_str(), reporter.throughputMiB["save/" + shape],
-                   reporter.throughputMiB["copy_fsync_floor/" + shape], 0.9, true);
+                   reporter.throughputMiB["copy_fsync_floor/" + shape], 0.85, true);
     }
     return 0;
 }

@@ -30,7 +30,8 @@ const std::string kMessagePrefix = "There was some problem with ";
 
 std::string largeConfiguration() {
     std::string text = "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tVertRefresh 50 - 90\n"
-                       "\tGamma 1.3 0.9 0.7\nEndSection\n";
+                       "\tGamma 1.3 0.9 0.7\nEndSection\n"
+                       "Section \"Screen\"\n\tIdentifier \"scr\"\n\tMonitor \"mon\"\nEndSection\n";
     while (text.size() < 4'000'000)
         text += "# a comment line of ordinary length, as hand-written configurations have\n";
     return text;

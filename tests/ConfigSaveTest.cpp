@@ -3,8 +3,10 @@
 #include "config/SaveGamma.h"
 #include "config/SaveReport.h"
 #include "support/ByteStream.h"
+#include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMount.h"
+#include "support/StringOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -64,23 +66,22 @@ protected:
 };
 
 TEST_F(Save, WorkedExampleThenASecondSave) {
-    const std::string original = "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tGamma 0.9\n"
-                                 "\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\nEndSection\n";
-    const std::string first = "Section \"Monitor\"\n\tIdentifier \"mon\"\n"
-                              "\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\n"
-                              "\tGamma\t\t1.200 1.000 0.850\nEndSection\n";
+    const std::string original =
+        monitorUsed("\tGamma 0.9\n\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\n");
+    const std::string first =
+        monitorUsed("\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\n" + kGammaLine);
     writeFile(paths.config, original);
 
     EXPECT_EQ(save(), "");
-    EXPECT_TRUE(outcome.saved());
+    EXPECT_TRUE(outcome.finished());
+    EXPECT_EQ(outcome.section, "mon");
     EXPECT_EQ(readFile(paths.config), first);
     EXPECT_EQ(readFile(paths.backup), original);
     EXPECT_FALSE(fs::exists(paths.newFile));
 
     EXPECT_EQ(save({1.0f, 1.0f, 1.0f}), "");
-    EXPECT_EQ(readFile(paths.config), "Section \"Monitor\"\n\tIdentifier \"mon\"\n"
-                                      "\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\n"
-                                      "\tGamma\t\t1.000 1.000 1.000\nEndSection\n");
+    EXPECT_EQ(readFile(paths.config), monitorUsed("\tHorizSync 31.5 - 64.3\n\tVertRefresh 50 - 90\n"
+                                                  "\tGamma\t\t1.000 1.000 1.000\n"));
     EXPECT_EQ(readFile(paths.backup), first);
 }
 
@@ -107,77 +108,139 @@ TEST_P(Rewrite, PlacesOneGammaLineAndCopiesTheRest) {
 TEST_P(Rewrite, GivesTheSameThroughAnyBlockSize) {
     for (std::size_t blockSize : {1, 4, 7, 16, 64}) {
         std::FILE *in = openBytes(GetParam().before);
-        char *text = nullptr;
-        std::size_t size = 0;
-        std::FILE *out = open_memstream(&text, &size);
-        EXPECT_EQ(config::rewriteWithGammaLine(in, out, kTriple, blockSize),
+        StringOutput out;
+        EXPECT_EQ(config::rewriteWithGammaLine(in, out, kTriple, blockSize).result,
                   config::RewriteResult::Placed);
         std::fclose(in);
-        std::fclose(out);
-        EXPECT_EQ(std::string(text, size), GetParam().after) << "block size " << blockSize;
-        std::free(text);
+        EXPECT_EQ(out.text, GetParam().after) << "block size " << blockSize;
     }
 }
 
 const std::string kLong(1000, 'x');
+const std::string kG = kGammaLine;
+
+std::string monitor(const std::string &identifier, const std::string &entries) {
+    return "Section \"Monitor\"\n\tIdentifier \"" + identifier + "\"\n" + entries + "EndSection\n";
+}
+
+std::string screen(const std::string &identifier, const std::string &monitorName) {
+    return "Section \"Screen\"\n\tIdentifier \"" + identifier + "\"\n\tMonitor \"" + monitorName +
+           "\"\nEndSection\n";
+}
 
 const RewriteCase kRewrites[] = {
-    {"GammaEntryBeforeAnchorInItsSection", "Section\n Gamma 2.0\n VertRefresh 60\nEndSection\n",
-     "Section\n VertRefresh 60\n" + kGammaLine + "EndSection\n"},
-    {"GammaEntryInAnEarlierSection", "S\n Gamma 2\nEnd\nS\n VertRefresh 60\nEnd\n",
-     "S\nEnd\nS\n VertRefresh 60\n" + kGammaLine + "End\n"},
-    {"CommentNamingGammaBeforeAnchor", "# set the Gamma here\n VertRefresh 60\n",
-     " VertRefresh 60\n" + kGammaLine},
-    {"OtherLinesNamingGammaBeforeAnchorStay",
-     "Section \"Monitor\"\n\tIdentifier \"GammaMonitor\"\n\tGammaX 2\n\tVertRefresh 60\nEnd\n",
-     "Section \"Monitor\"\n\tIdentifier \"GammaMonitor\"\n\tGammaX 2\n\tVertRefresh 60\n" +
-         kGammaLine + "End\n"},
+    {"GammaEntryBeforeVertRefreshGoes", monitorUsed(" Gamma 2.0\n VertRefresh 60\n"),
+     monitorUsed(" VertRefresh 60\n" + kG)},
+    // The server takes the later of two Gamma entries, so none may stay in the section.
+    {"GammaEntryFurtherDownTheSectionGoes",
+     monitorUsed("\tVertRefresh 50 - 90\n\tOption \"DPMS\"\n\tGamma 1.2 1.2 1.2\n"),
+     monitorUsed("\tVertRefresh 50 - 90\n" + kG + "\tOption \"DPMS\"\n")},
+    {"FollowerGammaEntryIsReplaced", monitorUsed(" VertRefresh 60\n Gamma 0.5\n HorizSync 30\n"),
+     monitorUsed(" VertRefresh 60\n" + kG + " HorizSync 30\n")},
+    {"CommentNamingGammaBeforeTheLineGoes", monitorUsed("# set the Gamma here\n VertRefresh 60\n"),
+     monitorUsed(" VertRefresh 60\n" + kG)},
+    {"FollowerCommentNamingGammaGoes", monitorUsed(" VertRefresh 60\n  # old Gamma 1.1\n"),
+     monitorUsed(" VertRefresh 60\n" + kG)},
+    {"LaterCommentNamingGammaStays", monitorUsed(" VertRefresh 60\n HorizSync 30\n # Gamma\n"),
+     monitorUsed(" VertRefresh 60\n" + kG + " HorizSync 30\n # Gamma\n")},
+    {"FollowerEndSectionNamingGammaStays",
+     "Section \"Monitor\"\n Identifier \"mon\"\n VertRefresh 60\nEndSection # Gamma above\n" +
+         kScreen,
+     "Section \"Monitor\"\n Identifier \"mon\"\n VertRefresh 60\n" + kG +
+         "EndSection # Gamma above\n" + kScreen},
+    {"BlankFollowerIsKept", monitorUsed(" VertRefresh 60\n\n"),
+     monitorUsed(" VertRefresh 60\n" + kG + "\n")},
+    {"OtherWordsWithGammaStay",
+     monitor("GammaMonitor", "\tGammaX 2\n\tOption \"Gamma\" \"on\"\n\tVertRefresh 60\n") +
+         screen("scr", "GammaMonitor"),
+     monitor("GammaMonitor", "\tGammaX 2\n\tOption \"Gamma\" \"on\"\n\tVertRefresh 60\n" + kG) +
+         screen("scr", "GammaMonitor")},
     {"GammaFirstWordEndsAtBlankCommentOrLineEnd",
-     "\tGamma\t1\n  Gamma#old\nGamma\n\tGamma\r\n VertRefresh 60\n",
-     " VertRefresh 60\n" + kGammaLine},
-    {"EverythingAfterTheAnchorIsCopied", " VertRefresh 60\nEnd\nS\n VertRefresh 70\n Gamma 1.5\n",
-     " VertRefresh 60\n" + kGammaLine + "End\nS\n VertRefresh 70\n Gamma 1.5\n"},
-    {"GammaFurtherDownTheSectionStays", " VertRefresh 60\n HorizSync 30\n Gamma 2\nEnd\n",
-     " VertRefresh 60\n" + kGammaLine + " HorizSync 30\n Gamma 2\nEnd\n"},
-    {"CommentNamingVertRefreshIsNoAnchor",
-     "# VertRefresh is in Hz\nSection \"Monitor\"\n VertRefresh 60\nEnd\n",
-     "# VertRefresh is in Hz\nSection \"Monitor\"\n VertRefresh 60\n" + kGammaLine + "End\n"},
-    {"CommentNamingBothGoes", "# VertRefresh goes before Gamma\n VertRefresh 60\nEnd\n",
-     " VertRefresh 60\n" + kGammaLine + "End\n"},
-    {"AnchorWithACommentNamingGammaStays",
-     "\tVertRefresh 50 - 90   # Gamma is set on the next line\nEnd\n",
-     "\tVertRefresh 50 - 90   # Gamma is set on the next line\n" + kGammaLine + "End\n"},
-    {"AnchorThatIsAGammaEntryIsReplaced", "S\n Gamma 1.0 # VertRefresh 60\nEnd\n",
-     "S\n" + kGammaLine + "End\n"},
-    {"FollowerGammaEntryIsReplaced", " VertRefresh 60\n Gamma 0.5\nEnd\n",
-     " VertRefresh 60\n" + kGammaLine + "End\n"},
-    {"FollowerCommentNamingGammaGoes", " VertRefresh 60\n  # old Gamma 1.1\nEnd\n",
-     " VertRefresh 60\n" + kGammaLine + "End\n"},
-    {"FollowerEndSectionNamingGammaStays", " VertRefresh 60\nEndSection # Gamma above\n",
-     " VertRefresh 60\n" + kGammaLine + "EndSection # Gamma above\n"},
-    {"FollowerCommentWithoutGammaStays", " VertRefresh 60\n# monitor done\nEnd\n",
-     " VertRefresh 60\n" + kGammaLine + "# monitor done\nEnd\n"},
-    {"BlankFollowerIsKept", " VertRefresh 60\n\nEnd\n",
-     " VertRefresh 60\n" + kGammaLine + "\nEnd\n"},
-    {"AnchorEndsTheFile", "S\n VertRefresh 60\n", "S\n VertRefresh 60\n" + kGammaLine},
-    {"AnchorEndsTheFileWithoutNewline", "S\n VertRefresh 60", "S\n VertRefresh 60\n" + kGammaLine},
-    {"OtherCaseIsNoKeyword", " gamma 2\n GAMMA 3\n vertrefresh 60\n VertRefresh 70\n",
-     " gamma 2\n GAMMA 3\n vertrefresh 60\n VertRefresh 70\n" + kGammaLine},
-    {"LongLineWithoutKeywords", "# " + kLong + "\n VertRefresh 60\n",
-     "# " + kLong + "\n VertRefresh 60\n" + kGammaLine},
-    {"LongCommentWithGammaIsDroppedWhole", "# " + kLong + " Gamma " + kLong + "\n VertRefresh 60\n",
-     " VertRefresh 60\n" + kGammaLine},
-    {"LongDirectiveWithGammaStaysWhole",
-     " Option \"" + kLong + "Gamma" + kLong + "\"\n VertRefresh 60\n",
-     " Option \"" + kLong + "Gamma" + kLong + "\"\n VertRefresh 60\n" + kGammaLine},
-    {"LongAnchorLineStaysWhole", " VertRefresh 60 # " + kLong + "\nEnd\n",
-     " VertRefresh 60 # " + kLong + "\n" + kGammaLine + "End\n"},
-    {"LongBlanksBeforeAGammaEntry", std::string(1000, ' ') + "Gamma 2\n VertRefresh 60\n",
-     " VertRefresh 60\n" + kGammaLine},
-    {"CrLfLineEndsAreKept", "S\r\n Gamma 1\r\n VertRefresh 60\r\n Gamma 1\r\nEnd\r\n",
-     "S\r\n VertRefresh 60\r\n" + kGammaLine + "End\r\n"},
-    {"ZeroBytesAreCopied", std::string("a\0b\n VertRefresh 60\n", 20),
-     std::string("a\0b\n VertRefresh 60\n", 20) + kGammaLine},
+     monitorUsed("\tGamma\t1\n  Gamma#old\nGamma\n\tGamma\r\n VertRefresh 60\n"),
+     monitorUsed(" VertRefresh 60\n" + kG)},
+    {"KeywordsInAnyCaseAndWithUnderscores",
+     "section \"monitor\"\n\tidentifier \"mon\"\n\tvert_refresh 50 - 90\n\tGAMMA 1.7 1.7 1.7\n"
+     "end_section\n" +
+         kScreen,
+     "section \"monitor\"\n\tidentifier \"mon\"\n\tvert_refresh 50 - 90\n" + kG + "end_section\n" +
+         kScreen},
+    {"CommentNamingVertRefreshIsNoEntry", monitorUsed("# VertRefresh is in Hz\n VertRefresh 60\n"),
+     monitorUsed("# VertRefresh is in Hz\n VertRefresh 60\n" + kG)},
+    {"WithoutVertRefreshTheLineFollowsTheIdentifier",
+     "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tOption \"DPMS\"\n\tGamma 1.1\nEndSection\n" +
+         kScreen,
+     "Section \"Monitor\"\n\tIdentifier \"mon\"\n" + kG + "\tOption \"DPMS\"\nEndSection\n" +
+         kScreen},
+    {"TheScreenNamesTheSecondMonitorInAnotherCase",
+     monitor("old", "\tVertRefresh 60\n\tGamma 0.8\n") +
+         monitor("mon_2", "\tVertRefresh 70\n\tGamma 1.5\n") + screen("scr", "MON 2"),
+     monitor("old", "\tVertRefresh 60\n\tGamma 0.8\n") +
+         monitor("mon_2", "\tVertRefresh 70\n" + kG) + screen("scr", "MON 2")},
+    {"TheLayoutsFirstScreenIsTheSecondScreenSection",
+     monitor("a", "\tVertRefresh 60\n") + monitor("b", "\tVertRefresh 70\n") + screen("s1", "a") +
+         screen("s2", "b") +
+         "Section \"ServerLayout\"\n\tIdentifier \"L\"\n\tScreen 0 \"s2\" 0 0\n"
+         "\tScreen 1 \"s1\" RightOf \"s2\"\nEndSection\n",
+     monitor("a", "\tVertRefresh 60\n") + monitor("b", "\tVertRefresh 70\n" + kG) +
+         screen("s1", "a") + screen("s2", "b") +
+         "Section \"ServerLayout\"\n\tIdentifier \"L\"\n\tScreen 0 \"s2\" 0 0\n"
+         "\tScreen 1 \"s1\" RightOf \"s2\"\nEndSection\n"},
+    {"ALayoutWithoutScreenEntryTakesTheFirstScreen",
+     monitor("a", "\tVertRefresh 60\n") + screen("s1", "a") +
+         "Section \"ServerLayout\"\n\tIdentifier \"L\"\nEndSection\n",
+     monitor("a", "\tVertRefresh 60\n" + kG) + screen("s1", "a") +
+         "Section \"ServerLayout\"\n\tIdentifier \"L\"\nEndSection\n"},
+    {"AnotherMonitorKeepsItsGamma",
+     monitor("tv", "\tGamma 0.8 0.8 0.8\n") + monitor("mon", "\tVertRefresh 60\n\tGamma 1.2\n") +
+         kScreen,
+     monitor("tv", "\tGamma 0.8 0.8 0.8\n") + monitor("mon", "\tVertRefresh 60\n" + kG) + kScreen},
+    {"HashInsideAQuotedIdentifier",
+     monitor("mon#1", "\tVertRefresh 60 # Hz\n") +
+         "Section \"Screen\"\n\tIdentifier \"scr\"\n\tMonitor \"mon#1\" # the only one\n"
+         "EndSection\n",
+     monitor("mon#1", "\tVertRefresh 60 # Hz\n" + kG) +
+         "Section \"Screen\"\n\tIdentifier \"scr\"\n\tMonitor \"mon#1\" # the only one\n"
+         "EndSection\n"},
+    {"TheScreensLastMonitorEntryWins",
+     monitor("a", "\tVertRefresh 60\n") + monitor("b", "\tVertRefresh 70\n") +
+         "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor \"a\"\n\tMonitor \"b\"\nEndSection\n",
+     monitor("a", "\tVertRefresh 60\n") + monitor("b", "\tVertRefresh 70\n" + kG) +
+         "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor \"a\"\n\tMonitor \"b\"\nEndSection\n"},
+    {"TheFirstOfTwoSectionsWithOneIdentifierCounts",
+     monitor("mon", "\tVertRefresh 60\n") + monitor("MON", "\tVertRefresh 70\n") + kScreen,
+     monitor("mon", "\tVertRefresh 60\n" + kG) + monitor("MON", "\tVertRefresh 70\n") + kScreen},
+    {"TheScreenMayComeFirst", kScreen + monitor("mon", "\tVertRefresh 60\n"),
+     kScreen + monitor("mon", "\tVertRefresh 60\n" + kG)},
+    {"GammaOutsideTheTargetStays",
+     "Section \"Device\"\n\tGamma 2\nEndSection\n" + monitorUsed("\tVertRefresh 60\n") +
+         "Gamma 3\n",
+     "Section \"Device\"\n\tGamma 2\nEndSection\n" + monitorUsed("\tVertRefresh 60\n" + kG) +
+         "Gamma 3\n"},
+    {"CrLfLineEndsAreKept",
+     "Section \"Monitor\"\r\n Identifier \"mon\"\r\n Gamma 1\r\n VertRefresh 60\r\n Gamma 1\r\n"
+     "EndSection\r\nSection \"Screen\"\r\n Identifier \"s\"\r\n Monitor \"mon\"\r\nEndSection\r\n",
+     "Section \"Monitor\"\r\n Identifier \"mon\"\r\n VertRefresh 60\r\n" + kG +
+         "EndSection\r\nSection \"Screen\"\r\n Identifier \"s\"\r\n Monitor \"mon\"\r\n"
+         "EndSection\r\n"},
+    {"AnUnclosedSectionEndsWithTheFile",
+     kScreen + "Section \"Monitor\"\n Identifier \"mon\"\n VertRefresh 60",
+     kScreen + "Section \"Monitor\"\n Identifier \"mon\"\n VertRefresh 60\n" + kG},
+    {"LongLinesOutsideTheTargetStay",
+     "# " + kLong + " Gamma " + kLong + "\n" + monitorUsed(" VertRefresh 60\n"),
+     "# " + kLong + " Gamma " + kLong + "\n" + monitorUsed(" VertRefresh 60\n" + kG)},
+    {"LongCommentWithGammaInTheTargetIsDroppedWhole",
+     monitorUsed("# " + kLong + " Gamma " + kLong + "\n VertRefresh 60\n"),
+     monitorUsed(" VertRefresh 60\n" + kG)},
+    {"LongEntryNamingGammaStaysWhole",
+     monitorUsed(" Option \"" + kLong + "Gamma" + kLong + "\"\n VertRefresh 60\n"),
+     monitorUsed(" Option \"" + kLong + "Gamma" + kLong + "\"\n VertRefresh 60\n" + kG)},
+    {"LongVertRefreshLineStaysWhole", monitorUsed(" VertRefresh 60 # " + kLong + "\n"),
+     monitorUsed(" VertRefresh 60 # " + kLong + "\n" + kG)},
+    {"LongBlanksBeforeAGammaEntry",
+     monitorUsed(std::string(1000, ' ') + "Gamma 2\n VertRefresh 60\n"),
+     monitorUsed(" VertRefresh 60\n" + kG)},
+    {"ZeroBytesAreCopied", std::string("a\0b\n", 4) + monitorUsed(" VertRefresh 60\n"),
+     std::string("a\0b\n", 4) + monitorUsed(" VertRefresh 60\n" + kG)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rewrite, ::testing::ValuesIn(kRewrites),
@@ -194,26 +257,68 @@ protected:
         EXPECT_EQ(readFile(paths.config), kConfig);
         EXPECT_EQ(readFile(paths.backup), kBackup);
     }
-    const std::string kConfig = "S\n VertRefresh 60\n Gamma 1.1 1.1 1.1\nEnd\n";
+    const std::string kConfig = monitorUsed(" VertRefresh 60\n Gamma 1.1 1.1 1.1\n");
     const std::string kBackup = "the save before\n";
-    const std::string kSaved = "S\n VertRefresh 60\n" + kGammaLine + "End\n";
+    const std::string kSaved = monitorUsed(" VertRefresh 60\n" + kGammaLine);
 };
 
-TEST_F(RefusedSave, WithoutAnAnchorNothingChanges) {
-    for (const std::string &text :
-         {std::string("S\n Gamma 1.3 0.9 0.7\n HorizSync 30\nEnd\n"), std::string(""),
-          std::string("# VertRefresh 50 - 90\n Gamma 1.3\n")}) {
-        writeFile(paths.config, text);
-        LogCapture log;
-        expectRefused(save(), Kind::NoAnchor);
-        EXPECT_EQ(readFile(paths.config), text);
-        EXPECT_EQ(readFile(paths.backup), kBackup);
-        EXPECT_FALSE(fs::exists(paths.newFile));
-        EXPECT_NE(reason().find("no VertRefresh entry"), std::string::npos);
-        ASSERT_EQ(log.texts(QtWarningMsg).size(), 1u);
-        EXPECT_EQ(log.texts(QtWarningMsg)[0], reason());
-    }
+struct NoTargetCase {
+    const char *name;
+    std::string config;
+    config::SaveOutcome::Why why;
+    std::string reason; // after the configuration's path
+};
+
+void PrintTo(const NoTargetCase &c, std::ostream *os) {
+    *os << c.name;
 }
+
+class NoTarget : public RefusedSave, public ::testing::WithParamInterface<NoTargetCase> {};
+
+// Where the X server would use its default monitor, a Gamma line would be ignored, so nothing
+// changes and the reason is told.
+TEST_P(NoTarget, NothingChangesAndTheReasonIsTold) {
+    const NoTargetCase &c = GetParam();
+    writeFile(paths.config, c.config);
+    LogCapture log;
+    expectRefused(save(), Kind::NoTarget);
+    EXPECT_EQ(outcome.why, c.why);
+    EXPECT_EQ(readFile(paths.config), c.config);
+    EXPECT_EQ(readFile(paths.backup), kBackup);
+    EXPECT_FALSE(fs::exists(paths.newFile));
+    const std::string told = reason();
+    EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+    ASSERT_EQ(log.texts(QtWarningMsg).size(), 1u);
+    EXPECT_EQ(log.texts(QtWarningMsg)[0], told);
+}
+
+using Why = config::SaveOutcome::Why;
+const std::string kIgnored = ", so the X server uses its default monitor and would ignore a "
+                             "Gamma line";
+
+const NoTargetCase kNoTargets[] = {
+    {"EmptyFile", "", Why::NoScreen, "has no Screen section" + kIgnored},
+    {"NoScreenSection", monitor("mon", " VertRefresh 60\n Gamma 1.3\n"), Why::NoScreen,
+     "has no Screen section" + kIgnored},
+    {"ScreenWithoutMonitorEntry",
+     monitor("mon", " VertRefresh 60\n") +
+         "Section \"Screen\"\n Identifier \"scr\"\n Device \"d\"\nEndSection\n",
+     Why::ScreenWithoutMonitor, "the Screen section \"scr\" of"},
+    {"MonitorEntryNamesNoSection", monitor("mon", " VertRefresh 60\n") + screen("scr", "other"),
+     Why::MonitorNotFound, "names the monitor \"other\", which no Monitor section has"},
+    {"LayoutNamesNoScreen",
+     monitor("mon", " VertRefresh 60\n") + kScreen +
+         "Section \"ServerLayout\"\n Identifier \"L\"\n Screen \"nope\"\nEndSection\n",
+     Why::ScreenNotFound, "names the screen \"nope\", which no Screen section has"},
+    {"MonitorInsideAScreenSubSectionDoesNotCount",
+     monitor("mon", " VertRefresh 60\n") +
+         "Section \"Screen\"\n Identifier \"s\"\n SubSection \"Display\"\n  Monitor \"mon\"\n"
+         " EndSubSection\nEndSection\n",
+     Why::ScreenWithoutMonitor, "has no Monitor entry"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoTarget, ::testing::ValuesIn(kNoTargets),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RefusedSave, ConfigurationThatIsALinkIsLeftAlone) {
     const std::string target = dir.file("xorg.conf");
@@ -245,14 +350,14 @@ TEST_F(RefusedSave, ConfigurationThatIsNoRegularFileIsLeftAlone) {
 }
 
 TEST_F(Save, LinkToTheConfigurationKeepsWorking) {
-    writeFile(paths.config, " VertRefresh 60\n");
+    writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
     fs::create_symlink("XF86Config-4", paths.serverReads);
     EXPECT_FALSE(config::serverReadsConfig(config::pathsFor(dir.file("elsewhere"))));
     EXPECT_TRUE(config::serverReadsConfig(paths));
     save();
     EXPECT_TRUE(outcome.saved());
     EXPECT_TRUE(fs::is_symlink(paths.serverReads));
-    EXPECT_EQ(readFile(paths.serverReads), " VertRefresh 60\n" + kGammaLine);
+    EXPECT_EQ(readFile(paths.serverReads), monitorUsed(" VertRefresh 60\n" + kGammaLine));
     EXPECT_TRUE(config::serverReadsConfig(paths));
 }
 
@@ -359,7 +464,7 @@ TEST_F(RefusedSave, LockThatIsNoRegularFileIsRefused) {
 
 // The new configuration keeps the rights of the one it replaces, whatever the umask.
 TEST_F(Save, NewConfigurationKeepsTheModeOwnerAndAttributesOfThePrevious) {
-    writeFile(paths.config, " VertRefresh 60\n");
+    writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
     const bool root = geteuid() == 0;
     const gid_t video = 44;
     if (root) {
@@ -648,7 +753,7 @@ ChildResult saveOnAFullDisk(const std::string &mountPoint) {
     if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=32k") != 0)
         return kNoNamespace;
     const config::ConfigPaths paths = config::pathsFor(mountPoint + "/XF86Config-4");
-    const std::string original = " VertRefresh 60\n" + std::string(20000, '#') + "\n";
+    const std::string original = monitorUsed(" VertRefresh 60\n") + std::string(20000, '#') + "\n";
     writeFile(paths.config, original);
     writeFile(paths.backup, "old backup\n");
     const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);

@@ -2,6 +2,7 @@
 #include "AppController.h"
 #include "GammaSlider.h"
 #include "gamma/GammaCommand.h"
+#include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
 
@@ -210,7 +211,7 @@ TEST(SaveAction, WritesTheChannelSlidersAndNeverTheCombinedOne) {
     for (bool greenConnected : {true, false}) {
         TempDir dir;
         const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
-        writeFile(paths.config, " VertRefresh 60\n");
+        writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
         GammaSlider combined, red, green, blue;
         combined.setGammaValue(3.0f);
         red.setGammaValue(1.2f);
@@ -222,9 +223,9 @@ TEST(SaveAction, WritesTheChannelSlidersAndNeverTheCombinedOne) {
         controller.ggamma = greenConnected ? &green : nullptr;
         controller.bgamma = &blue;
         controller.save(nullptr);
-        EXPECT_EQ(readFile(paths.config), greenConnected
-                                              ? " VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n"
-                                              : " VertRefresh 60\n\tGamma\t\t1.200 0.000 0.850\n");
+        EXPECT_EQ(readFile(paths.config),
+                  monitorUsed(greenConnected ? " VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n"
+                                             : " VertRefresh 60\n\tGamma\t\t1.200 0.000 0.850\n"));
     }
 }
 

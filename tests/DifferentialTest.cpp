@@ -2,14 +2,17 @@
 // Generated inputs run through the production code and through the plain models; the results
 // must agree. The seed is fixed so a failure reproduces; a failing input is shrunk before it
 // is reported, so it can be kept below as a regression case.
+#include "config/EntryStart.h"
 #include "models/Production.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,47 +114,90 @@ public:
         return reply;
     }
 
-    // A configuration built from sections, keywords in all cases, comments, long lines,
-    // CR/LF line ends and sometimes no final newline.
+    // A configuration built of sections (Monitor, Screen, ServerLayout and others) whose
+    // names refer to each other in several spellings of the same few names, entries in all
+    // cases, comments, long lines, CR/LF line ends, stray bytes, and sometimes no final
+    // newline or no EndSection, in any order.
     std::string configLike() {
-        static const char *const lines[] = {
-            "Section \"Monitor\"",
-            "EndSection",
-            "EndSection # Gamma above",
-            "\tIdentifier \"mon\"",
-            "\tIdentifier \"GammaMonitor\"",
-            "\tHorizSync 31.5 - 64.3",
-            "\tVertRefresh 50 - 90",
-            "\tVertRefresh 50 - 90   # Gamma is set on the next line",
-            "\tGamma 1.3 0.9 0.7",
-            "Gamma",
-            "  Gamma\t2#old",
-            "\tGamma 1 # VertRefresh",
-            "\tgamma 2",
-            "\tGAMMA 2",
-            "\tvertrefresh 60",
-            "# VertRefresh and Gamma",
-            "# VertRefresh is in Hz",
-            "  # Gamma",
-            "#",
-            "",
-            " \t ",
-            "\tGammaX",
-            "\tVertRefreshGamma",
-            "Section \"Screen\"",
-            "\tModes \"1024x768\""};
+        static const char *const names[] = {"mon",   "MON", "m_on", "M On", "mon2",
+                                            "Mon_2", "m#1", "mon",  "scr",  ""};
+        static const char *const entries[] = {"\tHorizSync 31.5 - 64.3",
+                                              "\tVertRefresh 50 - 90",
+                                              "\tvert_refresh 60",
+                                              "\tVERTREFRESH 70 # Gamma next",
+                                              "\tGamma 1.3 0.9 0.7",
+                                              "\tgamma 2",
+                                              "\tGA_MMA 1.5",
+                                              "Gamma",
+                                              "  Gamma\t2#old",
+                                              "\tGammaX 2",
+                                              "\tOption \"Gamma\" \"on\"",
+                                              "# VertRefresh and Gamma",
+                                              "  # Gamma",
+                                              "#",
+                                              "",
+                                              " \t ",
+                                              "\tSubSection \"Display\"",
+                                              "\tEndSubSection",
+                                              "\tDevice \"dummy\"",
+                                              "\tIdentifier",
+                                              "\tMonitor",
+                                              "\"Gamma\" 1",
+                                              "Section \"Device\""};
+        std::vector<std::string> sections;
+        const auto quoted = [&] {
+            return std::string("\"") + names[below(std::size(names))] + "\"";
+        };
+        const auto endLine = [&] { return below(6) == 0 ? "\r\n" : "\n"; };
+        const auto randomEntry = [&]() -> std::string {
+            const int which = below(int(std::size(entries)) + 3);
+            if (which == int(std::size(entries)))
+                return "# " + std::string(200 + below(600), 'x') + (below(2) ? "Gamma" : "") +
+                       std::string(below(300), 'y');
+            if (which == int(std::size(entries)) + 1)
+                return randomBytes(20);
+            if (which == int(std::size(entries)) + 2)
+                return "\tIdentifier " + quoted() + " " + std::string(below(2) * 300, 'z');
+            return entries[which];
+        };
+        // One section of the kind: its own entries in random places among random others.
+        const auto section = [&](const char *kind, std::vector<std::string> own) {
+            const int others = below(5);
+            for (int i = 0; i < others; ++i)
+                own.insert(own.begin() + below(int(own.size()) + 1), randomEntry());
+            std::string text =
+                std::string(below(4) == 0 ? "section \"" : "Section \"") + kind + "\"" + endLine();
+            for (const std::string &entry : own)
+                text += entry + endLine();
+            if (below(10) != 0)
+                text += std::string(below(3) == 0 ? "End_Section" : "EndSection") + endLine();
+            sections.push_back(text);
+        };
+        for (int i = below(8) == 0 ? 0 : 1 + below(3); i > 0; --i)
+            section(below(3) == 0 ? "moni_tor" : "Monitor",
+                    {std::string(below(3) == 0 ? "\tIDENTIFIER " : "\tIdentifier ") + quoted()});
+        for (int i = below(8) == 0 ? 0 : 1 + below(2); i > 0; --i) {
+            std::vector<std::string> own{"\tIdentifier " + quoted()};
+            for (int m = below(5) == 0 ? 0 : 1 + below(2); m > 0; --m)
+                own.push_back(std::string(below(2) ? "\tMonitor " : "\tmonitor ") + quoted() +
+                              (below(3) == 0 ? " # the monitor" : ""));
+            section(below(2) ? "Screen" : "screen", own);
+        }
+        if (below(3) == 0) {
+            std::vector<std::string> own{"\tIdentifier \"L\""};
+            for (int n = below(3); n > 0; --n)
+                own.push_back("\tScreen " + std::string(below(2) ? "0 " : "") + quoted() +
+                              (below(2) ? " 0 0" : ""));
+            section(below(2) ? "ServerLayout" : "Server_Layout", own);
+        }
+        if (below(2) == 0)
+            section("Device", {"\tIdentifier \"dummy\"", "\tDriver \"dummy\""});
+        std::shuffle(sections.begin(), sections.end(), random_);
         std::string text;
-        const int count = below(30);
-        for (int i = 0; i < count; ++i) {
-            const int which = below(std::size(lines) + 2);
-            if (which == int(std::size(lines)))
-                text += "# " + std::string(200 + below(600), 'x') + (below(2) ? "Gamma" : "") +
-                        std::string(below(300), 'y');
-            else if (which == int(std::size(lines)) + 1)
-                text += randomBytes(20);
-            else
-                text += lines[which];
-            text += below(5) == 0 ? "\r\n" : "\n";
+        for (const std::string &s : sections) {
+            if (below(5) == 0)
+                text += randomEntry() + endLine();
+            text += s;
         }
         if (!text.empty() && below(3) == 0)
             text.pop_back();
@@ -196,6 +242,27 @@ TEST(Differential, RewriteAgreesWithTheModelOnConfigurations) {
         const std::size_t blockSize = generate.blockSize();
         SCOPED_TRACE("block size " + std::to_string(blockSize));
         expectAgreement(generate.configLike(), rewritesAgree(blockSize));
+    }
+}
+
+// The search that passes over comment lines many bytes at a time finds what a byte-by-byte look
+// finds, wherever the lines and the search's own 16- and 64-byte steps fall.
+TEST(Differential, EntryStartSearchAgreesWithALookAtEachByte) {
+    Generator generate(777);
+    for (int i = 0; i < kCases; ++i) {
+        std::string text;
+        for (int length = generate.below(300); length > 0; --length)
+            text += "#\n x"[generate.below(4)];
+        text += '\n';
+        const char *last = text.data() + text.size() - 1;
+        for (std::size_t from = 0; from < text.size(); from += 1 + generate.below(20)) {
+            const char *expected = nullptr;
+            for (const char *at = text.data() + from; at < last && !expected; ++at)
+                if (at[0] == '\n' && at[1] != '#' && at[1] != '\n')
+                    expected = at;
+            ASSERT_EQ(config::findEntryStart(text.data() + from, last), expected)
+                << escaped(text) << " from " << from;
+        }
     }
 }
 

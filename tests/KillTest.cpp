@@ -16,8 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string largeConfiguration() {
-    std::string text = "Section \"Monitor\"\n\tGamma 1.0 1.0 1.0\n\tVertRefresh 50 - 90\n"
-                       "\tGamma 1.3 0.9 0.7\nEndSection\n";
+    std::string text = "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tGamma 1.0 1.0 1.0\n"
+                       "\tVertRefresh 50 - 90\n\tGamma 1.3 0.9 0.7\nEndSection\n"
+                       "Section \"Screen\"\n\tIdentifier \"scr\"\n\tMonitor \"mon\"\nEndSection\n";
     while (text.size() < 3'000'000)
         text += "# padding line that stands for a long hand-written configuration file\n";
     return text;

@@ -5,6 +5,7 @@
 #include "config/SaveGamma.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
+#include "support/Configurations.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +61,10 @@ TEST_F(CommaLocale, ReplyIsReadWithAFullStop) {
 TEST_F(CommaLocale, GammaLineUsesAFullStop) {
     TempDir dir;
     const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
-    writeFile(paths.config, " VertRefresh 60\n");
+    writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
     ASSERT_TRUE(config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved());
-    EXPECT_EQ(readFile(paths.config), " VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n");
+    EXPECT_EQ(readFile(paths.config),
+              monitorUsed(" VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n"));
 }
 
 TEST_F(CommaLocale, LoginEntryUsesAFullStop) {

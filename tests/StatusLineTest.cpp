@@ -3,6 +3,7 @@
 // reads it and a screen reader hears of it.
 #include "LoadedInterface.h"
 #include "StatusText.h"
+#include "support/Configurations.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
 #include "support/TestUser.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kMonitor = "Section \"Monitor\"\n\tVertRefresh 50 - 90\nEndSection\n";
+const std::string kMonitor = monitorUsed("\tVertRefresh 50 - 90\n");
 
 // What a screen reader reads as the status line's name.
 std::string accessibleNameOf(QWidget *widget) {
@@ -164,26 +165,29 @@ TEST_F(StatusAfter, SaveTellsTheValuesTheFileAndTheBackup) {
     writeFile(paths.config, kMonitor);
     load();
     loaded->ui.button->click();
-    EXPECT_EQ(shown(), "Saved red 1.300, green 0.900, blue 0.700 to " + paths.config +
-                           "; the previous file is now " + paths.backup + ". The X server reads " +
-                           paths.serverReads +
-                           ", which is not this file: see \"Making the saved gamma last\" in the "
-                           "README.");
+    EXPECT_EQ(shown(),
+              "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of " +
+                  paths.config + "; the previous file is now " + paths.backup +
+                  ". The X server reads " + paths.serverReads +
+                  ", which is not this file: see \"Making the saved gamma last\" in the "
+                  "README.");
     EXPECT_EQ(accessibleNameOf(loaded->ui.status), shown());
 
     fs::create_symlink("XF86Config-4", paths.serverReads);
     loaded->ui.button->click();
-    EXPECT_EQ(shown(), "Saved red 1.300, green 0.900, blue 0.700 to " + paths.config +
-                           "; the previous file is now " + paths.backup + ".");
+    EXPECT_EQ(shown(),
+              "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of " +
+                  paths.config + "; the previous file is now " + paths.backup + ".");
 }
 
 TEST_F(StatusAfter, SaveThatChangedNothingOnPurposeTellsWhy) {
-    writeFile(paths.config, "Section \"Monitor\"\n\tGamma 1.3 0.9 0.7\nEndSection\n");
+    writeFile(paths.config, "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tGamma 1.3\nEndSection\n");
     load();
     loaded->ui.button->click();
     EXPECT_EQ(shown(), "Nothing was saved: " + paths.config +
-                           " has no VertRefresh entry to place the Gamma line after. Add a "
-                           "VertRefresh line to its Monitor section, then save again.");
+                           " has no Screen section, so the X server uses its default monitor and "
+                           "would ignore a Gamma line. Add a Screen section whose Monitor entry "
+                           "names your Monitor section, then save again.");
 
     fs::rename(paths.config, paths.serverReads);
     fs::create_symlink("xorg.conf", paths.config);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "LoadedInterface.h"
+#include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
@@ -17,7 +18,7 @@ using Strings = std::vector<std::string>;
 class Window : public ::testing::Test {
 protected:
     Window() {
-        writeFile(paths.config, "Section \"Monitor\"\n\tVertRefresh 50 - 90\nEndSection\n");
+        writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
         load();
     }
     void load() {
@@ -94,9 +95,8 @@ TEST_F(Window, AltSSavesTheChannels) {
     QTest::keyClick(&loaded->window, Qt::Key_S, Qt::AltModifier);
     // A mnemonic presses the button the way a click does, after a short animation.
     EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(paths.config) != before; }, 2000));
-    EXPECT_EQ(
-        readFile(paths.config),
-        "Section \"Monitor\"\n\tVertRefresh 50 - 90\n\tGamma\t\t1.310 0.900 0.700\nEndSection\n");
+    EXPECT_EQ(readFile(paths.config),
+              monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t1.310 0.900 0.700\n"));
 }
 
 TEST_F(Window, ControlsAreNamedForScreenReadersAndExplained) {

@@ -2,6 +2,7 @@
 // The window on an XWayland display, told apart by its output names as Qt reports them: here
 // the offscreen platform names its one screen XWAYLAND0, as XWayland does.
 #include "LoadedInterface.h"
+#include "support/Configurations.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
 #include "support/TestUser.h"
@@ -16,7 +17,7 @@ namespace {
 TEST(OnXWayland, SaysTheCompositorOwnsTheGammaAndLeavesSaveOff) {
     TempDir dir;
     const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
-    writeFile(paths.config, "Section \"Monitor\"\n\tVertRefresh 50 - 90\nEndSection\n");
+    writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
     // XWayland's xgamma reports the neutral gamma and succeeds, and its set commands succeed too.
     StandInXgamma xgamma("-> Red  1.000, Green  1.000, Blue  1.000\n");
     LoadedInterface loaded(paths, testUser(dir));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "config/RewriteOutput.h"
+#include "config/SectionMap.h"
 #include "gamma/GammaTriple.h"
 
 #include <cstddef>
@@ -9,27 +11,35 @@
 namespace config {
 
 enum class RewriteResult {
-    Placed,      // the copy holds the Gamma line after the anchor
-    NoAnchor,    // the file has no VertRefresh entry: the copy is not to be used
-    ReadFailed,  // errno tells why
-    WriteFailed, // errno tells why
+    Placed,      // the copy holds the Gamma line in the target section
+    NoTarget,    // the X server uses no Monitor section's gamma: the copy is not to be used
+    ReadFailed,  // `error` tells why
+    WriteFailed, // `error` tells why
+};
+
+struct Rewrite {
+    RewriteResult result = RewriteResult::Placed;
+    TargetSearch search; // which section received the line, or why there is none
+    int error = 0;
 };
 
 inline constexpr std::size_t kRewriteBlockSize = 256 * 1024;
 
-// Copies a server configuration from `in` to `out` in one streaming pass, placing the Gamma
-// line with the triple after the anchor: the first line that holds "VertRefresh" and is not a
-// comment line (first non-blank byte `#`).
-//  - Before the anchor, Gamma entries (lines whose first word is "Gamma") and comment lines
-//    that hold "Gamma" are dropped; every other line is copied.
-//  - The anchor is copied unless it is itself a Gamma entry; the Gamma line follows it.
-//  - The line after the anchor is dropped when it is a Gamma entry or a comment holding
-//    "Gamma": the Gamma line takes its place. Otherwise it follows the Gamma line.
-//  - Everything after that is copied as it stands.
-// Lines are whole lines of any length, copied byte for byte (CR/LF and zero bytes included).
-// The input is scanned in blocks of `blockSize` bytes, and only the lines around a keyword are
-// looked at one by one; a line longer than a block is read twice and `in` must be seekable.
-RewriteResult rewriteWithGammaLine(std::FILE *in, std::FILE *out, gammactl::GammaTriple triple,
-                                   std::size_t blockSize = kRewriteBlockSize);
+// Copies a server configuration from `in` to `out`, placing the Gamma line with the triple in
+// the Monitor section the X server takes the first screen's gamma from (see TargetSearch):
+//  - right after that section's first VertRefresh entry, or after its Identifier entry when it
+//    has no VertRefresh entry;
+//  - every Gamma entry of that section goes, wherever it stands, and so do the comment lines
+//    mentioning "Gamma" before the new line, and the line right after it when that is one;
+//  - every line outside that section is copied byte for byte (CR/LF and zero bytes included).
+// Keywords are read as the server reads them (see EntryParser).
+//
+// The file is read once, in blocks of `blockSize` bytes, and copied as it is read, the first
+// Monitor section with an Identifier taken to be the one (most files have one); where the end
+// of the file shows another, the copy is cut back to where they differ and that part is read
+// again. Comment lines are passed over many bytes at a time. Memory stays the same for any
+// file and line length: only a Monitor section is held, up to 4 blocks. `in` must be seekable.
+Rewrite rewriteWithGammaLine(std::FILE *in, RewriteOutput &out, gammactl::GammaTriple triple,
+                             std::size_t blockSize = kRewriteBlockSize);
 
 } // namespace config

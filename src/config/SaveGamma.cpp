@@ -7,54 +7,81 @@
 #include "config/SaveLock.h"
 #include "config/WriteFully.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace config {
 
 namespace {
 constexpr std::size_t kStreamBufferSize = 64 * 1024;
 
-// Behind the new file's stream: what is written goes to the file at once, and every few MiB the
-// kernel is asked to start writing it to the disk, so that the sync at the end of a large save
-// finds little left to do: the copy and the disk work side by side, not one after the other.
-struct EarlyWriteback {
-    static constexpr off_t kChunk = 8 << 20;
-    int fd;
-    off_t written = 0;
-    off_t started = 0;
-};
+// The new file, written through a buffer; every few MiB the kernel is asked to start writing
+// it to the disk, so that the sync at the end of a large save finds little left to do: the
+// copy and the disk work side by side, not one after the other.
+class NewFileOutput final : public RewriteOutput {
+public:
+    explicit NewFileOutput(int fd) : fd_(fd), buffer_(kStreamBufferSize) {}
 
-ssize_t writeThrough(void *cookie, const char *data, std::size_t size) {
-    auto *file = static_cast<EarlyWriteback *>(cookie);
-    const std::size_t done = writeFully(file->fd, data, size);
-    file->written += off_t(done);
-    if (done < size)
-        return done > 0 ? ssize_t(done) : -1;
-    if (file->written - file->started >= EarlyWriteback::kChunk) {
-        sync_file_range(file->fd, file->started, file->written - file->started,
-                        SYNC_FILE_RANGE_WRITE);
-        file->started = file->written;
+    bool write(const char *data, std::size_t size) override {
+        if (used_ + size > buffer_.size() && !flush())
+            return false;
+        if (size >= buffer_.size())
+            return writeOut(data, size);
+        std::memcpy(buffer_.data() + used_, data, size);
+        used_ += size;
+        return true;
     }
-    return ssize_t(size);
-}
 
-int closeThrough(void *cookie) {
-    auto *file = static_cast<EarlyWriteback *>(cookie);
-    const int closed = ::close(file->fd);
-    delete file;
-    return closed;
-}
+    bool truncate(off_t size) override {
+        if (!flush() || ftruncate(fd_, size) != 0 || lseek(fd_, size, SEEK_SET) != size)
+            return false;
+        written_ = size;
+        started_ = std::min(started_, size);
+        return true;
+    }
+
+    // Everything written, and synced to the disk.
+    bool finish() { return flush() && fsync(fd_) == 0; }
+
+private:
+    static constexpr off_t kChunk = 8 << 20;
+
+    bool flush() {
+        const std::size_t size = used_;
+        used_ = 0;
+        return writeOut(buffer_.data(), size);
+    }
+
+    bool writeOut(const char *data, std::size_t size) {
+        const std::size_t done = writeFully(fd_, data, size);
+        written_ += off_t(done);
+        if (done < size)
+            return false;
+        if (written_ - started_ >= kChunk) {
+            sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+            started_ = written_;
+        }
+        return true;
+    }
+
+    int fd_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    off_t written_ = 0;
+    off_t started_ = 0;
+};
 
 // The new file, made fresh for this save alone and private until it has the configuration's
 // rights. A file left by a save that was killed is removed first; the lock keeps every other
 // save away from the name meanwhile.
 struct NewFile {
-    std::FILE *stream = nullptr;
     int fd = -1;
     SaveOutcome failure;
 };
@@ -68,30 +95,10 @@ NewFile createNewFile(const std::string &path) {
         file.failure = failedStep(SaveStep::Remove, errno, path);
         return file;
     }
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    file.fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file.fd < 0)
         file.failure = failedStep(SaveStep::Create, errno, path);
-        return file;
-    }
-    auto *cookie = new EarlyWriteback{fd};
-    file.stream = fopencookie(cookie, "w", {nullptr, writeThrough, nullptr, closeThrough});
-    if (!file.stream) {
-        file.failure = failedStep(SaveStep::Create, errno, path);
-        closeThrough(cookie);
-        return file;
-    }
-    file.fd = fd;
     return file;
-}
-
-// Flushes, syncs and closes the new file; it is closed whatever happens.
-bool finishNewFile(const NewFile &out) {
-    bool finished = std::fflush(out.stream) == 0 && fsync(out.fd) == 0;
-    const int error = errno;
-    finished = std::fclose(out.stream) == 0 && finished;
-    if (!finished && error != 0)
-        errno = error;
-    return finished;
 }
 
 bool sameContent(const struct stat &before, int fd) {
@@ -101,35 +108,60 @@ bool sameContent(const struct stat &before, int fd) {
            after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
 }
 
-SaveOutcome copyWithGammaLine(const OpenedFile &config, const NewFile &out,
-                              const ConfigPaths &paths, gammactl::GammaTriple triple) {
+SaveOutcome refused(SaveOutcome::Kind kind, const std::string &configPath) {
+    SaveOutcome outcome;
+    outcome.kind = kind;
+    outcome.path = configPath;
+    return outcome;
+}
+
+SaveOutcome noTarget(const TargetSearch &search, const std::string &configPath) {
+    using Result = TargetSearch::Result;
+    SaveOutcome outcome;
+    outcome.kind = SaveOutcome::Kind::NoTarget;
+    outcome.path = configPath;
+    outcome.why = search.result == Result::ScreenWithoutMonitor
+                      ? SaveOutcome::Why::ScreenWithoutMonitor
+                  : search.result == Result::ScreenNotFound  ? SaveOutcome::Why::ScreenNotFound
+                  : search.result == Result::MonitorNotFound ? SaveOutcome::Why::MonitorNotFound
+                                                             : SaveOutcome::Why::NoScreen;
+    outcome.layout = search.layout;
+    outcome.screen = search.screen;
+    outcome.monitor = search.monitor;
+    return outcome;
+}
+
+SaveOutcome copyWithGammaLine(const OpenedFile &config, int newFd, const ConfigPaths &paths,
+                              gammactl::GammaTriple triple) {
     std::FILE *in = fdopen(config.fd, "r");
     if (!in) {
         const SaveOutcome failed = failedStep(SaveStep::Read, errno, paths.config);
         close(config.fd);
-        std::fclose(out.stream);
         return failed;
     }
-    // Larger buffers than stdio's default: fewer system calls on a long file.
+    // A larger buffer than stdio's default: fewer system calls on a long file.
     std::setvbuf(in, nullptr, _IOFBF, kStreamBufferSize);
-    std::setvbuf(out.stream, nullptr, _IOFBF, kStreamBufferSize);
-    const RewriteResult result = rewriteWithGammaLine(in, out.stream, triple);
-    const int error = errno;
+    NewFileOutput out(newFd);
+    const Rewrite rewrite = rewriteWithGammaLine(in, out, triple);
     const bool unchanged = sameContent(config.status, config.fd);
     std::fclose(in);
-    if (result != RewriteResult::Placed || !unchanged) {
-        std::fclose(out.stream);
-        if (result == RewriteResult::NoAnchor)
-            return {SaveOutcome::Kind::NoAnchor, SaveStep::None, 0, paths.config, {}};
-        if (result == RewriteResult::ReadFailed)
-            return failedStep(SaveStep::Read, error, paths.config);
-        if (result == RewriteResult::WriteFailed)
-            return failedStep(SaveStep::Write, error, paths.newFile);
-        return failedStep(SaveStep::Changed, 0, paths.config);
+    switch (rewrite.result) {
+    case RewriteResult::NoTarget:
+        return noTarget(rewrite.search, paths.config);
+    case RewriteResult::ReadFailed:
+        return failedStep(SaveStep::Read, rewrite.error, paths.config);
+    case RewriteResult::WriteFailed:
+        return failedStep(SaveStep::Write, rewrite.error, paths.newFile);
+    case RewriteResult::Placed:
+        break;
     }
-    if (!finishNewFile(out))
+    if (!unchanged)
+        return failedStep(SaveStep::Changed, 0, paths.config);
+    if (!out.finish())
         return failedStep(SaveStep::Write, errno, paths.newFile);
-    return {};
+    SaveOutcome saved;
+    saved.section = rewrite.search.target.identifier;
+    return saved;
 }
 
 // Makes the renames themselves durable.
@@ -151,35 +183,43 @@ SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple
                           const FileOps &ops) {
     const OpenedFile config = openRegularFile(paths.config);
     if (config.problem == OpenedFile::Problem::Link)
-        return {SaveOutcome::Kind::ConfigIsLink, SaveStep::None, 0, paths.config, {}};
+        return refused(SaveOutcome::Kind::ConfigIsLink, paths.config);
     if (config.problem == OpenedFile::Problem::NotRegular)
-        return {SaveOutcome::Kind::NotRegularFile, SaveStep::None, 0, paths.config, {}};
+        return refused(SaveOutcome::Kind::NotRegularFile, paths.config);
 
     // The new file is made before a failed open is looked at, so a save that finds no
     // configuration still leaves an empty new file behind, and renames nothing.
     const NewFile out = createNewFile(paths.newFile);
-    if (config.fd < 0 || !out.stream) {
+    if (config.fd < 0 || out.fd < 0) {
         if (config.fd >= 0)
             close(config.fd);
-        if (out.stream)
-            std::fclose(out.stream);
+        if (out.fd >= 0)
+            close(out.fd);
         return config.fd < 0 ? failedStep(SaveStep::Read, config.error, paths.config) : out.failure;
     }
     SaveOutcome outcome;
     if (!keepRights(config.fd, config.status, out.fd, ops)) {
         outcome = failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config);
         close(config.fd);
-        std::fclose(out.stream);
     } else {
-        outcome = copyWithGammaLine(config, out, paths, triple);
+        outcome = copyWithGammaLine(config, out.fd, paths, triple);
     }
-    if (outcome.saved())
-        outcome = swapIntoPlace(paths, ops);
+    if (close(out.fd) != 0 && outcome.saved())
+        outcome = failedStep(SaveStep::Write, errno, paths.newFile);
     if (!outcome.saved()) {
         ops.unlink(paths.newFile.c_str());
         return outcome;
     }
-    return outcome.finished() ? syncFolder(paths, ops) : outcome;
+    const std::string section = outcome.section;
+    outcome = swapIntoPlace(paths, ops);
+    if (!outcome.saved()) {
+        ops.unlink(paths.newFile.c_str());
+        return outcome;
+    }
+    if (outcome.finished())
+        outcome = syncFolder(paths, ops);
+    outcome.section = section;
+    return outcome;
 }
 } // namespace
 

@@ -59,6 +59,29 @@ std::string describeStep(SaveStep step, int error, const std::string &path,
     return {};
 }
 
+namespace {
+std::string describeNoTarget(const SaveOutcome &outcome) {
+    const std::string ignored =
+        ", so the X server uses its default monitor and would ignore a Gamma line";
+    switch (outcome.why) {
+    case SaveOutcome::Why::NoScreen:
+        return outcome.path + " has no Screen section" + ignored;
+    case SaveOutcome::Why::ScreenWithoutMonitor:
+        return "the Screen section \"" + outcome.screen + "\" of " + outcome.path +
+               " has no Monitor entry" + ignored;
+    case SaveOutcome::Why::MonitorNotFound:
+        return "the Screen section \"" + outcome.screen + "\" of " + outcome.path +
+               " names the monitor \"" + outcome.monitor +
+               "\", which no Monitor section has as its Identifier" + ignored;
+    case SaveOutcome::Why::ScreenNotFound:
+        break;
+    }
+    return "the ServerLayout section \"" + outcome.layout + "\" of " + outcome.path +
+           " names the screen \"" + outcome.screen +
+           "\", which no Screen section has as its Identifier, so the X server would not start";
+}
+} // namespace
+
 std::string describe(const SaveOutcome &outcome) {
     using Kind = SaveOutcome::Kind;
     switch (outcome.kind) {
@@ -67,8 +90,8 @@ std::string describe(const SaveOutcome &outcome) {
             return {};
         return "saved, but " +
                describeStep(outcome.step, outcome.error, outcome.path, outcome.other);
-    case Kind::NoAnchor:
-        return outcome.path + " has no VertRefresh entry to place the Gamma line after";
+    case Kind::NoTarget:
+        return describeNoTarget(outcome);
     case Kind::ConfigIsLink:
         return outcome.path + " is a symbolic link, which a save would replace by a file";
     case Kind::NotRegularFile:

@@ -28,7 +28,7 @@ enum class SaveStep {
 struct SaveOutcome {
     enum class Kind {
         Saved,          // the configuration holds the new Gamma line
-        NoAnchor,       // nothing changed: the file has no VertRefresh entry to follow
+        NoTarget,       // nothing changed: the X server would use no Monitor section's gamma
         ConfigIsLink,   // nothing changed: replacing a symbolic link would break it
         NotRegularFile, // nothing changed: the configuration is a folder, a FIFO, a device...
         Failed,         // nothing changed: `step` failed
@@ -41,6 +41,14 @@ struct SaveOutcome {
     int error = 0; // the system's error number behind the step, or 0
     std::string path;
     std::string other;
+
+    // For Saved: the Identifier of the Monitor section that received the Gamma line.
+    std::string section;
+    // For NoTarget: why the server would take no Monitor section's gamma for its screen, and the
+    // names of the sections involved, as written.
+    enum class Why { NoScreen, ScreenWithoutMonitor, ScreenNotFound, MonitorNotFound };
+    Why why = Why::NoScreen;
+    std::string layout, screen, monitor;
 
     bool saved() const { return kind == Kind::Saved; }
     // Saved, and every step after the swap finished too.

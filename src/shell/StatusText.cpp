@@ -250,14 +250,45 @@ QString StatusText::failedSave(const config::SaveOutcome &outcome, const QString
     return status;
 }
 
+QString StatusText::noTarget(const config::SaveOutcome &outcome, const QString &configPath) {
+    using Why = config::SaveOutcome::Why;
+    const QString screen = text(outcome.screen), monitor = text(outcome.monitor);
+    switch (outcome.why) {
+    case Why::NoScreen:
+        return tr("Nothing was saved: %1 has no Screen section, so the X server uses its default "
+                  "monitor and would ignore a Gamma line. Add a Screen section whose Monitor "
+                  "entry names your Monitor section, then save again.")
+            .arg(configPath);
+    case Why::ScreenWithoutMonitor:
+        return tr("Nothing was saved: the Screen section \"%1\" of %2 has no Monitor entry, so "
+                  "the X server uses its default monitor and would ignore a Gamma line. Add a "
+                  "Monitor \"…\" entry that names your Monitor section to it, then save again.")
+            .arg(screen, configPath);
+    case Why::MonitorNotFound:
+        return tr("Nothing was saved: the Screen section \"%1\" of %2 names the monitor \"%3\", "
+                  "but no Monitor section has that Identifier, so the X server uses its default "
+                  "monitor and would ignore a Gamma line. Give your Monitor section the "
+                  "Identifier \"%3\", or name it in the Monitor entry, then save again.")
+            .arg(screen, configPath, monitor);
+    case Why::ScreenNotFound:
+        break;
+    }
+    return tr("Nothing was saved: the ServerLayout section \"%1\" of %2 names the screen \"%3\", "
+              "but no Screen section has that Identifier, so the X server would not start with "
+              "this file. Correct its Screen entry, then save again.")
+        .arg(text(outcome.layout), configPath, screen);
+}
+
 QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple values,
                               const config::ConfigPaths &paths, bool serverReadsConfig, bool root) {
     using Kind = config::SaveOutcome::Kind;
     const QString config = text(paths.config);
     switch (outcome.kind) {
     case Kind::Saved: {
-        QString status = tr("Saved %1 to %2; the previous file is now %3.")
-                             .arg(channels(values), config, text(paths.backup));
+        QString status =
+            tr("Saved %1 to the Monitor section \"%2\" of %3; the previous file "
+               "is now %4.")
+                .arg(channels(values), text(outcome.section), config, text(paths.backup));
         if (outcome.step != config::SaveStep::None)
             status +=
                 QLatin1Char(' ') +
@@ -270,10 +301,8 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
                           .arg(text(paths.serverReads), lastingSection());
         return status;
     }
-    case Kind::NoAnchor:
-        return tr("Nothing was saved: %1 has no VertRefresh entry to place the Gamma line "
-                  "after. Add a VertRefresh line to its Monitor section, then save again.")
-            .arg(config);
+    case Kind::NoTarget:
+        return noTarget(outcome, config);
     case Kind::ConfigIsLink:
         return tr("Nothing was saved: %1 is a symbolic link, which a save would replace by a "
                   "file.")

@@ -48,6 +48,7 @@ public:
     static QString lastingSection();
 
 private:
+    static QString noTarget(const config::SaveOutcome &outcome, const QString &configPath);
     static QString failedSave(const config::SaveOutcome &outcome, const QString &configPath,
                               bool root);
     static QString stepClause(config::SaveStep step, int error, const std::string &path,

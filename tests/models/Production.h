@@ -9,6 +9,7 @@
 #include "models/ReplyModel.h"
 #include "models/RewriteModel.h"
 #include "support/ByteStream.h"
+#include "support/StringOutput.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,20 +29,16 @@ inline GammaTriple productionReply(const std::string &bytes) {
 // no anchor.
 inline std::optional<std::string> productionRewrite(const std::string &text, GammaTriple triple,
                                                     std::size_t blockSize) {
-    char *output = nullptr;
-    std::size_t size = 0;
-    std::FILE *out = open_memstream(&output, &size);
+    StringOutput out;
     std::FILE *in = openBytes(text);
-    const config::RewriteResult result = config::rewriteWithGammaLine(in, out, triple, blockSize);
-    if (result == config::RewriteResult::ReadFailed || result == config::RewriteResult::WriteFailed)
-        std::abort();
+    const config::Rewrite result = config::rewriteWithGammaLine(in, out, triple, blockSize);
     std::fclose(in);
-    std::fclose(out);
-    std::string rewritten(output, size);
-    std::free(output);
-    if (result == config::RewriteResult::NoAnchor)
+    if (result.result == config::RewriteResult::ReadFailed ||
+        result.result == config::RewriteResult::WriteFailed)
+        std::abort();
+    if (result.result == config::RewriteResult::NoTarget)
         return std::nullopt;
-    return rewritten;
+    return out.text;
 }
 
 inline bool sameBits(float a, float b) {

@@ -215,7 +215,7 @@ save-restart)
     cmp -s "$config.Backup" "$here/fixture.conf" || fail "the backup is not the previous file"
     [ ! -e "$config.Quillbrankmoorset" ] || fail "the new file was left behind"
     [ -L /etc/X11/xorg.conf ] || fail "the link to the configuration is gone"
-    expect_status "Saved red 1.330, green 0.880, blue 0.700 to $config; the previous file is now $config.Backup."
+    expect_status "Saved red 1.330, green 0.880, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup."
     stop_app
     stop_servers
     start_xorg
@@ -248,13 +248,14 @@ normal-user)
     expect_printed_problem
     expect_untouched "$here/fixture.conf"
     ;;
-no-vertrefresh)
+no-target)
+    # The Screen section names no Monitor section: the server would ignore any Gamma line.
     cp "$here/fixture.conf" "$work/server.conf"
-    grep -v VertRefresh "$here/fixture.conf" >"$config"
+    grep -v 'Monitor     "mon"' "$here/fixture.conf" >"$config"
     cp "$config" "$work/before.conf"
     start_xorg "$work/server.conf"
     start_app
-    expect_announced Save "Nothing was saved: $config has no VertRefresh entry to place the Gamma line after. Add a VertRefresh line to its Monitor section, then save again."
+    expect_announced Save "Nothing was saved: the Screen section \"scr\" of $config has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor \"…\" entry that names your Monitor section to it, then save again."
     expect_printed_problem
     expect_untouched "$work/before.conf"
     ;;

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "config/RewriteOutput.h"
+
+#include <string>
+
+// A rewrite's copy kept in memory.
+class StringOutput final : public config::RewriteOutput {
+public:
+    bool write(const char *data, std::size_t size) override {
+        text.append(data, size);
+        return true;
+    }
+    bool truncate(off_t size) override {
+        if (size < 0 || std::size_t(size) > text.size())
+            return false;
+        text.resize(std::size_t(size));
+        ++truncations;
+        return true;
+    }
+
+    std::string text;
+    int truncations = 0;
+};
