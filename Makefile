@@ -11,15 +11,18 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Building and the unit tests.
 BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev \
-                  libbenchmark-dev libx11-dev \
+                  libbenchmark-dev libx11-dev qt6-tools-dev qt6-l10n-tools \
                   locales
 # What the program runs, and what the tests under a real X server use: Xorg with the dummy
-# driver, Xvfb, XWayland under a headless Weston, and a screen reader's view over AT-SPI.
+# driver, Xvfb, XWayland under a headless Weston, a screen reader's view over AT-SPI, and a
+# system bus with polkit and pkexec for the save from the menu, with a test agent in Python.
 RUNTIME_PACKAGES := x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy xdotool \
                     x11-utils imagemagick xvfb weston xwayland dbus-daemon dbus-session-bus-common \
-                    at-spi2-core python3-pyatspi
+                    dbus-system-bus-common at-spi2-core python3-pyatspi python3-dbus python3-gi \
+                    pkexec polkitd qt6-translations-l10n
 # Packaging, and the checks a distribution runs on a package and its files.
-PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db
+PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db \
+                    libxml2-utils
 PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)
 
 .PHONY: all deps build sanitize-build run test fuzz bench package clean

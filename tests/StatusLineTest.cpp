@@ -239,7 +239,9 @@ TEST(StatusTexts, PermissionProblemTellsANormalUserToUseSudo) {
     const std::string problem = "There was some problem with /etc/X11/XF86Config-4: cannot create "
                                 "/etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
     EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, false).toStdString(),
-              problem + " Saving needs root: start the program with sudo gammatune.");
+              problem + " Saving needs root: start the program with sudo gammatune. Installed "
+                        "from its package, gammatune saves with an administrator's password "
+                        "instead.");
     EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, true).toStdString(), problem);
     const config::SaveOutcome readOnly =
         config::failedStep(config::SaveStep::Create, EROFS, paths.newFile);

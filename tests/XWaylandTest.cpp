@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 TEST(OnXWayland, SaysTheCompositorOwnsTheGammaAndLeavesSaveOff) {
@@ -33,6 +35,14 @@ TEST(OnXWayland, SaysTheCompositorOwnsTheGammaAndLeavesSaveOff) {
     EXPECT_EQ(loaded.ui.status->text().toStdString(),
               "xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
               "changed.");
+
+    // A login entry's xgamma would change nothing here either.
+    loaded.ui.loginButton->click();
+    EXPECT_EQ(loaded.ui.status->text().toStdString(),
+              "Nothing was changed: in a Wayland session the compositor owns the display's "
+              "gamma, so xgamma at login would change nothing. Use the desktop's own colour "
+              "settings instead.");
+    EXPECT_FALSE(std::filesystem::exists(testUser(dir).loginEntry));
 }
 
 } // namespace

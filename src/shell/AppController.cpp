@@ -9,14 +9,19 @@
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 
+#include <QProcess>
+#include <QStringList>
+
+#include <cstdio>
 #include <utility>
 
 using gammactl::GammaTarget;
 using toolkit::readSlider;
 using toolkit::setSlider;
 
-AppController::AppController(config::ConfigPaths paths, config::UserContext user, QObject *parent)
-    : QObject(parent), paths_(std::move(paths)), user_(std::move(user)) {}
+AppController::AppController(config::ConfigPaths paths, config::UserContext user,
+                             config::PrivilegedSaver saver, QObject *parent)
+    : QObject(parent), paths_(std::move(paths)), user_(std::move(user)), saver_(std::move(saver)) {}
 
 void AppController::awakeFromNib() {
     StartFacts facts;
@@ -73,15 +78,75 @@ gammactl::GammaTriple AppController::channels() const {
 }
 
 void AppController::save(QObject *) {
-    const gammactl::GammaTriple saved = channels();
-    const config::SaveOutcome outcome = config::saveGamma(paths_, saved);
+    if (pendingSave_)
+        return;
+    const gammactl::GammaTriple values = channels();
+    if (!user_.root && config::available(saver_))
+        saveThroughPkexec(values);
+    else
+        saveHere(values);
+}
+
+void AppController::saveHere(gammactl::GammaTriple values) {
+    const config::SaveOutcome outcome = config::saveGamma(paths_, values);
     config::reportSave(outcome, paths_.config);
     const bool serverReadsIt = outcome.saved() && config::serverReadsConfig(paths_);
     toolkit::showStatus(status,
-                        StatusText::afterSave(outcome, saved, paths_, serverReadsIt, user_.root));
+                        StatusText::afterSave(outcome, values, paths_, serverReadsIt, user_.root));
+}
+
+void AppController::saveThroughPkexec(gammactl::GammaTriple values) {
+    pendingValues_ = values;
+    pendingSave_ = new QProcess(this);
+    pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
+    QStringList arguments;
+    for (const std::string &argument : config::privilegedSaveArguments(saver_, values))
+        arguments << QString::fromStdString(argument);
+    pendingSave_->setArguments(arguments);
+    pendingSave_->setStandardInputFile(QProcess::nullDevice());
+    QProcess *process = pendingSave_;
+    connect(process, &QProcess::finished, this,
+            [this, process](int code, QProcess::ExitStatus how) {
+                privilegedSaveEnded(
+                    config::readPrivilegedResult(how == QProcess::NormalExit ? code : -1,
+                                                 process->readAllStandardOutput().toStdString(),
+                                                 process->readAllStandardError().toStdString()));
+            });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        config::PrivilegedResult result;
+        result.kind = config::PrivilegedResult::Kind::PkexecFailed;
+        result.message = process->errorString().toStdString();
+        privilegedSaveEnded(result);
+    });
+    // Save stays off until the helper has ended; the window answers meanwhile.
+    toolkit::enableButton(button, false);
+    toolkit::showStatus(status, StatusText::waitingForAuthorisation(values, paths_));
+    process->start();
+}
+
+void AppController::privilegedSaveEnded(const config::PrivilegedResult &result) {
+    if (result.kind == config::PrivilegedResult::Kind::Finished) {
+        config::reportSave(result.outcome, paths_.config);
+    } else {
+        std::puts(config::problemMessage(paths_.config).c_str());
+        std::fflush(stdout);
+        qWarning("%s", config::describe(result).c_str());
+    }
+    const bool serverReadsIt = result.wrote() && config::serverReadsConfig(paths_);
+    toolkit::showStatus(
+        status, StatusText::afterPrivilegedSave(result, pendingValues_, paths_, serverReadsIt));
+    pendingSave_->deleteLater();
+    pendingSave_ = nullptr;
+    toolkit::enableButton(button);
 }
 
 void AppController::applyAtLogin(QObject *) {
+    if (onXWayland_) {
+        toolkit::showStatus(status, StatusText::loginRefusedOnWayland());
+        return;
+    }
     const gammactl::GammaTriple kept = channels();
     const config::LoginOutcome outcome = config::writeLoginEntry(user_, kept);
     if (outcome.kind == config::LoginOutcome::Kind::Written)

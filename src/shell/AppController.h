@@ -3,6 +3,7 @@
 
 #include "config/ConfigPaths.h"
 #include "config/LoginEntry.h"
+#include "config/PrivilegedSave.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 #include "gamma/GammaTriple.h"
@@ -14,6 +15,7 @@
 class GammaSlider;
 class QAbstractButton;
 class QLabel;
+class QProcess;
 class QWidget;
 
 // The program's one controller. The window's loader creates it, points its outlets at the
@@ -23,10 +25,11 @@ class QWidget;
 class AppController : public QObject {
     Q_OBJECT
 public:
-    // The configuration paths are those of the X server, and the user the one running the
-    // program, unless a test gives others.
+    // The configuration paths are those of the X server, the user the one running the program,
+    // and the privileged save the installed helper run by pkexec, unless a test gives others.
     explicit AppController(config::ConfigPaths paths = config::systemConfigPaths(),
                            config::UserContext user = config::currentUser(),
+                           config::PrivilegedSaver saver = config::installedSaver(),
                            QObject *parent = nullptr);
 
     // Outlets: non-owning, null until the loader connects them.
@@ -54,18 +57,29 @@ public slots:
     void runr(QObject *sender);
     void rung(QObject *sender);
     void runb(QObject *sender);
-    // Save action: writes the channel sliders' gamma into the server configuration.
+    // Save action: writes the channel sliders' gamma into the server configuration. Run as
+    // root it saves at once; run by another user it asks for an administrator's password
+    // through pkexec and saves when the helper it runs has, the window answering meanwhile.
     void save(QObject *sender);
     // Login actions: keep the channel sliders' gamma for the user's login, or stop doing so.
     void applyAtLogin(QObject *sender);
     void dontApplyAtLogin(QObject *sender);
 
+    // Whether a save through pkexec is still waiting for its end.
+    bool savePending() const { return pendingSave_ != nullptr; }
+
 private:
     void applyFromSlider(GammaSlider *slider, gammactl::GammaTarget target);
     gammactl::GammaTriple channels() const;
+    void saveHere(gammactl::GammaTriple values);
+    void saveThroughPkexec(gammactl::GammaTriple values);
+    void privilegedSaveEnded(const config::PrivilegedResult &result);
 
     config::ConfigPaths paths_;
     config::UserContext user_;
+    config::PrivilegedSaver saver_;
+    QProcess *pendingSave_ = nullptr;
+    gammactl::GammaTriple pendingValues_{};
     std::optional<gammactl::PendingQuery> startedQuery_;
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;

@@ -11,8 +11,9 @@ using Action = void (AppController::*)(QObject *);
 } // namespace
 
 LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext user,
-                                 std::optional<gammactl::PendingQuery> startedQuery)
-    : controller(std::move(paths), std::move(user)) {
+                                 std::optional<gammactl::PendingQuery> startedQuery,
+                                 config::PrivilegedSaver saver)
+    : controller(std::move(paths), std::move(user), std::move(saver)) {
     if (startedQuery)
         controller.useStartedQuery(std::move(*startedQuery));
     ui.setupUi(&window);

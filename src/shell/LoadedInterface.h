@@ -13,7 +13,8 @@ public:
     // A query started beforehand is the one awakeFromNib reads.
     explicit LoadedInterface(config::ConfigPaths paths = config::systemConfigPaths(),
                              config::UserContext user = config::currentUser(),
-                             std::optional<gammactl::PendingQuery> startedQuery = std::nullopt);
+                             std::optional<gammactl::PendingQuery> startedQuery = std::nullopt,
+                             config::PrivilegedSaver saver = config::installedSaver());
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;
 

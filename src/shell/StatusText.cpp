@@ -245,8 +245,11 @@ QString StatusText::failedSave(const config::SaveOutcome &outcome, const QString
         tr("There was some problem with %1: %2.")
             .arg(configPath, stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
     if (isPermission(outcome.error) && !root)
-        status +=
-            QLatin1Char(' ') + tr("Saving needs root: start the program with sudo gammatune.");
+        status += QLatin1Char(' ') +
+                  tr("Saving needs root: start the program with sudo gammatune.") +
+                  QLatin1Char(' ') +
+                  tr("Installed from its package, gammatune saves with an administrator's "
+                     "password instead.");
     return status;
 }
 
@@ -314,6 +317,51 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
         break;
     }
     return failedSave(outcome, config, root);
+}
+
+QString StatusText::waitingForAuthorisation(gammactl::GammaTriple values,
+                                            const config::ConfigPaths &paths) {
+    return tr("Waiting for authorisation to save %1 to %2…")
+        .arg(channels(values), text(paths.config));
+}
+
+QString StatusText::afterPrivilegedSave(const config::PrivilegedResult &result,
+                                        gammactl::GammaTriple values,
+                                        const config::ConfigPaths &paths, bool serverReadsConfig) {
+    using Kind = config::PrivilegedResult::Kind;
+    const QString config = text(paths.config);
+    switch (result.kind) {
+    case Kind::Finished:
+        // The helper ran as root: no advice to become root.
+        return afterSave(result.outcome, values, paths, serverReadsConfig, true);
+    case Kind::Cancelled:
+        return tr("Nothing was saved: the authorisation was cancelled.");
+    case Kind::NotAuthorised:
+        return tr("Nothing was saved: you are not authorised to change the X server's "
+                  "configuration.");
+    case Kind::NoAgent:
+        return tr("Nothing was saved: no authentication agent is running to ask for an "
+                  "administrator's password. Start your desktop's authentication agent and save "
+                  "again, or start the program with sudo gammatune.");
+    case Kind::PkexecFailed:
+        return tr("There was some problem with %1: pkexec could not run the save helper: \"%2\".")
+            .arg(config, text(result.message));
+    case Kind::HelperFailed:
+        break;
+    }
+    if (result.exitStatus < 0)
+        return tr("There was some problem with %1: the save helper was ended by a signal.")
+            .arg(config);
+    return tr("There was some problem with %1: the save helper ended with exit status %2 "
+              "without telling what it did.")
+        .arg(config)
+        .arg(result.exitStatus);
+}
+
+QString StatusText::loginRefusedOnWayland() {
+    return tr("Nothing was changed: in a Wayland session the compositor owns the display's "
+              "gamma, so xgamma at login would change nothing. Use the desktop's own colour "
+              "settings instead.");
 }
 
 QString StatusText::loginFailure(const config::LoginOutcome &outcome) {

@@ -3,6 +3,7 @@
 
 #include "config/ConfigPaths.h"
 #include "config/LoginEntry.h"
+#include "config/PrivilegedSave.h"
 #include "config/RegularFile.h"
 #include "config/SaveOutcome.h"
 #include "gamma/GammaCommand.h"
@@ -33,6 +34,15 @@ public:
 
     static QString afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple channels,
                              const config::ConfigPaths &paths, bool serverReadsConfig, bool root);
+
+    static QString waitingForAuthorisation(gammactl::GammaTriple channels,
+                                           const config::ConfigPaths &paths);
+
+    static QString afterPrivilegedSave(const config::PrivilegedResult &result,
+                                       gammactl::GammaTriple channels,
+                                       const config::ConfigPaths &paths, bool serverReadsConfig);
+
+    static QString loginRefusedOnWayland();
 
     static QString afterLoginChange(const config::LoginOutcome &outcome,
                                     gammactl::GammaTriple channels,

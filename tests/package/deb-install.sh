@@ -27,6 +27,10 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&
 [ -x /usr/bin/gammatune ] || { echo "FAILED: /usr/bin/gammatune missing"; exit 1; }
 [ -f /usr/share/applications/org.gammatune.gammatune.desktop ] ||
     { echo "FAILED: desktop entry missing"; exit 1; }
+[ "$(stat -c %U:%G:%a /usr/libexec/gammatune/gammatune-save)" = root:root:755 ] ||
+    { echo "FAILED: the save helper is not installed root:root 0755"; exit 1; }
+[ -f /usr/share/polkit-1/actions/org.gammatune.save.policy ] ||
+    { echo "FAILED: the polkit action is not installed"; exit 1; }
 
 "$realx" /usr/bin/gammatune "$work" startup
 

@@ -6,7 +6,8 @@ set -euo pipefail
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
-for file in bin/gammatune \
+for file in bin/gammatune libexec/gammatune/gammatune-save \
+            share/polkit-1/actions/org.gammatune.save.policy \
             share/applications/org.gammatune.gammatune.desktop \
             share/icons/hicolor/scalable/apps/org.gammatune.gammatune.svg \
             share/metainfo/org.gammatune.gammatune.metainfo.xml \
@@ -15,4 +16,6 @@ for file in bin/gammatune \
     [ -f "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
 done
 [ -x "$prefix/bin/gammatune" ] || { echo "FAILED: bin/gammatune is not executable"; exit 1; }
+[ "$(stat -c %a "$prefix/libexec/gammatune/gammatune-save")" = 755 ] ||
+    { echo "FAILED: the save helper's mode is not 0755"; exit 1; }
 echo "PASSED"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks the Debian package as a distribution's packager would: lintian shows no error or
-# warning, the program is built hardened, and the manual page renders without a warning.
+# warning, the program and its save helper are built hardened, the helper is root's, the polkit
+# action validates, and the manual page renders without a warning.
 #   lint.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build_dir=$1 source_dir=$2
-for tool in lintian hardening-check groff mandoc cpack dpkg-deb; do
+for tool in lintian hardening-check groff mandoc cpack dpkg-deb xmllint; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -24,9 +25,20 @@ grep -qE '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings"
 # control-flow protection (hardening-check /usr/bin/ls says the same); that check is left out.
 mkdir "$work/tree"
 dpkg-deb -x "$deb" "$work/tree"
-hardening-check --nocfprotection "$work/tree/usr/bin/gammatune" || fail "the program is not hardened"
-readelf -S "$work/tree/usr/bin/gammatune" | grep -qE ' \.comment |\.debug' &&
-    fail "the packaged program keeps .comment or debugging sections"
+helper=usr/libexec/gammatune/gammatune-save
+for program in usr/bin/gammatune "$helper"; do
+    hardening-check --nocfprotection "$work/tree/$program" || fail "$program is not hardened"
+    readelf -S "$work/tree/$program" | grep -qE ' \.comment |\.debug' &&
+        fail "the packaged $program keeps .comment or debugging sections"
+done
+# pkexec runs the helper as root whatever its owner and mode: the package must make it root's.
+listing=$(dpkg-deb -c "$deb")
+grep -qE "^-rwxr-xr-x root/root .* \./$helper\$" <<<"$listing" ||
+    fail "the helper is not root:root 0755 in the package: $(grep gammatune-save <<<"$listing")"
+policy="$work/tree/usr/share/polkit-1/actions/org.gammatune.save.policy"
+xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$policy" ||
+    fail "the polkit action does not validate against polkit's DTD"
+grep -q ">/$helper</annotate>" "$policy" || fail "the polkit action names another program"
 
 page="$source_dir/docs/gammatune.1"
 warnings=$( { groff -ww -z -man "$page"; mandoc -T lint "$page"; } 2>&1)

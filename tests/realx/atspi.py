@@ -4,8 +4,11 @@
 #   atspi.py status                  the status line's text
 #   atspi.py enabled NAME            "yes" or "no": whether the push button NAME can be pressed
 #   atspi.py value NAME              the current value of the slider NAME
+#   atspi.py press NAME              presses the button NAME
 #   atspi.py press-and-watch NAME    presses the button NAME and prints the status line's new
-#                                    name as the accessibility event that announces it tells it
+#                                    name as the accessibility event that announces it tells it;
+#                                    while a save waits for authorisation it prints that too, and
+#                                    then the outcome, one a line
 # Exits 1 when the window or the control is not found, or no event came.
 import sys
 import time
@@ -50,6 +53,9 @@ def status_line(app):
     return found
 
 
+WAITING = "Waiting for authorisation"
+
+
 def press_and_watch(app, name):
     line = status_line(app)
     before = line.name
@@ -58,16 +64,19 @@ def press_and_watch(app, name):
 
     def on_change(event):
         if event.source == line and event.source.name != before:
-            heard.append(event.source.name)
-            loop.quit()
+            name = event.source.name
+            if not heard or heard[-1] != name:
+                heard.append(name)
+            if not name.startswith(WAITING):
+                loop.quit()
 
     pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-name")
     GLib.timeout_add(200, lambda: control(app, "push button", name).queryAction().doAction(0) and False)
-    GLib.timeout_add(8000, loop.quit)
+    GLib.timeout_add(15000, loop.quit)
     loop.run()
     if not heard:
         sys.exit("no accessibility event told of a new status")
-    print(heard[0])
+    print("\n".join(heard))
 
 
 def main():
@@ -80,6 +89,8 @@ def main():
         print("yes" if button.getState().contains(pyatspi.STATE_ENABLED) else "no")
     elif command == "value":
         print(control(app, "slider", sys.argv[2]).queryValue().currentValue)
+    elif command == "press":
+        control(app, "push button", sys.argv[2]).queryAction().doAction(0)
     elif command == "press-and-watch":
         press_and_watch(app, sys.argv[2])
     else:

@@ -12,8 +12,11 @@ set -euo pipefail
 
 program=$1 output_dir=$2 scenario=$3
 here=$(cd "$(dirname "$0")" && pwd)
+scripts=$here
+helper="$(dirname "$program")/gammatune-save"
 script_args=("$@")
 source "$here/xserver.sh"
+source "$here/polkit.sh"
 enter_private_namespace xdotool import convert dbus-daemon setpriv
 
 work=$(mktemp -d /tmp/gammatune-realx.XXXXXX)
@@ -28,7 +31,7 @@ launcher=()
 
 cleanup() {
     stop_app
-    for pid in "${bus_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${bus_pids[@]}" "${system_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     stop_servers
     rm -rf "$work"
 }
@@ -36,17 +39,24 @@ trap cleanup EXIT
 
 fail() {
     echo "FAILED ($scenario): $*"
-    for log in app.out app.err xorg.out weston.out; do
+    for log in app.out app.err xorg.out weston.out polkitd.out agent.out syslog; do
         [ -s "$work/$log" ] && { echo "--- $log"; tail -n 30 "$work/$log"; }
     done
     exit 1
 }
 
-# From here on the program, its session bus and the screen reader run as nobody, with a home
-# and a runtime folder of their own.
+# From here on the program, its session bus and the screen reader run as a normal user (nobody
+# unless another uid is given), with a home and a runtime folder of their own. They run from
+# copies in the scratch folder, which that user can reach wherever the checkout lies.
 become_normal_user() {
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    chown 65534:65534 "$work/home" "$work/runtime"
+    local uid=${1:-65534}
+    as_user=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
+    chown "$uid:$uid" "$work/home" "$work/runtime"
+    install -d -m 0755 "$work/bin"
+    install -m 0755 "$program" "$work/bin/gammatune"
+    program="$work/bin/gammatune"
+    install -m 0644 "$here/atspi.py" "$here/agent.py" "$here/locker.py" "$work/bin/"
+    scripts="$work/bin"
 }
 
 # A session bus with the accessibility bus on it, for the program and the screen reader.
@@ -93,7 +103,7 @@ expect_centred() {
 # What a screen reader finds in the window (see atspi.py).
 atspi() {
     "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$bus" HOME="$work/home" /usr/bin/python3 \
-        "$here/atspi.py" "$@"
+        "$scripts/atspi.py" "$@"
 }
 status_is() { [ "$(atspi status)" = "$1" ]; }
 expect_status() {
@@ -101,6 +111,13 @@ expect_status() {
 }
 expect_save_enabled() {
     [ "$(atspi enabled Save)" = "$1" ] || fail "Save enabled is not '$1'"
+}
+# Presses a button as a screen reader user does and checks every announcement of the status
+# line until the outcome, one a line.
+expect_announcements() {
+    local heard
+    heard=$(atspi press-and-watch "$1") || fail "pressing $1 announced nothing"
+    [ "$heard" = "$2" ] || fail "pressing $1 announced '$heard', expected '$2'"
 }
 # Presses a button as a screen reader user does and checks the status line's announcement.
 expect_announced() {
@@ -244,7 +261,7 @@ normal-user)
     become_normal_user
     start_app
     expect_save_enabled yes
-    expect_announced Save "$problem: cannot open the lock file /run/gammatune-save.lock: Permission denied. Saving needs root: start the program with sudo gammatune."
+    expect_announced Save "$problem: cannot open the lock file /run/gammatune-save.lock: Permission denied. Saving needs root: start the program with sudo gammatune. Installed from its package, gammatune saves with an administrator's password instead."
     expect_printed_problem
     expect_untouched "$here/fixture.conf"
     ;;
@@ -367,6 +384,100 @@ screenshot)
     [ "$colours" -ge 16 ] && awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' ||
         fail "the screenshot is blank or uniform ($colours colours, spread $spread)"
     echo "screenshot: $shot ($colours colours)"
+    ;;
+polkit-yes)
+    # Started from the menu by a normal user whom polkit lets save: the helper saves as root.
+    chmod 0755 /etc/X11
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    start_system_log
+    start_polkit
+    become_normal_user 65534
+    start_app
+    focus_app
+    keys alt+r Right
+    expect_gamma "1.310 0.900 0.700"
+    expect_announcements Save "Waiting for authorisation to save red 1.310, green 0.900, blue 0.700 to $config…
+Saved red 1.310, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+    expect_saved_gamma "1.310 0.900 0.700"
+    cmp -s "$config.Backup" "$here/fixture.conf" || fail "the backup is not the previous file"
+    [ "$(stat -c %U:%G:%a "$config")" = root:root:644 ] || fail "the configuration lost its rights"
+    eventually grep -q 'gammatune-save\[[0-9]*\]: nobody (uid 65534) saved the gamma 1.310 0.900 0.700 into the Monitor section "mon" of /etc/X11/XF86Config-4' "$work/syslog" ||
+        fail "the system log does not record the save"
+    [ ! -s "$work/app.out" ] || fail "a save that wrote printed a problem"
+    ;;
+polkit-no)
+    # polkit refuses this user (as a wrong password does).
+    chmod 0755 /etc/X11
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    start_system_log
+    start_polkit
+    become_normal_user 1
+    start_app
+    expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
+Nothing was saved: you are not authorised to change the X server's configuration."
+    expect_printed_problem
+    expect_untouched "$here/fixture.conf"
+    ;;
+polkit-cancel)
+    # The desktop's agent asks, the user reads the dialog a while, then cancels it; the window
+    # answers all the while.
+    chmod 0755 /etc/X11
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    start_system_log
+    start_polkit
+    become_normal_user 2
+    start_app
+    start_agent "$app_pid" 4
+    atspi press Save
+    expect_status "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…"
+    expect_save_enabled no
+    focus_app
+    started=$(date +%s)
+    keys alt+r Right
+    expect_gamma "1.310 0.900 0.700"
+    [ $(($(date +%s) - started)) -le 3 ] || fail "the slider waited for the authorisation"
+    grep -q "asked: org.gammatune.save" "$work/agent.out" || fail "the agent was not asked"
+    for _ in $(seq 150); do status_is "Nothing was saved: the authorisation was cancelled." && break; sleep 0.1; done
+    expect_status "Nothing was saved: the authorisation was cancelled."
+    expect_save_enabled yes
+    expect_printed_problem
+    expect_untouched "$here/fixture.conf"
+    ;;
+polkit-no-agent)
+    # No rule answers for this user and no agent runs to ask for the password.
+    chmod 0755 /etc/X11
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    start_system_log
+    start_polkit
+    become_normal_user 2
+    start_app
+    expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
+Nothing was saved: no authentication agent is running to ask for an administrator's password. Start your desktop's authentication agent and save again, or start the program with sudo gammatune."
+    expect_printed_problem
+    expect_untouched "$here/fixture.conf"
+    ;;
+polkit-locks)
+    # Another user holds every lock it can get on what a save touches: the save goes on at once.
+    chmod 0755 /etc/X11
+    cp "$here/fixture.conf" "$config"
+    cp "$here/fixture.conf" "$config.Backup"
+    start_xorg "$config"
+    start_system_log
+    start_polkit
+    become_normal_user 65534
+    setpriv --reuid=1 --regid=1 --clear-groups /usr/bin/python3 "$scripts/locker.py" "$config" \
+        >"$work/locker.out" 2>&1 &
+    system_pids+=($!)
+    eventually grep -qx held "$work/locker.out" || fail "the locks could not be taken: $(cat "$work/locker.out")"
+    start_app
+    started=$(date +%s)
+    expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
+Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+    [ $(($(date +%s) - started)) -le 3 ] || fail "the save waited for another user's lock"
     ;;
 *)
     fail "unknown scenario"

@@ -15,6 +15,7 @@ enter_private_namespace() {
         namespace=(unshare --mount --propagation private)
     else
         namespace=(unshare -r -m --propagation private)
+        export GAMMATUNE_USER_NAMESPACE=1
     fi
     "${namespace[@]}" true 2>/dev/null ||
         { echo "SKIPPED: no private mount namespace can be made here"; exit 77; }
