@@ -24,8 +24,10 @@ RUNTIME_PACKAGES := x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
 PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db \
                     libxml2-utils
 PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)
+# The languages the window speaks, for the C library too (its messages, such as strerror's).
+LOCALES := de_DE fr_FR es_ES
 
-.PHONY: all deps build sanitize-build run test fuzz bench package clean
+.PHONY: all deps build sanitize-build run test fuzz bench package translations clean
 
 all: build
 
@@ -38,6 +40,10 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
 	fi
+	@for locale in $(LOCALES); do \
+	  locale -a | grep -qix "$$locale.utf8" || { echo "Generating the locale $$locale.UTF-8"; \
+	    $(SUDO) localedef -i $$locale -f UTF-8 $$locale.UTF-8; }; \
+	done
 
 build: deps
 	cmake -S . -B $(BUILD_DIR)
@@ -77,6 +83,10 @@ bench: deps
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
 package: build
 	cd $(BUILD_DIR) && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
+
+# Brings the translation files under translations/ up to date with the window's texts.
+translations: build
+	cmake --build $(BUILD_DIR) --target translations
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR)

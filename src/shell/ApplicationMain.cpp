@@ -2,8 +2,10 @@
 #include "ApplicationMain.h"
 
 #include "LoadedInterface.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <csignal>
 
@@ -31,6 +33,7 @@ int applicationMain(int argc, char **argv) {
     // here: looking it up in the icon theme costs more than the rest of start-up.
     QApplication::setApplicationName(QStringLiteral("gammatune"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gammatune.gammatune"));
+    installTranslations(application, QLocale::system());
     LoadedInterface loaded(config::systemConfigPaths(), config::currentUser(), std::move(query));
     loaded.window.show();
     return QApplication::exec();

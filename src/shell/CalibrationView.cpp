@@ -4,6 +4,7 @@
 #include "gamma/CalibrationLevels.h"
 
 #include <QImage>
+#include <QLocale>
 
 #include <QLinearGradient>
 #include <QPaintDevice>
@@ -95,6 +96,6 @@ void CalibrationView::paintPatches(QPainter &painter) const {
         painter.fillRect(solid, QColor(level, level, level));
         const QRect label(pattern.left(), pattern.bottom() + 1, 2 * pattern.width(), kLabelHeight);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(label, Qt::AlignCenter, QString::number(gamma, 'f', 1));
+        painter.drawText(label, Qt::AlignCenter, locale().toString(gamma, 'f', 1));
     }
 }

@@ -3,6 +3,8 @@
 
 #include "GammaSlider.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 GammaSliderAccessible::GammaSliderAccessible(GammaSlider *slider)
@@ -28,7 +30,7 @@ void *GammaSliderAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QString GammaSliderAccessible::text(QAccessible::Text which) const {
     if (which == QAccessible::Value)
-        return QString::number(double(slider()->gammaValue()), 'f', 3);
+        return slider()->locale().toString(double(slider()->gammaValue()), 'f', 3);
     return QAccessibleWidget::text(which);
 }
 

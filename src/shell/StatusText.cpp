@@ -46,8 +46,9 @@ QString StatusText::channels(gammactl::GammaTriple channels) {
         .arg(number(channels.red), number(channels.green), number(channels.blue));
 }
 
+// A title in the README, which is English in every language.
 QString StatusText::lastingSection() {
-    return tr("Making the saved gamma last", "the README section's title, kept in English");
+    return QStringLiteral("Making the saved gamma last");
 }
 
 QString StatusText::commandFailed(const gammactl::AppliedGamma &applied) {
@@ -207,34 +208,56 @@ QString StatusText::stepClause(config::SaveStep step, int error, const std::stri
     case SaveStep::None:
         return {};
     case SaveStep::OpenLock:
-        return tr("cannot open the lock file %1: %2", "a step of a save").arg(file, why);
+        return tr("cannot open the lock file %1: %2",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, why);
     case SaveStep::Lock:
-        return tr("cannot lock %1: %2", "a step of a save").arg(file, why);
+        return tr("cannot lock %1: %2",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, why);
     case SaveStep::Busy:
         return tr("another save is still running; try again when it has finished",
-                  "a step of a save");
+                  "a step of a save, after a colon; the last argument is the system's reason");
     case SaveStep::Read:
-        return tr("cannot read %1: %2", "a step of a save").arg(file, why);
+        return tr("cannot read %1: %2",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, why);
     case SaveStep::Create:
-        return tr("cannot create %1: %2", "a step of a save").arg(file, why);
+        return tr("cannot create %1: %2",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, why);
     case SaveStep::Remove:
-        return tr("cannot remove %1: %2", "a step of a save").arg(file, why);
+        return tr("cannot remove %1: %2",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, why);
     case SaveStep::KeepRights:
-        return tr("cannot give %1 the owner, mode and attributes of %2: %3", "a step of a save")
+        return tr("cannot give %1 the owner, mode and attributes of %2: %3",
+                  "a step of a save, after a colon; the last argument is the system's reason")
             .arg(file, second, why);
     case SaveStep::Write:
-        return tr("cannot write %1: %2", "a step of a save").arg(file, why);
+        return tr("cannot write %1: %2",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, why);
     case SaveStep::Changed:
-        return tr("%1 was changed by someone else while it was being saved", "a step of a save")
+        return tr("%1 was changed by someone else while it was being saved",
+                  "a step of a save, after a colon; the last argument is the system's reason")
             .arg(file);
     case SaveStep::Copy:
-        return tr("cannot copy %1 to %2: %3", "a step of a save").arg(file, second, why);
+        return tr("cannot copy %1 to %2: %3",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, second, why);
     case SaveStep::Link:
-        return tr("cannot link %1 to %2: %3", "a step of a save").arg(file, second, why);
+        return tr("cannot link %1 to %2: %3",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, second, why);
     case SaveStep::Move:
-        return tr("cannot move %1 to %2: %3", "a step of a save").arg(file, second, why);
+        return tr("cannot move %1 to %2: %3",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, second, why);
     case SaveStep::SyncFolder:
-        return tr("cannot sync the folder %1: %2", "a step of a save").arg(file, why);
+        return tr("cannot sync the folder %1: %2",
+                  "a step of a save, after a colon; the last argument is the system's reason")
+            .arg(file, why);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #   atspi.py status                  the status line's text
 #   atspi.py enabled NAME            "yes" or "no": whether the push button NAME can be pressed
 #   atspi.py value NAME              the current value of the slider NAME
+#   atspi.py text NAME               the text the field NAME shows
 #   atspi.py press NAME              presses the button NAME
 #   atspi.py press-and-watch NAME    presses the button NAME and prints the status line's new
 #                                    name as the accessibility event that announces it tells it;
@@ -47,7 +48,8 @@ def control(app, role, name):
 
 
 def status_line(app):
-    found = find(app, lambda n: n.getRoleName() == "label" and n.description == "Status")
+    # The one label with a description, which says what the line is in the window's language.
+    found = find(app, lambda n: n.getRoleName() == "label" and n.description)
     if found is None:
         sys.exit("no status line")
     return found
@@ -89,6 +91,17 @@ def main():
         print("yes" if button.getState().contains(pyatspi.STATE_ENABLED) else "no")
     elif command == "value":
         print(control(app, "slider", sys.argv[2]).queryValue().currentValue)
+    elif command == "text":
+        field = control(app, "spin button", sys.argv[2])
+        print(field.queryText().getText(0, -1))
+    elif command == "names":
+        # Every control's role and name, one a line, as a screen reader lists them.
+        def walk(node):
+            for child in node:
+                if child is not None:
+                    print(f"{child.getRoleName()}: {child.name}")
+                    walk(child)
+        walk(app)
     elif command == "press":
         control(app, "push button", sys.argv[2]).queryAction().doAction(0)
     elif command == "press-and-watch":

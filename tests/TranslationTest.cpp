@@ -1,0 +1,503 @@
+// SPDX-License-Identifier: MIT
+// The window in German, French and Spanish: every text is the translation its language's file
+// gives, the status line's sentences are translated whole with the numbers as the locale writes
+// them, each Alt key serves one control, nothing is cut off, and what scripts read (standard
+// output and the log) is the same in every language.
+#include "LoadedInterface.h"
+#include "StatusText.h"
+#include "Translations.h"
+#include "support/Configurations.h"
+#include "support/LogCapture.h"
+#include "support/StandInXgamma.h"
+#include "support/TempDir.h"
+#include "support/TestUser.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Translations = std::map<std::pair<QString, QString>, QString>; // (context, source) → text
+
+// What a language's file says, read from the file itself.
+Translations readTranslations(const QString &language) {
+    QFile file(QStringLiteral(TRANSLATIONS_DIR "/gammatune_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    Translations found;
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            found[{context, source}] = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return found;
+}
+
+// Every text of the window a user sees or a screen reader reads, with the context it is
+// translated in, in a fixed order.
+std::vector<std::pair<QString, QString>> windowTexts(LoadedInterface &loaded) {
+    std::vector<std::pair<QString, QString>> texts;
+    const QString window = QStringLiteral("MainWindow");
+    texts.emplace_back(window, loaded.window.windowTitle());
+    for (QWidget *widget : loaded.window.findChildren<QWidget *>()) {
+        const QString context =
+            widget == loaded.ui.calibration ? QStringLiteral("CalibrationView") : window;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label != loaded.ui.status)
+            texts.emplace_back(context, label->text());
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            texts.emplace_back(context, button->text());
+        if (!widget->toolTip().isEmpty())
+            texts.emplace_back(context, widget->toolTip());
+        if (!widget->accessibleName().isEmpty())
+            texts.emplace_back(context, widget->accessibleName());
+        if (!widget->accessibleDescription().isEmpty())
+            texts.emplace_back(context, widget->accessibleDescription());
+    }
+    texts.emplace_back(window, loaded.ui.fileMenu->title());
+    texts.emplace_back(window, loaded.ui.quitAction->text());
+    return texts;
+}
+
+const std::string kReply = "-> Red  1.300, Green  0.900, Blue  0.700\n";
+
+class InLanguage : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override {
+        writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
+        english = std::make_unique<LoadedInterface>(paths, testUser(dir));
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language())));
+        QCoreApplication::installTranslator(&translator);
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale::c());
+    }
+    QString language() const { return QString::fromLatin1(GetParam()); }
+    std::unique_ptr<LoadedInterface> translated() {
+        return std::make_unique<LoadedInterface>(paths, testUser(dir));
+    }
+
+    TempDir dir;
+    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    StandInXgamma xgamma{kReply};
+    std::unique_ptr<LoadedInterface> english;
+    QTranslator translator;
+};
+
+TEST_P(InLanguage, EveryTextOfTheWindowIsItsTranslation) {
+    const Translations file = readTranslations(language());
+    const auto loaded = translated();
+    const auto before = windowTexts(*english), after = windowTexts(*loaded);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto found = file.find(before[i]);
+        ASSERT_NE(found, file.end()) << "no translation of " << before[i].second.toStdString();
+        EXPECT_FALSE(found->second.isEmpty()) << before[i].second.toStdString();
+        EXPECT_EQ(after[i].second, found->second) << before[i].second.toStdString();
+    }
+    EXPECT_EQ(loaded->ui.quitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+// Each Alt key belongs to one control, in every language.
+TEST_P(InLanguage, EachAltKeyServesOneControl) {
+    const auto loaded = translated();
+    std::vector<QString> texts{loaded->ui.fileMenu->title()};
+    for (QLabel *label : loaded->window.findChildren<QLabel *>())
+        if (label->buddy())
+            texts.push_back(label->text());
+    for (QPushButton *button : loaded->window.findChildren<QPushButton *>())
+        texts.push_back(button->text());
+    std::set<QChar> keys;
+    for (const QString &text : texts) {
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(mark, 0) << text.toStdString() << " has no Alt key";
+        EXPECT_TRUE(keys.insert(text.at(mark + 1).toLower()).second)
+            << "Alt+" << QString(text.at(mark + 1)).toStdString() << " is taken twice";
+    }
+    EXPECT_EQ(keys.size(), 9u);
+}
+
+// The window fits a 1024×768 screen, and no label, button or menu is narrower than its text.
+TEST_P(InLanguage, NothingIsCutOff) {
+    const auto loaded = translated();
+    loaded->window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&loaded->window));
+    const QSize window = loaded->window.frameGeometry().size();
+    EXPECT_LE(window.width(), 1024);
+    EXPECT_LE(window.height(), 768);
+    for (QWidget *widget : loaded->window.findChildren<QWidget *>()) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if ((!label || label->wordWrap()) && !qobject_cast<QPushButton *>(widget))
+            continue;
+        EXPECT_GE(widget->width(), widget->sizeHint().width())
+            << widget->objectName().toStdString();
+        EXPECT_GE(widget->height(), widget->sizeHint().height())
+            << widget->objectName().toStdString();
+    }
+    EXPECT_GE(loaded->ui.menuBar->width(), loaded->ui.menuBar->sizeHint().width());
+}
+
+// What a user does, the same way in every language; returns standard output and the log.
+std::string actAndRecord(LoadedInterface &loaded, const config::ConfigPaths &paths) {
+    LogCapture log;
+    ::testing::internal::CaptureStdout();
+    QTest::keyClick(loaded.ui.rgamma, Qt::Key_Right);
+    QTest::keyClick(loaded.ui.gamma, Qt::Key_PageDown);
+    loaded.ui.button->click();
+    fs::remove(paths.config);
+    loaded.ui.button->click();
+    loaded.ui.loginButton->click();
+    std::string recorded = ::testing::internal::GetCapturedStdout();
+    for (const LogCapture::Entry &entry : log.entries())
+        recorded += "log: " + entry.text + "\n";
+    return recorded;
+}
+
+TEST_P(InLanguage, StandardOutputAndTheLogStayTheSame) {
+    QCoreApplication::removeTranslator(&translator);
+    QLocale::setDefault(QLocale::c());
+    const std::string inEnglish = actAndRecord(*english, paths);
+    writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
+    QLocale::setDefault(QLocale(language()));
+    QCoreApplication::installTranslator(&translator);
+    const auto loaded = translated();
+    EXPECT_EQ(actAndRecord(*loaded, paths), inEnglish);
+    EXPECT_NE(inEnglish.find("xgamma -rgamma 1.310\n"), std::string::npos) << inEnglish;
+    EXPECT_NE(inEnglish.find("There was some problem with " + paths.config), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("de", "fr", "es"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// The status line after each kind of outcome, made once in English and once in the language:
+// no English sentence is left, the names and paths are there, and numbers are written as the
+// locale writes them.
+struct Outcome {
+    const char *name;
+    std::function<QString()> text;
+    bool hasNumbers;
+};
+
+const config::ConfigPaths kPaths = config::pathsFor("/etc/X11/XF86Config-4");
+const config::UserContext kUser{"/home/ann/.config/autostart/org.gammatune.apply.desktop", false};
+const gammactl::GammaTriple kValues{1.3f, 0.9f, 0.7f};
+
+config::SaveOutcome noTarget(config::SaveOutcome::Why why) {
+    config::SaveOutcome outcome;
+    outcome.kind = config::SaveOutcome::Kind::NoTarget;
+    outcome.why = why;
+    outcome.path = kPaths.config;
+    outcome.layout = "Layout0";
+    outcome.screen = "Screen0";
+    outcome.monitor = "Monitor0";
+    return outcome;
+}
+
+config::PrivilegedResult privileged(config::PrivilegedResult::Kind kind) {
+    config::PrivilegedResult result;
+    result.kind = kind;
+    result.message = "Error accessing /usr/libexec/gammatune/gammatune-save: No such file";
+    result.exitStatus = 9;
+    return result;
+}
+
+StartFacts started(int status, const std::string &message, bool xwayland = false,
+                   config::OpenedFile::Problem problem = config::OpenedFile::Problem::None) {
+    StartFacts facts;
+    facts.query.gamma = kValues;
+    facts.query.status = {gammactl::CommandStatus::Kind::Exited, status};
+    facts.query.message = message;
+    facts.onXWayland = xwayland;
+    facts.configProblem = problem;
+    facts.configError = ENOENT;
+    facts.loginEntry = config::LoginEntryState::Present;
+    return facts;
+}
+
+const Outcome kOutcomes[] = {
+    {"GammaRead", [] { return StatusText::atStart(started(0, ""), kPaths, kUser); }, true},
+    {"NoVidMode",
+     [] {
+         return StatusText::atStart(started(2, "Unable to query video extension version"), kPaths,
+                                    kUser);
+     },
+     false},
+    {"NotInstalled", [] { return StatusText::atStart(started(127, ""), kPaths, kUser); }, false},
+    {"XWayland", [] { return StatusText::atStart(started(0, "", true), kPaths, kUser); }, false},
+    {"ConfigurationUnreadable",
+     [] {
+         return StatusText::atStart(started(0, "", false, config::OpenedFile::Problem::Error),
+                                    kPaths, kUser);
+     },
+     true},
+    {"ConfigurationIsALink",
+     [] {
+         return StatusText::atStart(started(0, "", false, config::OpenedFile::Problem::Link),
+                                    kPaths, kUser);
+     },
+     true},
+    {"Applied",
+     [] {
+         return StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
+                                            gammactl::GammaTarget::Red, 1.31f, false);
+     },
+     true},
+    {"CombinedApplied",
+     [] {
+         return StatusText::afterSetCommand({"xgamma -gamma 1.310", {}},
+                                            gammactl::GammaTarget::Combined, 1.31f, false);
+     },
+     true},
+    {"SetCommandFailed",
+     [] {
+         return StatusText::afterSetCommand(
+             {"xgamma -rgamma 1.310", {gammactl::CommandStatus::Kind::Exited, 1}},
+             gammactl::GammaTarget::Red, 1.31f, false);
+     },
+     false},
+    {"SetCommandStopped",
+     [] {
+         return StatusText::afterSetCommand(
+             {"xgamma -rgamma 1.310", {gammactl::CommandStatus::Kind::TimedOut, 0}},
+             gammactl::GammaTarget::Red, 1.31f, false);
+     },
+     false},
+    {"Saved",
+     [] {
+         config::SaveOutcome saved;
+         saved.section = "mon";
+         return StatusText::afterSave(saved, kValues, kPaths, false, true);
+     },
+     true},
+    {"SavedButUnfinished",
+     [] {
+         config::SaveOutcome saved =
+             config::failedStep(config::SaveStep::SyncFolder, EIO, "/etc/X11");
+         saved.kind = config::SaveOutcome::Kind::Saved;
+         saved.section = "mon";
+         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+     },
+     true},
+    {"NoScreen",
+     [] {
+         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::NoScreen), kValues, kPaths,
+                                      true, true);
+     },
+     false},
+    {"ScreenWithoutMonitor",
+     [] {
+         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::ScreenWithoutMonitor),
+                                      kValues, kPaths, true, true);
+     },
+     false},
+    {"MonitorNotFound",
+     [] {
+         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::MonitorNotFound), kValues,
+                                      kPaths, true, true);
+     },
+     false},
+    {"ScreenNotFound",
+     [] {
+         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::ScreenNotFound), kValues,
+                                      kPaths, true, true);
+     },
+     false},
+    {"FailedAsANormalUser",
+     [] {
+         return StatusText::afterSave(
+             config::failedStep(config::SaveStep::Create, EACCES, kPaths.newFile), kValues, kPaths,
+             false, false);
+     },
+     false},
+    {"MoveFailed",
+     [] {
+         return StatusText::afterSave(
+             config::failedStep(config::SaveStep::Move, EPERM, kPaths.newFile, kPaths.config),
+             kValues, kPaths, false, true);
+     },
+     false},
+    {"Waiting", [] { return StatusText::waitingForAuthorisation(kValues, kPaths); }, true},
+    {"Cancelled",
+     [] {
+         return StatusText::afterPrivilegedSave(
+             privileged(config::PrivilegedResult::Kind::Cancelled), kValues, kPaths, false);
+     },
+     false},
+    {"NotAuthorised",
+     [] {
+         return StatusText::afterPrivilegedSave(
+             privileged(config::PrivilegedResult::Kind::NotAuthorised), kValues, kPaths, false);
+     },
+     false},
+    {"NoAgent",
+     [] {
+         return StatusText::afterPrivilegedSave(privileged(config::PrivilegedResult::Kind::NoAgent),
+                                                kValues, kPaths, false);
+     },
+     false},
+    {"PkexecFailed",
+     [] {
+         return StatusText::afterPrivilegedSave(
+             privileged(config::PrivilegedResult::Kind::PkexecFailed), kValues, kPaths, false);
+     },
+     false},
+    {"HelperFailed",
+     [] {
+         return StatusText::afterPrivilegedSave(
+             privileged(config::PrivilegedResult::Kind::HelperFailed), kValues, kPaths, false);
+     },
+     false},
+    {"LoginWritten", [] { return StatusText::afterLoginChange({}, kValues, kUser); }, true},
+    {"LoginRemoved",
+     [] {
+         config::LoginOutcome removed;
+         removed.kind = config::LoginOutcome::Kind::Removed;
+         return StatusText::afterLoginChange(removed, kValues, kUser);
+     },
+     false},
+    {"LoginRefusedAsRoot",
+     [] {
+         config::LoginOutcome refused;
+         refused.kind = config::LoginOutcome::Kind::RefusedAsRoot;
+         return StatusText::afterLoginChange(refused, kValues, kUser);
+     },
+     false},
+    {"LoginFailed",
+     [] {
+         config::LoginOutcome failed;
+         failed.kind = config::LoginOutcome::Kind::Failed;
+         failed.step = config::LoginOutcome::Step::CreateFolder;
+         failed.error = ENOTDIR;
+         failed.path = "/home/ann/.config/autostart";
+         return StatusText::afterLoginChange(failed, kValues, kUser);
+     },
+     false},
+    {"LoginOnWayland", [] { return StatusText::loginRefusedOnWayland(); }, false},
+};
+
+void PrintTo(const Outcome &outcome, std::ostream *os) {
+    *os << outcome.name;
+}
+
+class StatusInLanguage : public ::testing::TestWithParam<std::tuple<const char *, Outcome>> {};
+
+TEST_P(StatusInLanguage, IsTranslatedWhole) {
+    const auto &[language, outcome] = GetParam();
+    const QString english = outcome.text();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+    const QString translated = outcome.text();
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+
+    for (const QString &sentence : english.split(QStringLiteral(". "))) {
+        // A sentence of a few characters may be a name or a number alone.
+        if (sentence.size() > 12) {
+            EXPECT_FALSE(translated.contains(sentence))
+                << "left in English: " << sentence.toStdString();
+        }
+    }
+    for (const char *name : {"/etc/X11/XF86Config-4", "Screen0", "Monitor0", "xgamma -rgamma 1.310",
+                             "/home/ann/.config/autostart"}) {
+        if (english.contains(QLatin1String(name))) {
+            EXPECT_TRUE(translated.contains(QLatin1String(name))) << name;
+        }
+    }
+    if (outcome.hasNumbers) {
+        EXPECT_TRUE(english.contains(QStringLiteral("1.300")) ||
+                    english.contains(QStringLiteral("1.310")))
+            << english.toStdString();
+        EXPECT_FALSE(translated.contains(QStringLiteral("1.300")) ||
+                     translated.contains(QStringLiteral("1.310")))
+            << translated.toStdString();
+        EXPECT_TRUE(translated.contains(QStringLiteral("1,300")) ||
+                    translated.contains(QStringLiteral("1,310")))
+            << translated.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, StatusInLanguage,
+                         ::testing::Combine(::testing::Values("de", "fr", "es"),
+                                            ::testing::ValuesIn(kOutcomes)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// A few of them word for word, as a German reader reads them.
+TEST(StatusInGerman, ReadsAsWritten) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    config::SaveOutcome saved;
+    saved.section = "mon";
+    EXPECT_EQ(StatusText::afterSave(saved, kValues, kPaths, true, true).toStdString(),
+              "Rot 1,300, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von "
+              "/etc/X11/XF86Config-4 gespeichert; die vorige Datei ist jetzt "
+              "/etc/X11/XF86Config-4.Backup.");
+    EXPECT_EQ(StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}}, gammactl::GammaTarget::Red,
+                                          1.31f, false)
+                  .toStdString(),
+              "Rot-Gamma 1,310 angewendet.");
+    EXPECT_EQ(StatusText::afterPrivilegedSave(privileged(config::PrivilegedResult::Kind::Cancelled),
+                                              kValues, kPaths, false)
+                  .toStdString(),
+              "Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.");
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The program picks its language from the locale, and Qt's own texts with it; a language it
+// has no translation for leaves everything in English.
+TEST(Translations, FollowTheLocale) {
+    auto *application = QCoreApplication::instance();
+    const auto removeAll = [application] {
+        for (QTranslator *translator : application->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    };
+    shell::installTranslations(*application, QLocale(QStringLiteral("de_DE")));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&Save"), QStringLiteral("&Speichern"));
+    const bool qtTranslations = fs::exists(
+        (QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm").toStdString());
+    if (qtTranslations) {
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Rückgängig"));
+    }
+    removeAll();
+    shell::installTranslations(*application, QLocale(QStringLiteral("ja_JP")));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&Save"), QStringLiteral("&Save"));
+    removeAll();
+    if (!qtTranslations)
+        GTEST_SKIP() << "Qt's own translations are not installed (qt6-translations-l10n)";
+}
+
+} // namespace

@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CalibrationView</name>
+    <message>
+        <source>Calibration view</source>
+        <translation>Kalibrieransicht</translation>
+    </message>
+    <message>
+        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
+        <translation>Verschieben Sie das Gamma, bis die Linien und das einfarbige Grau eines Feldes gleich aussehen; seine Beschriftung ist das Gamma des Bildschirms.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Display Gamma</source>
+        <translation>Bildschirm-Gamma</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma</source>
+        <translation>&amp;Gamma</translation>
+    </message>
+    <message>
+        <source>All three channels at once; moves the red, green and blue sliders with it</source>
+        <translation>Alle drei Kanäle zugleich; bewegt die Regler für Rot, Grün und Blau mit</translation>
+    </message>
+    <message>
+        <source>Gamma value</source>
+        <translation>Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Type a gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Geben Sie ein Gamma von 0,10 bis 5,00 ein und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rot</translation>
+    </message>
+    <message>
+        <source>Red gamma</source>
+        <translation>Rot-Gamma</translation>
+    </message>
+    <message>
+        <source>The gamma of the red channel</source>
+        <translation>Das Gamma des Rotkanals</translation>
+    </message>
+    <message>
+        <source>Red gamma value</source>
+        <translation>Rot-Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Type a red gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Geben Sie ein Rot-Gamma von 0,10 bis 5,00 ein und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Gr&amp;een</source>
+        <translation>Grü&amp;n</translation>
+    </message>
+    <message>
+        <source>Green gamma</source>
+        <translation>Grün-Gamma</translation>
+    </message>
+    <message>
+        <source>The gamma of the green channel</source>
+        <translation>Das Gamma des Grünkanals</translation>
+    </message>
+    <message>
+        <source>Green gamma value</source>
+        <translation>Grün-Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Type a green gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Geben Sie ein Grün-Gamma von 0,10 bis 5,00 ein und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>Blue gamma</source>
+        <translation>Blau-Gamma</translation>
+    </message>
+    <message>
+        <source>The gamma of the blue channel</source>
+        <translation>Das Gamma des Blaukanals</translation>
+    </message>
+    <message>
+        <source>Blue gamma value</source>
+        <translation>Blau-Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Type a blue gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Geben Sie ein Blau-Gamma von 0,10 bis 5,00 ein und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Back to the neutral gamma 1.000 on all three channels (Ctrl+0)</source>
+        <translation>Zurück zum neutralen Gamma 1,000 auf allen drei Kanälen (Strg+0)</translation>
+    </message>
+    <message>
+        <source>Apply at &amp;login</source>
+        <translation>Bei &amp;Anmeldung anwenden</translation>
+    </message>
+    <message>
+        <source>Keep the red, green and blue gamma for your login: an autostart entry sets them each time you log in</source>
+        <translation>Das Gamma für Rot, Grün und Blau für Ihre Anmeldung behalten: Ein Autostart-Eintrag setzt es bei jeder Anmeldung</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t apply at login</source>
+        <translation>Nicht bei Anmeldung an&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Remove the autostart entry, so your login no longer sets a gamma</source>
+        <translation>Den Autostart-Eintrag entfernen, damit Ihre Anmeldung kein Gamma mehr setzt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <comment>the name screen readers give the slider for all three channels</comment>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Write the red, green and blue gamma into /etc/X11/XF86Config-4, for every user (asks for an administrator&apos;s password)</source>
+        <translation>Das Gamma für Rot, Grün und Blau in /etc/X11/XF86Config-4 schreiben, für alle Benutzer (fragt nach dem Passwort eines Administrators)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>what screen readers say of the line that tells what happened</comment>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; was ended by signal %2 (%3).</source>
+        <translation>xgamma ist fehlgeschlagen: „%1“ wurde durch Signal %2 (%3) beendet.</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; ended with exit status %2.</source>
+        <translation>xgamma ist fehlgeschlagen: „%1“ endete mit dem Exit-Status %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>xgamma failed: &quot;%1&quot; did not answer within %n s and was stopped.</source>
+        <translation>
+            <numerusform>xgamma ist fehlgeschlagen: „%1“ hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
+            <numerusform>xgamma ist fehlgeschlagen: „%1“ hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>xgamma failed: how &quot;%1&quot; ended cannot be known: %2.</source>
+        <translation>xgamma ist fehlgeschlagen: Wie „%1“ endete, lässt sich nicht feststellen: %2.</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; could not be started: %2.</source>
+        <translation>xgamma ist fehlgeschlagen: „%1“ konnte nicht gestartet werden: %2.</translation>
+    </message>
+    <message>
+        <source>xgamma is not installed; it comes with the Debian package x11-xserver-utils.</source>
+        <translation>xgamma ist nicht installiert; es gehört zum Debian-Paket x11-xserver-utils.</translation>
+    </message>
+    <message>
+        <source>xgamma cannot open the display that DISPLAY names.</source>
+        <translation>xgamma kann den Bildschirm nicht öffnen, den DISPLAY nennt.</translation>
+    </message>
+    <message>
+        <source>Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.</source>
+        <translation>Bildschirme ohne die XFree86-VidModeExtension, etwa Xvfb, VNC und die meisten entfernten Bildschirme, haben kein einstellbares Gamma.</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma says &quot;%1&quot; (exit status %2).</source>
+        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma meldet „%1“ (Exit-Status %2).</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma was ended by signal %1 (%2).</source>
+        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma wurde durch Signal %1 (%2) beendet.</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma ended with exit status %1.</source>
+        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma endete mit dem Exit-Status %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This display&apos;s gamma cannot be read or changed: xgamma did not answer within %n s and was stopped.</source>
+        <translation>
+            <numerusform>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
+            <numerusform>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: how xgamma ended cannot be known: %1.</source>
+        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: Wie xgamma endete, lässt sich nicht feststellen: %1.</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma could not be started: %1.</source>
+        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma konnte nicht gestartet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in %1.</source>
+        <translation>Speichern bleibt aus, damit das hier gezeigte neutrale 1,000 nie ein in %1 gespeichertes Gamma ersetzt.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in the README shows.</source>
+        <translation>Behalten Sie die Konfiguration als gewöhnliche Datei in %1 und verlinken Sie stattdessen %2 darauf, wie es „%3“ in der README zeigt.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>Speichern ist aus: %1 ist ein symbolischer Link, den das Speichern durch eine Datei ersetzen würde.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is not a regular file.</source>
+        <translation>Speichern ist aus: %1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 cannot be read (%2).</source>
+        <translation>Speichern ist aus: %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>This is a Wayland session: the Wayland compositor owns the display&apos;s gamma, and xgamma has no effect here. Use the desktop&apos;s own colour settings instead.</source>
+        <translation>Dies ist eine Wayland-Sitzung: Das Gamma des Bildschirms gehört dem Wayland-Compositor, und xgamma wirkt hier nicht. Verwenden Sie stattdessen die Farbeinstellungen Ihrer Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>The display&apos;s gamma is %1. Each slider applies its value at once.</source>
+        <translation>Das Gamma des Bildschirms ist %1. Jeder Regler wendet seinen Wert sofort an.</translation>
+    </message>
+    <message>
+        <source>Your login applies the gamma kept in %1.</source>
+        <translation>Ihre Anmeldung wendet das in %1 gespeicherte Gamma an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not taken as your login entry.</source>
+        <translation>%1 ist keine reguläre Datei und wird daher nicht als Ihr Anmeldeeintrag verwendet.</translation>
+    </message>
+    <message>
+        <source>xgamma ran, but on Wayland the compositor owns the display&apos;s gamma: nothing changed.</source>
+        <translation>xgamma lief, aber unter Wayland gehört das Gamma des Bildschirms dem Compositor: Es hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Red gamma %1 applied.</source>
+        <translation>Rot-Gamma %1 angewendet.</translation>
+    </message>
+    <message>
+        <source>Green gamma %1 applied.</source>
+        <translation>Grün-Gamma %1 angewendet.</translation>
+    </message>
+    <message>
+        <source>Blue gamma %1 applied.</source>
+        <translation>Blau-Gamma %1 angewendet.</translation>
+    </message>
+    <message>
+        <source>Gamma %1 applied to red, green and blue.</source>
+        <translation>Gamma %1 auf Rot, Grün und Blau angewendet.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: %2.</source>
+        <translation>Es gab ein Problem mit %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with sudo gammatune.</source>
+        <translation>Speichern erfordert Root-Rechte: Starten Sie das Programm mit sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
+        <translation>Aus seinem Paket installiert, speichert gammatune stattdessen mit dem Passwort eines Administrators.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has no Screen section, so the X server uses its default monitor and would ignore a Gamma line. Add a Screen section whose Monitor entry names your Monitor section, then save again.</source>
+        <translation>Es wurde nichts gespeichert: %1 hat keinen Screen-Abschnitt, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Fügen Sie einen Screen-Abschnitt hinzu, dessen Monitor-Eintrag Ihren Monitor-Abschnitt nennt, und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor &quot;…&quot; entry that names your Monitor section to it, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Der Screen-Abschnitt „%1“ in %2 hat keinen Monitor-Eintrag, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Fügen Sie ihm einen Eintrag Monitor &quot;…&quot; hinzu, der Ihren Monitor-Abschnitt nennt, und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, but no Monitor section has that Identifier, so the X server uses its default monitor and would ignore a Gamma line. Give your Monitor section the Identifier &quot;%3&quot;, or name it in the Monitor entry, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Der Screen-Abschnitt „%1“ in %2 nennt den Monitor „%3“, aber kein Monitor-Abschnitt hat diesen Identifier, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Geben Sie Ihrem Monitor-Abschnitt den Identifier „%3“ oder nennen Sie ihn im Monitor-Eintrag, und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, but no Screen section has that Identifier, so the X server would not start with this file. Correct its Screen entry, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Der ServerLayout-Abschnitt „%1“ in %2 nennt den Screen „%3“, aber kein Screen-Abschnitt hat diesen Identifier, daher würde der X-Server mit dieser Datei nicht starten. Berichtigen Sie seinen Screen-Eintrag und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3; the previous file is now %4.</source>
+        <translation>%1 im Monitor-Abschnitt „%2“ von %3 gespeichert; die vorige Datei ist jetzt %4.</translation>
+    </message>
+    <message>
+        <source>The new configuration is in place, but the save did not finish: %1.</source>
+        <translation>Die neue Konfiguration ist an ihrem Platz, aber das Speichern wurde nicht abgeschlossen: %1.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in the README.</source>
+        <translation>Der X-Server liest %1, und das ist nicht diese Datei: siehe „%2“ in der README.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>Es wurde nichts gespeichert: %1 ist ein symbolischer Link, den das Speichern durch eine Datei ersetzen würde.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is not a regular file.</source>
+        <translation>Es wurde nichts gespeichert: %1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 to %2…</source>
+        <translation>Warten auf Legitimierung, um %1 in %2 zu speichern …</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the authorisation was cancelled.</source>
+        <translation>Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
+        <translation>Es wurde nichts gespeichert: Sie sind nicht berechtigt, die Konfiguration des X-Servers zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
+        <translation>Es wurde nichts gespeichert: Es läuft kein Legitimierungsagent, der nach dem Passwort eines Administrators fragen könnte. Starten Sie den Legitimierungsagenten Ihrer Arbeitsumgebung und speichern Sie erneut, oder starten Sie das Programm mit sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
+        <translation>Es gab ein Problem mit %1: pkexec konnte das Speicherhilfsprogramm nicht ausführen: „%2“.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper was ended by a signal.</source>
+        <translation>Es gab ein Problem mit %1: Das Speicherhilfsprogramm wurde durch ein Signal beendet.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
+        <translation>Es gab ein Problem mit %1: Das Speicherhilfsprogramm endete mit dem Exit-Status %2, ohne mitzuteilen, was es getan hat.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: in a Wayland session the compositor owns the display&apos;s gamma, so xgamma at login would change nothing. Use the desktop&apos;s own colour settings instead.</source>
+        <translation>Es wurde nichts geändert: In einer Wayland-Sitzung gehört das Gamma des Bildschirms dem Compositor, daher würde xgamma bei der Anmeldung nichts ändern. Verwenden Sie stattdessen die Farbeinstellungen Ihrer Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: your home folder cannot be found.</source>
+        <translation>Ihr Anmeldeeintrag wurde nicht geändert: Ihr persönlicher Ordner ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot create the folder %1: %2.</source>
+        <translation>Ihr Anmeldeeintrag wurde nicht geändert: Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot create a file in %1: %2.</source>
+        <translation>Ihr Anmeldeeintrag wurde nicht geändert: In %1 kann keine Datei angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot write %1: %2.</source>
+        <translation>Ihr Anmeldeeintrag wurde nicht geändert: %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot move %1 to %2: %3.</source>
+        <translation>Ihr Anmeldeeintrag wurde nicht geändert: %1 kann nicht nach %2 verschoben werden: %3.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot remove %1: %2.</source>
+        <translation>Ihr Anmeldeeintrag wurde nicht geändert: %1 kann nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed.</source>
+        <translation>Ihr Anmeldeeintrag wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Your login will apply %1: written to %2.</source>
+        <translation>Ihre Anmeldung wird %1 anwenden: in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma: removed %1.</source>
+        <translation>Ihre Anmeldung wendet kein Gamma mehr an: %1 entfernt.</translation>
+    </message>
+    <message>
+        <source>Running as root, so nothing was changed: the entry would be root&apos;s own, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
+        <translation>Das Programm läuft als root, daher wurde nichts geändert: Der Eintrag gehörte root, nicht Ihnen. Starten Sie gammatune ohne sudo, um Ihr Gamma für Ihre Anmeldung zu behalten.</translation>
+    </message>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>die Sperrdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>another save is still running; try again when it has finished</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>ein anderer Speichervorgang läuft noch; versuchen Sie es erneut, wenn er beendet ist</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot give %1 the owner, mode and attributes of %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht Eigentümer, Modus und Attribute von %2 erhalten: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by someone else while it was being saved</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 wurde während des Speicherns von anderer Seite geändert</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot link %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht als %2 verlinkt werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 kann nicht nach %2 verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>der Ordner %1 kann nicht synchronisiert werden: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CalibrationView</name>
+    <message>
+        <source>Calibration view</source>
+        <translation>Vista de calibración</translation>
+    </message>
+    <message>
+        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
+        <translation>Mueva la gamma hasta que las líneas y el gris liso de un recuadro se vean iguales; su etiqueta es la gamma de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Display Gamma</source>
+        <translation>Gamma de la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma</source>
+        <translation>Ga&amp;mma</translation>
+    </message>
+    <message>
+        <source>All three channels at once; moves the red, green and blue sliders with it</source>
+        <translation>Los tres canales a la vez; mueve con él los controles del rojo, el verde y el azul</translation>
+    </message>
+    <message>
+        <source>Gamma value</source>
+        <translation>Valor de la gamma</translation>
+    </message>
+    <message>
+        <source>Type a gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Escriba una gamma de 0,10 a 5,00 y pulse Intro</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rojo</translation>
+    </message>
+    <message>
+        <source>Red gamma</source>
+        <translation>Gamma del rojo</translation>
+    </message>
+    <message>
+        <source>The gamma of the red channel</source>
+        <translation>La gamma del canal rojo</translation>
+    </message>
+    <message>
+        <source>Red gamma value</source>
+        <translation>Valor de la gamma del rojo</translation>
+    </message>
+    <message>
+        <source>Type a red gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Escriba una gamma del rojo de 0,10 a 5,00 y pulse Intro</translation>
+    </message>
+    <message>
+        <source>Gr&amp;een</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>Green gamma</source>
+        <translation>Gamma del verde</translation>
+    </message>
+    <message>
+        <source>The gamma of the green channel</source>
+        <translation>La gamma del canal verde</translation>
+    </message>
+    <message>
+        <source>Green gamma value</source>
+        <translation>Valor de la gamma del verde</translation>
+    </message>
+    <message>
+        <source>Type a green gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Escriba una gamma del verde de 0,10 a 5,00 y pulse Intro</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>A&amp;zul</translation>
+    </message>
+    <message>
+        <source>Blue gamma</source>
+        <translation>Gamma del azul</translation>
+    </message>
+    <message>
+        <source>The gamma of the blue channel</source>
+        <translation>La gamma del canal azul</translation>
+    </message>
+    <message>
+        <source>Blue gamma value</source>
+        <translation>Valor de la gamma del azul</translation>
+    </message>
+    <message>
+        <source>Type a blue gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Escriba una gamma del azul de 0,10 a 5,00 y pulse Intro</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>Res&amp;tablecer</translation>
+    </message>
+    <message>
+        <source>Back to the neutral gamma 1.000 on all three channels (Ctrl+0)</source>
+        <translation>Vuelve a la gamma neutra 1,000 en los tres canales (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Apply at &amp;login</source>
+        <translation>Aplicar al &amp;iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Keep the red, green and blue gamma for your login: an autostart entry sets them each time you log in</source>
+        <translation>Conservar la gamma del rojo, el verde y el azul para su inicio de sesión: una entrada de inicio automático la aplica cada vez que inicia sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t apply at login</source>
+        <translation>&amp;No aplicar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Remove the autostart entry, so your login no longer sets a gamma</source>
+        <translation>Quitar la entrada de inicio automático, para que su inicio de sesión ya no aplique una gamma</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <comment>the name screen readers give the slider for all three channels</comment>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Write the red, green and blue gamma into /etc/X11/XF86Config-4, for every user (asks for an administrator&apos;s password)</source>
+        <translation>Escribir la gamma del rojo, el verde y el azul en /etc/X11/XF86Config-4, para todos los usuarios (pide la contraseña de un administrador)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>what screen readers say of the line that tells what happened</comment>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rojo %1, verde %2, azul %3</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; was ended by signal %2 (%3).</source>
+        <translation>xgamma falló: «%1» terminó por la señal %2 (%3).</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; ended with exit status %2.</source>
+        <translation>xgamma falló: «%1» terminó con el estado de salida %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>xgamma failed: &quot;%1&quot; did not answer within %n s and was stopped.</source>
+        <translation>
+            <numerusform>xgamma falló: «%1» no respondió en %n s y se detuvo.</numerusform>
+            <numerusform>xgamma falló: «%1» no respondió en %n s y se detuvo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>xgamma failed: how &quot;%1&quot; ended cannot be known: %2.</source>
+        <translation>xgamma falló: no se puede saber cómo terminó «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; could not be started: %2.</source>
+        <translation>xgamma falló: no se pudo iniciar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>xgamma is not installed; it comes with the Debian package x11-xserver-utils.</source>
+        <translation>xgamma no está instalado; viene con el paquete de Debian x11-xserver-utils.</translation>
+    </message>
+    <message>
+        <source>xgamma cannot open the display that DISPLAY names.</source>
+        <translation>xgamma no puede abrir la pantalla que indica DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.</source>
+        <translation>Las pantallas sin la extensión XFree86-VidModeExtension, como Xvfb, VNC y la mayoría de las pantallas remotas, no tienen una gamma ajustable.</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma says &quot;%1&quot; (exit status %2).</source>
+        <translation>La gamma de esta pantalla no se puede leer ni cambiar: xgamma dice «%1» (estado de salida %2).</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma was ended by signal %1 (%2).</source>
+        <translation>La gamma de esta pantalla no se puede leer ni cambiar: xgamma terminó por la señal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma ended with exit status %1.</source>
+        <translation>La gamma de esta pantalla no se puede leer ni cambiar: xgamma terminó con el estado de salida %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This display&apos;s gamma cannot be read or changed: xgamma did not answer within %n s and was stopped.</source>
+        <translation>
+            <numerusform>La gamma de esta pantalla no se puede leer ni cambiar: xgamma no respondió en %n s y se detuvo.</numerusform>
+            <numerusform>La gamma de esta pantalla no se puede leer ni cambiar: xgamma no respondió en %n s y se detuvo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: how xgamma ended cannot be known: %1.</source>
+        <translation>La gamma de esta pantalla no se puede leer ni cambiar: no se puede saber cómo terminó xgamma: %1.</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma could not be started: %1.</source>
+        <translation>La gamma de esta pantalla no se puede leer ni cambiar: no se pudo iniciar xgamma: %1.</translation>
+    </message>
+    <message>
+        <source>Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in %1.</source>
+        <translation>Guardar sigue desactivado, para que el 1,000 neutro que se muestra aquí nunca sustituya una gamma guardada en %1.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in the README shows.</source>
+        <translation>Mantenga la configuración en %1 como archivo normal y, en su lugar, haga de %2 un enlace a ella, como muestra «%3» en el README.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>Guardar está desactivado: %1 es un enlace simbólico, que al guardar se sustituiría por un archivo.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is not a regular file.</source>
+        <translation>Guardar está desactivado: %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 cannot be read (%2).</source>
+        <translation>Guardar está desactivado: no se puede leer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>This is a Wayland session: the Wayland compositor owns the display&apos;s gamma, and xgamma has no effect here. Use the desktop&apos;s own colour settings instead.</source>
+        <translation>Esta es una sesión de Wayland: el compositor de Wayland gestiona la gamma de la pantalla, y xgamma no tiene efecto aquí. Use en su lugar los ajustes de color de su escritorio.</translation>
+    </message>
+    <message>
+        <source>The display&apos;s gamma is %1. Each slider applies its value at once.</source>
+        <translation>La gamma de la pantalla es %1. Cada control aplica su valor al instante.</translation>
+    </message>
+    <message>
+        <source>Your login applies the gamma kept in %1.</source>
+        <translation>Su inicio de sesión aplica la gamma guardada en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not taken as your login entry.</source>
+        <translation>%1 no es un archivo normal, así que no se toma como su entrada de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>xgamma ran, but on Wayland the compositor owns the display&apos;s gamma: nothing changed.</source>
+        <translation>xgamma se ejecutó, pero en Wayland el compositor gestiona la gamma de la pantalla: no cambió nada.</translation>
+    </message>
+    <message>
+        <source>Red gamma %1 applied.</source>
+        <translation>Gamma del rojo %1 aplicada.</translation>
+    </message>
+    <message>
+        <source>Green gamma %1 applied.</source>
+        <translation>Gamma del verde %1 aplicada.</translation>
+    </message>
+    <message>
+        <source>Blue gamma %1 applied.</source>
+        <translation>Gamma del azul %1 aplicada.</translation>
+    </message>
+    <message>
+        <source>Gamma %1 applied to red, green and blue.</source>
+        <translation>Gamma %1 aplicada al rojo, el verde y el azul.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: %2.</source>
+        <translation>Hubo algún problema con %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with sudo gammatune.</source>
+        <translation>Guardar requiere root: inicie el programa con sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
+        <translation>Instalado desde su paquete, gammatune guarda en su lugar con la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has no Screen section, so the X server uses its default monitor and would ignore a Gamma line. Add a Screen section whose Monitor entry names your Monitor section, then save again.</source>
+        <translation>No se guardó nada: %1 no tiene sección Screen, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Añada una sección Screen cuya entrada Monitor nombre su sección Monitor y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor &quot;…&quot; entry that names your Monitor section to it, then save again.</source>
+        <translation>No se guardó nada: la sección Screen «%1» de %2 no tiene entrada Monitor, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Añádale una entrada Monitor &quot;…&quot; que nombre su sección Monitor y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, but no Monitor section has that Identifier, so the X server uses its default monitor and would ignore a Gamma line. Give your Monitor section the Identifier &quot;%3&quot;, or name it in the Monitor entry, then save again.</source>
+        <translation>No se guardó nada: la sección Screen «%1» de %2 nombra el monitor «%3», pero ninguna sección Monitor tiene ese Identifier, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Dé a su sección Monitor el Identifier «%3», o nómbrela en la entrada Monitor, y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, but no Screen section has that Identifier, so the X server would not start with this file. Correct its Screen entry, then save again.</source>
+        <translation>No se guardó nada: la sección ServerLayout «%1» de %2 nombra la pantalla «%3», pero ninguna sección Screen tiene ese Identifier, así que el servidor X no arrancaría con este archivo. Corrija su entrada Screen y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3; the previous file is now %4.</source>
+        <translation>Se guardó %1 en la sección Monitor «%2» de %3; el archivo anterior es ahora %4.</translation>
+    </message>
+    <message>
+        <source>The new configuration is in place, but the save did not finish: %1.</source>
+        <translation>La nueva configuración está en su sitio, pero el guardado no terminó: %1.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in the README.</source>
+        <translation>El servidor X lee %1, que no es este archivo: vea «%2» en el README.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>No se guardó nada: %1 es un enlace simbólico, que al guardar se sustituiría por un archivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is not a regular file.</source>
+        <translation>No se guardó nada: %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 to %2…</source>
+        <translation>Esperando la autorización para guardar %1 en %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the authorisation was cancelled.</source>
+        <translation>No se guardó nada: se canceló la autorización.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
+        <translation>No se guardó nada: no tiene autorización para cambiar la configuración del servidor X.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
+        <translation>No se guardó nada: no hay ningún agente de autenticación en marcha que pida la contraseña de un administrador. Inicie el agente de autenticación de su escritorio y vuelva a guardar, o inicie el programa con sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
+        <translation>Hubo algún problema con %1: pkexec no pudo ejecutar el asistente de guardado: «%2».</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper was ended by a signal.</source>
+        <translation>Hubo algún problema con %1: el asistente de guardado terminó por una señal.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
+        <translation>Hubo algún problema con %1: el asistente de guardado terminó con el estado de salida %2 sin decir qué hizo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: in a Wayland session the compositor owns the display&apos;s gamma, so xgamma at login would change nothing. Use the desktop&apos;s own colour settings instead.</source>
+        <translation>No se cambió nada: en una sesión de Wayland el compositor gestiona la gamma de la pantalla, así que xgamma al iniciar sesión no cambiaría nada. Use en su lugar los ajustes de color de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: your home folder cannot be found.</source>
+        <translation>Su entrada de inicio de sesión no se cambió: no se encuentra su carpeta personal.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot create the folder %1: %2.</source>
+        <translation>Su entrada de inicio de sesión no se cambió: no se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot create a file in %1: %2.</source>
+        <translation>Su entrada de inicio de sesión no se cambió: no se puede crear un archivo en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot write %1: %2.</source>
+        <translation>Su entrada de inicio de sesión no se cambió: no se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot move %1 to %2: %3.</source>
+        <translation>Su entrada de inicio de sesión no se cambió: no se puede mover %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot remove %1: %2.</source>
+        <translation>Su entrada de inicio de sesión no se cambió: no se puede quitar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed.</source>
+        <translation>Su entrada de inicio de sesión no se cambió.</translation>
+    </message>
+    <message>
+        <source>Your login will apply %1: written to %2.</source>
+        <translation>Su inicio de sesión aplicará %1: escrito en %2.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma: removed %1.</source>
+        <translation>Su inicio de sesión ya no aplica una gamma: se quitó %1.</translation>
+    </message>
+    <message>
+        <source>Running as root, so nothing was changed: the entry would be root&apos;s own, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
+        <translation>Se está ejecutando como root, así que no se cambió nada: la entrada sería de root, no suya. Inicie gammatune sin sudo para conservar su gamma en su inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede abrir el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>another save is still running; try again when it has finished</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>otro guardado sigue en curso; inténtelo de nuevo cuando haya terminado</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede quitar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot give %1 the owner, mode and attributes of %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede dar a %1 el propietario, el modo y los atributos de %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by someone else while it was being saved</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>otra persona cambió %1 mientras se guardaba</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede copiar %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot link %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede enlazar %1 como %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede mover %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>no se puede sincronizar la carpeta %1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CalibrationView</name>
+    <message>
+        <source>Calibration view</source>
+        <translation>Vue d’étalonnage</translation>
+    </message>
+    <message>
+        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
+        <translation>Déplacez le gamma jusqu’à ce que les lignes et le gris uni d’un carré se ressemblent&#xa0;; son étiquette est le gamma de l’écran.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Display Gamma</source>
+        <translation>Gamma de l’écran</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma</source>
+        <translation>&amp;Gamma</translation>
+    </message>
+    <message>
+        <source>All three channels at once; moves the red, green and blue sliders with it</source>
+        <translation>Les trois canaux à la fois&#xa0;; déplace avec lui les curseurs rouge, vert et bleu</translation>
+    </message>
+    <message>
+        <source>Gamma value</source>
+        <translation>Valeur du gamma</translation>
+    </message>
+    <message>
+        <source>Type a gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Saisissez un gamma de 0,10 à 5,00 et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rouge</translation>
+    </message>
+    <message>
+        <source>Red gamma</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>The gamma of the red channel</source>
+        <translation>Le gamma du canal rouge</translation>
+    </message>
+    <message>
+        <source>Red gamma value</source>
+        <translation>Valeur du gamma rouge</translation>
+    </message>
+    <message>
+        <source>Type a red gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Saisissez un gamma rouge de 0,10 à 5,00 et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Gr&amp;een</source>
+        <translation>&amp;Vert</translation>
+    </message>
+    <message>
+        <source>Green gamma</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>The gamma of the green channel</source>
+        <translation>Le gamma du canal vert</translation>
+    </message>
+    <message>
+        <source>Green gamma value</source>
+        <translation>Valeur du gamma vert</translation>
+    </message>
+    <message>
+        <source>Type a green gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Saisissez un gamma vert de 0,10 à 5,00 et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Bleu</translation>
+    </message>
+    <message>
+        <source>Blue gamma</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>The gamma of the blue channel</source>
+        <translation>Le gamma du canal bleu</translation>
+    </message>
+    <message>
+        <source>Blue gamma value</source>
+        <translation>Valeur du gamma bleu</translation>
+    </message>
+    <message>
+        <source>Type a blue gamma from 0.10 to 5.00 and press Enter</source>
+        <translation>Saisissez un gamma bleu de 0,10 à 5,00 et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>Réini&amp;tialiser</translation>
+    </message>
+    <message>
+        <source>Back to the neutral gamma 1.000 on all three channels (Ctrl+0)</source>
+        <translation>Retour au gamma neutre 1,000 sur les trois canaux (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Apply at &amp;login</source>
+        <translation>Appliquer à la &amp;connexion</translation>
+    </message>
+    <message>
+        <source>Keep the red, green and blue gamma for your login: an autostart entry sets them each time you log in</source>
+        <translation>Conserver les gammas rouge, vert et bleu pour votre connexion&#xa0;: une entrée de démarrage automatique les règle à chaque connexion</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t apply at login</source>
+        <translation>Ne &amp;pas appliquer à la connexion</translation>
+    </message>
+    <message>
+        <source>Remove the autostart entry, so your login no longer sets a gamma</source>
+        <translation>Supprimer l’entrée de démarrage automatique, pour que votre connexion ne règle plus de gamma</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <comment>the name screen readers give the slider for all three channels</comment>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Write the red, green and blue gamma into /etc/X11/XF86Config-4, for every user (asks for an administrator&apos;s password)</source>
+        <translation>Écrire les gammas rouge, vert et bleu dans /etc/X11/XF86Config-4, pour tous les utilisateurs (demande le mot de passe d’un administrateur)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>what screen readers say of the line that tells what happened</comment>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; was ended by signal %2 (%3).</source>
+        <translation>Échec de xgamma&#xa0;: «&#xa0;%1&#xa0;» a été arrêté par le signal %2 (%3).</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; ended with exit status %2.</source>
+        <translation>Échec de xgamma&#xa0;: «&#xa0;%1&#xa0;» s’est terminé avec le code de sortie %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>xgamma failed: &quot;%1&quot; did not answer within %n s and was stopped.</source>
+        <translation>
+            <numerusform>Échec de xgamma&#xa0;: «&#xa0;%1&#xa0;» n’a pas répondu en %n&#xa0;s et a été arrêté.</numerusform>
+            <numerusform>Échec de xgamma&#xa0;: «&#xa0;%1&#xa0;» n’a pas répondu en %n&#xa0;s et a été arrêté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>xgamma failed: how &quot;%1&quot; ended cannot be known: %2.</source>
+        <translation>Échec de xgamma&#xa0;: on ne peut pas savoir comment «&#xa0;%1&#xa0;» s’est terminé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>xgamma failed: &quot;%1&quot; could not be started: %2.</source>
+        <translation>Échec de xgamma&#xa0;: «&#xa0;%1&#xa0;» n’a pas pu être lancé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>xgamma is not installed; it comes with the Debian package x11-xserver-utils.</source>
+        <translation>xgamma n’est pas installé&#xa0;; il est fourni par le paquet Debian x11-xserver-utils.</translation>
+    </message>
+    <message>
+        <source>xgamma cannot open the display that DISPLAY names.</source>
+        <translation>xgamma ne peut pas ouvrir l’écran que désigne DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.</source>
+        <translation>Les écrans sans l’extension XFree86-VidModeExtension, comme Xvfb, VNC et la plupart des écrans distants, n’ont pas de gamma réglable.</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma says &quot;%1&quot; (exit status %2).</source>
+        <translation>Le gamma de cet écran ne peut être ni lu ni modifié&#xa0;: xgamma indique «&#xa0;%1&#xa0;» (code de sortie %2).</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma was ended by signal %1 (%2).</source>
+        <translation>Le gamma de cet écran ne peut être ni lu ni modifié&#xa0;: xgamma a été arrêté par le signal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma ended with exit status %1.</source>
+        <translation>Le gamma de cet écran ne peut être ni lu ni modifié&#xa0;: xgamma s’est terminé avec le code de sortie %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This display&apos;s gamma cannot be read or changed: xgamma did not answer within %n s and was stopped.</source>
+        <translation>
+            <numerusform>Le gamma de cet écran ne peut être ni lu ni modifié&#xa0;: xgamma n’a pas répondu en %n&#xa0;s et a été arrêté.</numerusform>
+            <numerusform>Le gamma de cet écran ne peut être ni lu ni modifié&#xa0;: xgamma n’a pas répondu en %n&#xa0;s et a été arrêté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: how xgamma ended cannot be known: %1.</source>
+        <translation>Le gamma de cet écran ne peut être ni lu ni modifié&#xa0;: on ne peut pas savoir comment xgamma s’est terminé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: xgamma could not be started: %1.</source>
+        <translation>Le gamma de cet écran ne peut être ni lu ni modifié&#xa0;: xgamma n’a pas pu être lancé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in %1.</source>
+        <translation>L’enregistrement reste désactivé, afin que le 1,000 neutre affiché ici ne remplace jamais un gamma conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in the README shows.</source>
+        <translation>Gardez la configuration dans %1 comme un fichier ordinaire et faites plutôt de %2 un lien vers elle, comme le montre «&#xa0;%3&#xa0;» dans le README.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>L’enregistrement est désactivé&#xa0;: %1 est un lien symbolique, qu’un enregistrement remplacerait par un fichier.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is not a regular file.</source>
+        <translation>L’enregistrement est désactivé&#xa0;: %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 cannot be read (%2).</source>
+        <translation>L’enregistrement est désactivé&#xa0;: %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>This is a Wayland session: the Wayland compositor owns the display&apos;s gamma, and xgamma has no effect here. Use the desktop&apos;s own colour settings instead.</source>
+        <translation>Ceci est une session Wayland&#xa0;: le compositeur Wayland gère le gamma de l’écran, et xgamma n’a ici aucun effet. Utilisez plutôt les réglages de couleur de votre bureau.</translation>
+    </message>
+    <message>
+        <source>The display&apos;s gamma is %1. Each slider applies its value at once.</source>
+        <translation>Le gamma de l’écran est %1. Chaque curseur applique sa valeur aussitôt.</translation>
+    </message>
+    <message>
+        <source>Your login applies the gamma kept in %1.</source>
+        <translation>Votre connexion applique le gamma conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not taken as your login entry.</source>
+        <translation>%1 n’est pas un fichier ordinaire&#xa0;; il n’est donc pas pris comme votre entrée de connexion.</translation>
+    </message>
+    <message>
+        <source>xgamma ran, but on Wayland the compositor owns the display&apos;s gamma: nothing changed.</source>
+        <translation>xgamma a été lancé, mais sous Wayland le compositeur gère le gamma de l’écran&#xa0;: rien n’a changé.</translation>
+    </message>
+    <message>
+        <source>Red gamma %1 applied.</source>
+        <translation>Gamma rouge %1 appliqué.</translation>
+    </message>
+    <message>
+        <source>Green gamma %1 applied.</source>
+        <translation>Gamma vert %1 appliqué.</translation>
+    </message>
+    <message>
+        <source>Blue gamma %1 applied.</source>
+        <translation>Gamma bleu %1 appliqué.</translation>
+    </message>
+    <message>
+        <source>Gamma %1 applied to red, green and blue.</source>
+        <translation>Gamma %1 appliqué au rouge, au vert et au bleu.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: %2.</source>
+        <translation>Il y a eu un problème avec %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with sudo gammatune.</source>
+        <translation>L’enregistrement nécessite root&#xa0;: lancez le programme avec sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
+        <translation>Installé depuis son paquet, gammatune enregistre plutôt avec le mot de passe d’un administrateur.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has no Screen section, so the X server uses its default monitor and would ignore a Gamma line. Add a Screen section whose Monitor entry names your Monitor section, then save again.</source>
+        <translation>Rien n’a été enregistré&#xa0;: %1 n’a pas de section Screen&#xa0;; le serveur X utilise donc son moniteur par défaut et ignorerait une ligne Gamma. Ajoutez une section Screen dont l’entrée Monitor nomme votre section Monitor, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor &quot;…&quot; entry that names your Monitor section to it, then save again.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section Screen «&#xa0;%1&#xa0;» de %2 n’a pas d’entrée Monitor&#xa0;; le serveur X utilise donc son moniteur par défaut et ignorerait une ligne Gamma. Ajoutez-lui une entrée Monitor &quot;…&quot; qui nomme votre section Monitor, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, but no Monitor section has that Identifier, so the X server uses its default monitor and would ignore a Gamma line. Give your Monitor section the Identifier &quot;%3&quot;, or name it in the Monitor entry, then save again.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section Screen «&#xa0;%1&#xa0;» de %2 nomme le moniteur «&#xa0;%3&#xa0;», mais aucune section Monitor n’a cet Identifier&#xa0;; le serveur X utilise donc son moniteur par défaut et ignorerait une ligne Gamma. Donnez à votre section Monitor l’Identifier «&#xa0;%3&#xa0;», ou nommez-la dans l’entrée Monitor, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, but no Screen section has that Identifier, so the X server would not start with this file. Correct its Screen entry, then save again.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section ServerLayout «&#xa0;%1&#xa0;» de %2 nomme l’écran «&#xa0;%3&#xa0;», mais aucune section Screen n’a cet Identifier&#xa0;; le serveur X ne démarrerait donc pas avec ce fichier. Corrigez son entrée Screen, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3; the previous file is now %4.</source>
+        <translation>%1 enregistré dans la section Monitor «&#xa0;%2&#xa0;» de %3&#xa0;; le fichier précédent est maintenant %4.</translation>
+    </message>
+    <message>
+        <source>The new configuration is in place, but the save did not finish: %1.</source>
+        <translation>La nouvelle configuration est en place, mais l’enregistrement ne s’est pas terminé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in the README.</source>
+        <translation>Le serveur X lit %1, qui n’est pas ce fichier&#xa0;: voir «&#xa0;%2&#xa0;» dans le README.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>Rien n’a été enregistré&#xa0;: %1 est un lien symbolique, qu’un enregistrement remplacerait par un fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is not a regular file.</source>
+        <translation>Rien n’a été enregistré&#xa0;: %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 to %2…</source>
+        <translation>En attente d’autorisation pour enregistrer %1 dans %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the authorisation was cancelled.</source>
+        <translation>Rien n’a été enregistré&#xa0;: l’autorisation a été annulée.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
+        <translation>Rien n’a été enregistré&#xa0;: vous n’êtes pas autorisé à modifier la configuration du serveur X.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
+        <translation>Rien n’a été enregistré&#xa0;: aucun agent d’authentification n’est lancé pour demander le mot de passe d’un administrateur. Lancez l’agent d’authentification de votre bureau et enregistrez de nouveau, ou lancez le programme avec sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
+        <translation>Il y a eu un problème avec %1&#xa0;: pkexec n’a pas pu exécuter l’assistant d’enregistrement&#xa0;: «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper was ended by a signal.</source>
+        <translation>Il y a eu un problème avec %1&#xa0;: l’assistant d’enregistrement a été arrêté par un signal.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
+        <translation>Il y a eu un problème avec %1&#xa0;: l’assistant d’enregistrement s’est terminé avec le code de sortie %2 sans dire ce qu’il a fait.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: in a Wayland session the compositor owns the display&apos;s gamma, so xgamma at login would change nothing. Use the desktop&apos;s own colour settings instead.</source>
+        <translation>Rien n’a été modifié&#xa0;: dans une session Wayland, le compositeur gère le gamma de l’écran, et xgamma à la connexion ne changerait donc rien. Utilisez plutôt les réglages de couleur de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: your home folder cannot be found.</source>
+        <translation>Votre entrée de connexion n’a pas été modifiée&#xa0;: votre dossier personnel est introuvable.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot create the folder %1: %2.</source>
+        <translation>Votre entrée de connexion n’a pas été modifiée&#xa0;: impossible de créer le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot create a file in %1: %2.</source>
+        <translation>Votre entrée de connexion n’a pas été modifiée&#xa0;: impossible de créer un fichier dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot write %1: %2.</source>
+        <translation>Votre entrée de connexion n’a pas été modifiée&#xa0;: impossible d’écrire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot move %1 to %2: %3.</source>
+        <translation>Votre entrée de connexion n’a pas été modifiée&#xa0;: impossible de déplacer %1 vers %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed: cannot remove %1: %2.</source>
+        <translation>Votre entrée de connexion n’a pas été modifiée&#xa0;: impossible de supprimer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your login entry was not changed.</source>
+        <translation>Votre entrée de connexion n’a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Your login will apply %1: written to %2.</source>
+        <translation>Votre connexion appliquera %1&#xa0;: écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma: removed %1.</source>
+        <translation>Votre connexion n’applique plus de gamma&#xa0;: %1 supprimé.</translation>
+    </message>
+    <message>
+        <source>Running as root, so nothing was changed: the entry would be root&apos;s own, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
+        <translation>Le programme tourne en tant que root, rien n’a donc été modifié&#xa0;: l’entrée serait celle de root, pas la vôtre. Lancez gammatune sans sudo pour conserver votre gamma pour votre connexion.</translation>
+    </message>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible d’ouvrir le fichier de verrou %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de verrouiller %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>another save is still running; try again when it has finished</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>un autre enregistrement est encore en cours&#xa0;; réessayez quand il sera terminé</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de supprimer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot give %1 the owner, mode and attributes of %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de donner à %1 le propriétaire, le mode et les attributs de %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by someone else while it was being saved</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>%1 a été modifié par quelqu’un d’autre pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de copier %1 vers %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot link %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de lier %1 à %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de déplacer %1 vers %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
+        <translation>impossible de synchroniser le dossier %1&#xa0;: %2</translation>
+    </message>
+</context>
+</TS>
