@@ -57,7 +57,7 @@ done
 echo "== save peak memory"
 small="$work/tmpfs/small/XF86Config-4"
 mkdir -p "$(dirname "$small")"
-printf 'Section "Monitor"\n\tVertRefresh 50 - 90\nEndSection\n' >"$small"
+printf 'Section "Monitor"\n\tIdentifier "mon"\n\tVertRefresh 50 - 90\nEndSection\nSection "Screen"\n\tIdentifier "scr"\n\tMonitor "mon"\nEndSection\n' >"$small"
 base=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$small")
 for shape in first middle last absent; do
     peak=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$work/tmpfs/$shape/XF86Config-4")
