@@ -109,8 +109,8 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
     for (const std::string shape : kShapes) {
-        const std::string what =
-            "save throughput, anchor " + shape + ", 150 MB on " + label + " (MiB/s)";
+        const std::string where = shape == "absent" ? "VertRefresh absent" : "target " + shape;
+        const std::string what = "save throughput, " + where + ", 150 MB on " + label + " (MiB/s)";
         printRatio(what.c_str(), reporter.throughputMiB["save/" + shape],
                    reporter.throughputMiB["copy_fsync_floor/" + shape], 0.85, true);
     }

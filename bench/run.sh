@@ -61,9 +61,10 @@ printf 'Section "Monitor"\n\tIdentifier "mon"\n\tVertRefresh 50 - 90\nEndSection
 base=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$small")
 for shape in first middle last absent; do
     peak=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$work/tmpfs/$shape/XF86Config-4")
-    awk -v s="$shape" -v p="$peak" -v b="$base" 'BEGIN {
+    where=$([ "$shape" = absent ] && echo "VertRefresh absent" || echo "target $shape")
+    awk -v s="$where" -v p="$peak" -v b="$base" 'BEGIN {
         d = p - b
-        printf "| save peak memory, anchor %s, 150 MB (MiB) | %.1f | %.1f (50 bytes) | %+.1f MiB | ≤ +2 MiB%s |\n",
+        printf "| save peak memory, %s, 150 MB (MiB) | %.1f | %.1f (a small file) | %+.1f MiB | ≤ +2 MiB%s |\n",
                s, p, b, d, (d <= 2 ? "" : " (missed)") }' | tee -a "$table"
 done
 

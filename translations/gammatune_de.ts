@@ -430,11 +430,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>%1 was changed by someone else while it was being saved</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 wurde während des Speicherns von anderer Seite geändert</translation>
-    </message>
-    <message>
         <source>cannot copy %1 to %2: %3</source>
         <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
         <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>

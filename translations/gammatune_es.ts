@@ -430,11 +430,6 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>%1 was changed by someone else while it was being saved</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>otra persona cambió %1 mientras se guardaba</translation>
-    </message>
-    <message>
         <source>cannot copy %1 to %2: %3</source>
         <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
         <translation>no se puede copiar %1 en %2: %3</translation>

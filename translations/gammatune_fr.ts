@@ -430,11 +430,6 @@
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 was changed by someone else while it was being saved</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 a été modifié par quelqu’un d’autre pendant l’enregistrement</translation>
-    </message>
-    <message>
         <source>cannot copy %1 to %2: %3</source>
         <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
         <translation>impossible de copier %1 vers %2&#xa0;: %3</translation>

@@ -101,13 +101,6 @@ NewFile createNewFile(const std::string &path) {
     return file;
 }
 
-bool sameContent(const struct stat &before, int fd) {
-    struct stat after {};
-    return fstat(fd, &after) == 0 && after.st_size == before.st_size &&
-           after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
-           after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
-}
-
 SaveOutcome refused(SaveOutcome::Kind kind, const std::string &configPath) {
     SaveOutcome outcome;
     outcome.kind = kind;
@@ -143,7 +136,6 @@ SaveOutcome copyWithGammaLine(const OpenedFile &config, int newFd, const ConfigP
     std::setvbuf(in, nullptr, _IOFBF, kStreamBufferSize);
     NewFileOutput out(newFd);
     const Rewrite rewrite = rewriteWithGammaLine(in, out, triple);
-    const bool unchanged = sameContent(config.status, config.fd);
     std::fclose(in);
     switch (rewrite.result) {
     case RewriteResult::NoTarget:
@@ -155,8 +147,6 @@ SaveOutcome copyWithGammaLine(const OpenedFile &config, int newFd, const ConfigP
     case RewriteResult::Placed:
         break;
     }
-    if (!unchanged)
-        return failedStep(SaveStep::Changed, 0, paths.config);
     if (!out.finish())
         return failedStep(SaveStep::Write, errno, paths.newFile);
     SaveOutcome saved;

@@ -45,8 +45,6 @@ std::string describeStep(SaveStep step, int error, const std::string &path,
         return "cannot give " + path + " the owner, mode and attributes of " + other + why;
     case SaveStep::Write:
         return "cannot write " + path + why;
-    case SaveStep::Changed:
-        return path + " was changed by someone else while it was being saved";
     case SaveStep::Copy:
         return "cannot copy " + path + " to " + other + why;
     case SaveStep::Link:

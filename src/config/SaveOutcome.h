@@ -17,7 +17,6 @@ enum class SaveStep {
     Remove,     // path: a file a killed save left behind
     KeepRights, // path: the file that was to get them; other: the configuration
     Write,      // path: the new file
-    Changed,    // path: the configuration, changed by someone else while it was read
     Copy,       // path: the configuration; other: the file its copy went to
     Link,       // path: the configuration; other: the name it was to be linked to
     Move,       // path: the file moved; other: the name it was to take

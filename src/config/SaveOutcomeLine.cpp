@@ -21,14 +21,19 @@ constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
                                  {Kind::NotRegularFile, "not-regular"},
                                  {Kind::Failed, "failed"}};
 
-constexpr Word<SaveStep> kSteps[] = {
-    {SaveStep::None, "none"},     {SaveStep::OpenLock, "open-lock"},
-    {SaveStep::Lock, "lock"},     {SaveStep::Busy, "busy"},
-    {SaveStep::Read, "read"},     {SaveStep::Create, "create"},
-    {SaveStep::Remove, "remove"}, {SaveStep::KeepRights, "keep-rights"},
-    {SaveStep::Write, "write"},   {SaveStep::Changed, "changed"},
-    {SaveStep::Copy, "copy"},     {SaveStep::Link, "link"},
-    {SaveStep::Move, "move"},     {SaveStep::SyncFolder, "sync-folder"}};
+constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
+                                     {SaveStep::OpenLock, "open-lock"},
+                                     {SaveStep::Lock, "lock"},
+                                     {SaveStep::Busy, "busy"},
+                                     {SaveStep::Read, "read"},
+                                     {SaveStep::Create, "create"},
+                                     {SaveStep::Remove, "remove"},
+                                     {SaveStep::KeepRights, "keep-rights"},
+                                     {SaveStep::Write, "write"},
+                                     {SaveStep::Copy, "copy"},
+                                     {SaveStep::Link, "link"},
+                                     {SaveStep::Move, "move"},
+                                     {SaveStep::SyncFolder, "sync-folder"}};
 
 constexpr Word<Why> kWhys[] = {{Why::NoScreen, "no-screen"},
                                {Why::ScreenWithoutMonitor, "screen-without-monitor"},

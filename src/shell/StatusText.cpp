@@ -238,10 +238,6 @@ QString StatusText::stepClause(config::SaveStep step, int error, const std::stri
         return tr("cannot write %1: %2",
                   "a step of a save, after a colon; the last argument is the system's reason")
             .arg(file, why);
-    case SaveStep::Changed:
-        return tr("%1 was changed by someone else while it was being saved",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file);
     case SaveStep::Copy:
         return tr("cannot copy %1 to %2: %3",
                   "a step of a save, after a colon; the last argument is the system's reason")
