@@ -114,6 +114,18 @@ expect_status() {
 expect_save_enabled() {
     [ "$(atspi enabled Save)" = "$1" ] || fail "Save enabled is not '$1'"
 }
+# A save from a normal user's session: the configuration in a /etc/X11 only root may write,
+# Xorg on it, a system log, the system bus with polkitd and the installed helper, and from here
+# on the program run as the user with that uid.
+polkit_session() {
+    chmod 0755 /etc/X11
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    start_system_log
+    start_polkit
+    become_normal_user "$1"
+}
+
 # Presses a button as a screen reader user does and checks every announcement of the status
 # line until the outcome, one a line.
 expect_announcements() {
@@ -421,12 +433,7 @@ screenshot)
     ;;
 polkit-yes)
     # Started from the menu by a normal user whom polkit lets save: the helper saves as root.
-    chmod 0755 /etc/X11
-    cp "$here/fixture.conf" "$config"
-    start_xorg "$config"
-    start_system_log
-    start_polkit
-    become_normal_user 65534
+    polkit_session 65534
     start_app
     focus_app
     keys alt+r Right
@@ -442,12 +449,7 @@ Saved red 1.310, green 0.900, blue 0.700 to the Monitor section \"mon\" of $conf
     ;;
 polkit-no)
     # polkit refuses this user (as a wrong password does).
-    chmod 0755 /etc/X11
-    cp "$here/fixture.conf" "$config"
-    start_xorg "$config"
-    start_system_log
-    start_polkit
-    become_normal_user 1
+    polkit_session 1
     start_app
     expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
 Nothing was saved: you are not authorised to change the X server's configuration."
@@ -457,12 +459,7 @@ Nothing was saved: you are not authorised to change the X server's configuration
 polkit-cancel)
     # The desktop's agent asks, the user reads the dialog a while, then cancels it; the window
     # answers all the while.
-    chmod 0755 /etc/X11
-    cp "$here/fixture.conf" "$config"
-    start_xorg "$config"
-    start_system_log
-    start_polkit
-    become_normal_user 2
+    polkit_session 2
     start_app
     start_agent "$app_pid" 4
     atspi press Save
@@ -482,12 +479,7 @@ polkit-cancel)
     ;;
 polkit-no-agent)
     # No rule answers for this user and no agent runs to ask for the password.
-    chmod 0755 /etc/X11
-    cp "$here/fixture.conf" "$config"
-    start_xorg "$config"
-    start_system_log
-    start_polkit
-    become_normal_user 2
+    polkit_session 2
     start_app
     expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
 Nothing was saved: no authentication agent is running to ask for an administrator's password. Start your desktop's authentication agent and save again, or start the program with sudo gammatune."
@@ -496,13 +488,8 @@ Nothing was saved: no authentication agent is running to ask for an administrato
     ;;
 polkit-locks)
     # Another user holds every lock it can get on what a save touches: the save goes on at once.
-    chmod 0755 /etc/X11
-    cp "$here/fixture.conf" "$config"
     cp "$here/fixture.conf" "$config.Backup"
-    start_xorg "$config"
-    start_system_log
-    start_polkit
-    become_normal_user 65534
+    polkit_session 65534
     setpriv --reuid=1 --regid=1 --clear-groups /usr/bin/python3 "$scripts/locker.py" "$config" \
         >"$work/locker.out" 2>&1 &
     system_pids+=($!)
