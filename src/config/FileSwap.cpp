@@ -29,12 +29,6 @@ int setAttribute(int fd, const char *name, const void *value, std::size_t size) 
     return fsetxattr(fd, name, value, size, 0);
 }
 
-SaveOutcome unfinished(SaveStep step, int error, std::string path, std::string other) {
-    SaveOutcome outcome = failedStep(step, error, std::move(path), std::move(other));
-    outcome.kind = SaveOutcome::Kind::Saved;
-    return outcome;
-}
-
 // Where the names cannot be swapped: the previous configuration is kept under a temporary name
 // first, by a hard link or, without hard links, a copy.
 SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &ops) {
@@ -57,7 +51,7 @@ SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &op
         return failed;
     }
     if (ops.rename(previous, paths.backup.c_str()) != 0)
-        return unfinished(SaveStep::Move, errno, paths.previous, paths.backup);
+        return unfinishedStep(SaveStep::Move, errno, paths.previous, paths.backup);
     return {};
 }
 } // namespace
@@ -74,7 +68,7 @@ SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops) {
     }
     // The new file's name now holds the previous configuration.
     if (ops.rename(paths.newFile.c_str(), paths.backup.c_str()) != 0)
-        return unfinished(SaveStep::Move, errno, paths.newFile, paths.backup);
+        return unfinishedStep(SaveStep::Move, errno, paths.newFile, paths.backup);
     return {};
 }
 

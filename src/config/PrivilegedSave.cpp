@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "config/PrivilegedSave.h"
 
-#include "config/SaveArguments.h"
 #include "config/SaveOutcomeLine.h"
+#include "gamma/CNumericLocale.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,8 +43,9 @@ bool available(const PrivilegedSaver &saver) {
 
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
                                                  gammactl::GammaTriple triple) {
-    return {"--disable-internal-agent", saver.helper, channelArgument(triple.red),
-            channelArgument(triple.green), channelArgument(triple.blue)};
+    using gammactl::threeDecimals;
+    return {"--disable-internal-agent", saver.helper, threeDecimals(triple.red),
+            threeDecimals(triple.green), threeDecimals(triple.blue)};
 }
 
 PrivilegedResult readPrivilegedResult(int exitStatus, std::string_view out, std::string_view err) {

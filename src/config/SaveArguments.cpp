@@ -69,8 +69,4 @@ std::optional<gammactl::GammaTriple> channelValues(int argc, const char *const *
     return gammactl::GammaTriple{values[0], values[1], values[2]};
 }
 
-std::string channelArgument(float value) {
-    return gammactl::threeDecimals(value);
-}
-
 } // namespace config

@@ -19,8 +19,4 @@ inline constexpr double kHighestGamma = 10.0;
 std::optional<gammactl::GammaTriple> channelValues(int argc, const char *const *argv,
                                                    std::string &problem);
 
-// A value as the privileged save's command line takes it: "%0.3f" in C notation, as the
-// Gamma line writes it.
-std::string channelArgument(float value);
-
 } // namespace config

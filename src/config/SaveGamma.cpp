@@ -164,9 +164,7 @@ SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
         close(fd);
     if (synced)
         return {};
-    SaveOutcome outcome = failedStep(SaveStep::SyncFolder, error, folder);
-    outcome.kind = SaveOutcome::Kind::Saved;
-    return outcome;
+    return unfinishedStep(SaveStep::SyncFolder, error, folder);
 }
 
 SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple,

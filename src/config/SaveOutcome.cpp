@@ -17,12 +17,20 @@ SaveOutcome failedStep(SaveStep step, int error, std::string path, std::string o
     return outcome;
 }
 
+SaveOutcome unfinishedStep(SaveStep step, int error, std::string path, std::string other) {
+    SaveOutcome outcome = failedStep(step, error, std::move(path), std::move(other));
+    outcome.kind = SaveOutcome::Kind::Saved;
+    return outcome;
+}
+
 std::string englishError(int error) {
     // strerror follows the locale's language; the log and standard output stay English.
     const char *text = strerrordesc_np(error);
     return text ? text : "error " + std::to_string(error);
 }
 
+namespace {
+// What the step did not manage, in English, with the error's description.
 std::string describeStep(SaveStep step, int error, const std::string &path,
                          const std::string &other) {
     const std::string why = ": " + englishError(error);
@@ -57,7 +65,6 @@ std::string describeStep(SaveStep step, int error, const std::string &path,
     return {};
 }
 
-namespace {
 std::string describeNoTarget(const SaveOutcome &outcome) {
     const std::string ignored =
         ", so the X server uses its default monitor and would ignore a Gamma line";

@@ -57,13 +57,12 @@ struct SaveOutcome {
 // A step that failed on the file(s), with the error number that tells why.
 SaveOutcome failedStep(SaveStep step, int error, std::string path, std::string other = {});
 
+// A save whose new configuration is in place, but whose step after that failed.
+SaveOutcome unfinishedStep(SaveStep step, int error, std::string path, std::string other = {});
+
 // The outcome in the log's English words, such as "cannot create
 // /etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied"; empty for a finished save.
 std::string describe(const SaveOutcome &outcome);
-
-// What the step did not manage, in English, with the error's description.
-std::string describeStep(SaveStep step, int error, const std::string &path,
-                         const std::string &other);
 
 // The system's English description of an error number, whatever the locale.
 std::string englishError(int error);

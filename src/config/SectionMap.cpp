@@ -103,8 +103,7 @@ struct SectionMap::State {
         if (kind == Kind::Monitor && monitorName && !findMonitor(monitorName->normal)) {
             monitor.identifier = monitorName->written;
             monitor.end = end;
-            monitor.afterVertRefresh = vertRefreshEnd >= 0;
-            monitor.place = monitor.afterVertRefresh ? vertRefreshEnd : identifierEnd;
+            monitor.place = vertRefreshEnd >= 0 ? vertRefreshEnd : identifierEnd;
             monitors.emplace_back(monitorName->normal, monitor);
             recorded = &monitors.back().second;
         } else if (kind == Kind::Screen) {

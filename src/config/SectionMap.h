@@ -16,7 +16,6 @@ struct MonitorSection {
     off_t start = 0;
     off_t end = 0;
     off_t place = 0;
-    bool afterVertRefresh = false;
 };
 
 // Which Monitor section the X server takes the first screen's gamma from, as the server finds
@@ -31,12 +30,10 @@ struct TargetSearch {
         ScreenWithoutMonitor, // `screen` has no Monitor entry: the same
         ScreenNotFound,       // the ServerLayout `layout` names a `screen` that is not there
         MonitorNotFound,      // `screen` names a `monitor` that no Monitor section is
-        ReadFailed,           // `error` tells why
     };
     Result result = Result::NoScreen;
     MonitorSection target; // for Found
     std::string layout, screen, monitor;
-    int error = 0;
 };
 
 class EntryParser;

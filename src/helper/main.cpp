@@ -9,6 +9,7 @@
 #include "config/SaveArguments.h"
 #include "config/SaveGamma.h"
 #include "config/SaveOutcomeLine.h"
+#include "gamma/CNumericLocale.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -40,9 +41,9 @@ void record(const std::string &user, const config::SaveOutcome &outcome,
             gammactl::GammaTriple triple) {
     // Without a log socket syslog writes nothing, which is no reason to fail the save.
     openlog("gammatune-save", LOG_PID, LOG_AUTHPRIV);
-    const std::string values = config::channelArgument(triple.red) + " " +
-                               config::channelArgument(triple.green) + " " +
-                               config::channelArgument(triple.blue);
+    using gammactl::threeDecimals;
+    const std::string values = threeDecimals(triple.red) + " " + threeDecimals(triple.green) + " " +
+                               threeDecimals(triple.blue);
     if (outcome.saved())
         syslog(LOG_NOTICE, "%s saved the gamma %s into the Monitor section \"%s\" of %s%s%s",
                user.c_str(), values.c_str(), outcome.section.c_str(), config::kServerConfigPath,

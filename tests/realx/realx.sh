@@ -127,13 +127,7 @@ polkit_session() {
 }
 
 # Presses a button as a screen reader user does and checks every announcement of the status
-# line until the outcome, one a line.
-expect_announcements() {
-    local heard
-    heard=$(atspi press-and-watch "$1") || fail "pressing $1 announced nothing"
-    [ "$heard" = "$2" ] || fail "pressing $1 announced '$heard', expected '$2'"
-}
-# Presses a button as a screen reader user does and checks the status line's announcement.
+# line until the outcome, one a line (a save through pkexec first says it waits).
 expect_announced() {
     local heard
     heard=$(atspi press-and-watch "$1") || fail "pressing $1 announced nothing"
@@ -438,7 +432,7 @@ polkit-yes)
     focus_app
     keys alt+r Right
     expect_gamma "1.310 0.900 0.700"
-    expect_announcements Save "Waiting for authorisation to save red 1.310, green 0.900, blue 0.700 to $config…
+    expect_announced Save "Waiting for authorisation to save red 1.310, green 0.900, blue 0.700 to $config…
 Saved red 1.310, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
     expect_saved_gamma "1.310 0.900 0.700"
     cmp -s "$config.Backup" "$here/fixture.conf" || fail "the backup is not the previous file"
@@ -451,7 +445,7 @@ polkit-no)
     # polkit refuses this user (as a wrong password does).
     polkit_session 1
     start_app
-    expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
+    expect_announced Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
 Nothing was saved: you are not authorised to change the X server's configuration."
     expect_printed_problem
     expect_untouched "$here/fixture.conf"
@@ -481,7 +475,7 @@ polkit-no-agent)
     # No rule answers for this user and no agent runs to ask for the password.
     polkit_session 2
     start_app
-    expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
+    expect_announced Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
 Nothing was saved: no authentication agent is running to ask for an administrator's password. Start your desktop's authentication agent and save again, or start the program with sudo gammatune."
     expect_printed_problem
     expect_untouched "$here/fixture.conf"
@@ -496,7 +490,7 @@ polkit-locks)
     eventually grep -qx held "$work/locker.out" || fail "the locks could not be taken: $(cat "$work/locker.out")"
     start_app
     started=$(date +%s)
-    expect_announcements Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
+    expect_announced Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
 Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
     [ $(($(date +%s) - started)) -le 3 ] || fail "the save waited for another user's lock"
     ;;

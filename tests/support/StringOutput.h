@@ -16,10 +16,8 @@ public:
         if (size < 0 || std::size_t(size) > text.size())
             return false;
         text.resize(std::size_t(size));
-        ++truncations;
         return true;
     }
 
     std::string text;
-    int truncations = 0;
 };
