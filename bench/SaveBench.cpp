@@ -6,7 +6,7 @@
 //                                 made there; LABEL names it in the table)
 #include "CollectingReporter.h"
 #include "Stats.h"
-#include "config/SaveGamma.h"
+#include "config_save/SaveGamma.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gamma/GammaQuery.h"
 
-#include "gamma/CNumericLocale.h"
+#include "gamma_values/CNumericLocale.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "gamma/GammaTriple.h"
+#include "gamma_values/GammaTriple.h"
 #include "gamma/ShellCommand.h"
 
 #include <chrono>

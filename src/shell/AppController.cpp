@@ -4,8 +4,8 @@
 #include "GammaSlider.h"
 #include "StatusText.h"
 #include "Toolkit.h"
-#include "config/SaveGamma.h"
-#include "config/SaveReport.h"
+#include "config_save/SaveGamma.h"
+#include "save_client/SaveReport.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "config/ConfigPaths.h"
-#include "config/LoginEntry.h"
-#include "config/PrivilegedSave.h"
+#include "config_save/ConfigPaths.h"
+#include "login_entry/LoginEntry.h"
+#include "save_client/PrivilegedSave.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
-#include "gamma/GammaTriple.h"
+#include "gamma_values/GammaTriple.h"
 
 #include <QObject>
 

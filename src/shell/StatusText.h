@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "config/ConfigPaths.h"
-#include "config/LoginEntry.h"
-#include "config/PrivilegedSave.h"
-#include "config/RegularFile.h"
-#include "config/SaveOutcome.h"
+#include "config_save/ConfigPaths.h"
+#include "login_entry/LoginEntry.h"
+#include "save_client/PrivilegedSave.h"
+#include "config_save/RegularFile.h"
+#include "config_save/SaveOutcome.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 

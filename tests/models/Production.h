@@ -4,7 +4,7 @@
 // The production reply reader and rewrite, run on in-memory input, and their agreement with
 // the models; shared by the differential tests and the fuzz targets.
 
-#include "config/GammaLineRewrite.h"
+#include "config_reader/GammaLineRewrite.h"
 #include "gamma/GammaQuery.h"
 #include "models/ReplyModel.h"
 #include "models/RewriteModel.h"

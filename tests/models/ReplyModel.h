@@ -6,7 +6,7 @@
 // stop separates, and the first three decimal numbers (digits with at most one full stop,
 // at least one digit) are red, green and blue. A channel without a number is 1.0.
 
-#include "gamma/GammaTriple.h"
+#include "gamma_values/GammaTriple.h"
 
 #include <charconv>
 #include <cmath>

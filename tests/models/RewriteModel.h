@@ -21,7 +21,7 @@
 //    before the new line and right after it. Every other line is copied as it stands.
 // No target: no rewrite at all.
 
-#include "gamma/GammaTriple.h"
+#include "gamma_values/GammaTriple.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "config/RewriteOutput.h"
+#include "config_reader/RewriteOutput.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "TempDir.h"
-#include "config/LoginEntry.h"
+#include "login_entry/LoginEntry.h"
 
 // A user whose login entry lives in the test's own folder, so no test reads or writes the
 // machine's home folders.

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/ConfigPaths.h"
+
+#include <sys/stat.h>
+
+namespace config {
+
+ConfigPaths pathsFor(const std::string &configPath) {
+    const std::string folder = directoryOf(configPath);
+    return {configPath,
+            configPath + ".Quillbrankmoorset",
+            configPath + ".Backup",
+            configPath + ".Backup.Quillbrankmoorset",
+            folder + "/.gammatune-save.lock",
+            folder + "/xorg.conf"};
+}
+
+ConfigPaths systemConfigPaths() {
+    ConfigPaths paths = pathsFor(kServerConfigPath);
+    paths.lock = kSystemLockPath;
+    return paths;
+}
+
+std::string directoryOf(const std::string &path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool serverReadsConfig(const ConfigPaths &paths) {
+    struct stat config {};
+    struct stat read {};
+    return stat(paths.config.c_str(), &config) == 0 &&
+           stat(paths.serverReads.c_str(), &read) == 0 && config.st_dev == read.st_dev &&
+           config.st_ino == read.st_ino;
+}
+
+} // namespace config

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/FileRights.h"
+
+#include "config_save/RegularFile.h"
+#include "config_save/WriteFully.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace config {
+
+namespace {
+// The names of the file's extended attributes, each ending in a zero byte; empty where the file
+// system keeps none.
+bool attributeNames(int fd, std::vector<char> &names) {
+    for (;;) {
+        const ssize_t size = flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP;
+        names.resize(std::size_t(size));
+        const ssize_t got = flistxattr(fd, names.data(), names.size());
+        if (got >= 0) {
+            names.resize(std::size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) // ERANGE: an attribute was added meanwhile; ask again
+            return false;
+    }
+}
+
+bool attributeValue(int fd, const char *name, std::vector<char> &value) {
+    for (;;) {
+        const ssize_t size = fgetxattr(fd, name, nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(std::size_t(size));
+        const ssize_t got = fgetxattr(fd, name, value.data(), value.size());
+        if (got >= 0) {
+            value.resize(std::size_t(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+bool keepAttributes(int from, int to, const FileOps &ops) {
+    std::vector<char> names;
+    if (!attributeNames(from, names))
+        return false;
+    std::vector<char> value;
+    for (std::size_t at = 0; at < names.size();) {
+        const char *name = names.data() + at;
+        at += std::char_traits<char>::length(name) + 1;
+        if (!attributeValue(from, name, value)) {
+            if (errno == ENODATA) // removed meanwhile
+                continue;
+            return false;
+        }
+        if (ops.setAttribute(to, name, value.data(), value.size()) != 0)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool keepRights(int from, const struct stat &status, int to, const FileOps &ops) {
+    struct stat now {};
+    if (fstat(to, &now) != 0)
+        return false;
+    // Owner first: a change of owner may clear mode bits that the chmod then sets again.
+    if ((now.st_uid != status.st_uid || now.st_gid != status.st_gid) &&
+        fchown(to, status.st_uid, status.st_gid) != 0)
+        return false;
+    // An access ACL among the attributes sets the group bits again, as the original has them.
+    return fchmod(to, status.st_mode & 07777) == 0 && keepAttributes(from, to, ops);
+}
+
+int copyWithRights(const char *from, const char *to) {
+    const OpenedFile source = openRegularFile(from);
+    if (source.fd < 0) {
+        errno = source.problem == OpenedFile::Problem::Error ? source.error : EINVAL;
+        return -1;
+    }
+    const int target = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (target < 0) {
+        const int error = errno;
+        close(source.fd);
+        errno = error;
+        return -1;
+    }
+    bool copied = keepRights(source.fd, source.status, target, posixFileOps());
+    char block[64 * 1024];
+    while (copied) {
+        const ssize_t count = read(source.fd, block, sizeof block);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            copied = count == 0;
+            break;
+        }
+        copied = writeFully(target, block, std::size_t(count)) == std::size_t(count);
+    }
+    copied = copied && fsync(target) == 0;
+    int error = errno;
+    if (close(target) != 0 && copied) {
+        error = errno;
+        copied = false;
+    }
+    close(source.fd);
+    if (!copied) {
+        unlink(to);
+        errno = error;
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace config

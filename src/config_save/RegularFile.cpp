@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace config {
+
+OpenedFile openRegularFile(const std::string &path) {
+    OpenedFile opened;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        opened.problem = errno == ELOOP ? OpenedFile::Problem::Link : OpenedFile::Problem::Error;
+        opened.error = errno;
+        return opened;
+    }
+    if (fstat(fd, &opened.status) != 0) {
+        opened.problem = OpenedFile::Problem::Error;
+        opened.error = errno;
+    } else if (!S_ISREG(opened.status.st_mode)) {
+        opened.problem = OpenedFile::Problem::NotRegular;
+    }
+    if (opened.problem != OpenedFile::Problem::None) {
+        close(fd);
+        return opened;
+    }
+    // Reads of a regular file never wait anyway; the stream made on it should not see EAGAIN.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    opened.fd = fd;
+    return opened;
+}
+
+OpenedFile::Problem regularFileProblem(const std::string &path, int *error) {
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.fd >= 0)
+        close(opened.fd);
+    if (error)
+        *error = opened.error;
+    return opened.problem;
+}
+
+} // namespace config

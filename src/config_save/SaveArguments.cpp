@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/SaveArguments.h"
+
+#include "gamma_values/CNumericLocale.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace config {
+
+namespace {
+constexpr const char *kChannels[] = {"red", "green", "blue"};
+// More digits than any gamma in range needs, so that nothing is cut or overflows.
+constexpr std::size_t kLongest = 16;
+
+// Why the text is not a plain decimal number, or nullptr when it is one.
+const char *notPlainDecimal(const char *text) {
+    const std::size_t length = std::strlen(text);
+    if (length == 0)
+        return "is empty";
+    if (length > kLongest)
+        return "is too long";
+    bool digit = false, point = false;
+    for (const char *c = text; *c; ++c) {
+        if (*c >= '0' && *c <= '9')
+            digit = true;
+        else if (*c == '.' && !point)
+            point = true;
+        else
+            return "is not a plain decimal number (digits and at most one full stop)";
+    }
+    return digit ? nullptr : "has no digit";
+}
+// The argument as it may be printed: its first bytes, each one that is not printable ASCII as
+// "?", so that no argument can send a terminal escape sequences.
+std::string shown(const char *text) {
+    std::string visible;
+    for (const char *c = text; *c && visible.size() < kLongest; ++c)
+        visible += *c >= 0x20 && *c < 0x7f ? *c : '?';
+    return std::strlen(text) > kLongest ? visible + "..." : visible;
+}
+} // namespace
+
+std::optional<gammactl::GammaTriple> channelValues(int argc, const char *const *argv,
+                                                   std::string &problem) {
+    if (argc != 4) {
+        problem = "needs exactly three arguments, the red, green and blue gamma; got " +
+                  std::to_string(argc > 0 ? argc - 1 : 0);
+        return std::nullopt;
+    }
+    float values[3] = {};
+    const gammactl::CNumericLocale numbersWithFullStop;
+    for (int i = 0; i < 3; ++i) {
+        const char *text = argv[i + 1];
+        const std::string which = "argument " + std::to_string(i + 1) + " (" + kChannels[i] +
+                                  ") \"" + shown(text) + "\" ";
+        if (const char *why = notPlainDecimal(text)) {
+            problem = which + why;
+            return std::nullopt;
+        }
+        const double value = std::strtod(text, nullptr);
+        if (!std::isfinite(value) || value < kLowestGamma || value > kHighestGamma) {
+            problem = which + "is outside xgamma's range 0.100 to 10.000";
+            return std::nullopt;
+        }
+        values[i] = float(value);
+    }
+    return gammactl::GammaTriple{values[0], values[1], values[2]};
+}
+
+} // namespace config

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/SaveOutcome.h"
+
+#include <cstring>
+#include <string.h>
+#include <utility>
+
+namespace config {
+
+SaveOutcome failedStep(SaveStep step, int error, std::string path, std::string other) {
+    SaveOutcome outcome;
+    outcome.kind = SaveOutcome::Kind::Failed;
+    outcome.step = step;
+    outcome.error = error;
+    outcome.path = std::move(path);
+    outcome.other = std::move(other);
+    return outcome;
+}
+
+SaveOutcome unfinishedStep(SaveStep step, int error, std::string path, std::string other) {
+    SaveOutcome outcome = failedStep(step, error, std::move(path), std::move(other));
+    outcome.kind = SaveOutcome::Kind::Saved;
+    return outcome;
+}
+
+std::string englishError(int error) {
+    // strerror follows the locale's language; the log and standard output stay English.
+    const char *text = strerrordesc_np(error);
+    return text ? text : "error " + std::to_string(error);
+}
+
+namespace {
+// What the step did not manage, in English, with the error's description.
+std::string describeStep(SaveStep step, int error, const std::string &path,
+                         const std::string &other) {
+    const std::string why = ": " + englishError(error);
+    switch (step) {
+    case SaveStep::None:
+        return {};
+    case SaveStep::OpenLock:
+        return "cannot open the lock file " + path + why;
+    case SaveStep::Lock:
+        return "cannot lock " + path + why;
+    case SaveStep::Busy:
+        return "another save did not finish in time; it holds " + path;
+    case SaveStep::Read:
+        return "cannot read " + path + why;
+    case SaveStep::Create:
+        return "cannot create " + path + why;
+    case SaveStep::Remove:
+        return "cannot remove " + path + why;
+    case SaveStep::KeepRights:
+        return "cannot give " + path + " the owner, mode and attributes of " + other + why;
+    case SaveStep::Write:
+        return "cannot write " + path + why;
+    case SaveStep::Copy:
+        return "cannot copy " + path + " to " + other + why;
+    case SaveStep::Link:
+        return "cannot link " + path + " to " + other + why;
+    case SaveStep::Move:
+        return "cannot move " + path + " to " + other + why;
+    case SaveStep::SyncFolder:
+        return "cannot sync the folder " + path + why;
+    }
+    return {};
+}
+
+std::string describeNoTarget(const SaveOutcome &outcome) {
+    const std::string ignored =
+        ", so the X server uses its default monitor and would ignore a Gamma line";
+    switch (outcome.why) {
+    case SaveOutcome::Why::NoScreen:
+        return outcome.path + " has no Screen section" + ignored;
+    case SaveOutcome::Why::ScreenWithoutMonitor:
+        return "the Screen section \"" + outcome.screen + "\" of " + outcome.path +
+               " has no Monitor entry" + ignored;
+    case SaveOutcome::Why::MonitorNotFound:
+        return "the Screen section \"" + outcome.screen + "\" of " + outcome.path +
+               " names the monitor \"" + outcome.monitor +
+               "\", which no Monitor section has as its Identifier" + ignored;
+    case SaveOutcome::Why::ScreenNotFound:
+        break;
+    }
+    return "the ServerLayout section \"" + outcome.layout + "\" of " + outcome.path +
+           " names the screen \"" + outcome.screen +
+           "\", which no Screen section has as its Identifier, so the X server would not start";
+}
+} // namespace
+
+std::string describe(const SaveOutcome &outcome) {
+    using Kind = SaveOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Saved:
+        if (outcome.step == SaveStep::None)
+            return {};
+        return "saved, but " +
+               describeStep(outcome.step, outcome.error, outcome.path, outcome.other);
+    case Kind::NoTarget:
+        return describeNoTarget(outcome);
+    case Kind::ConfigIsLink:
+        return outcome.path + " is a symbolic link, which a save would replace by a file";
+    case Kind::NotRegularFile:
+        return outcome.path + " is not a regular file";
+    case Kind::Failed:
+        break;
+    }
+    return describeStep(outcome.step, outcome.error, outcome.path, outcome.other);
+}
+
+std::string problemMessage(const std::string &configPath) {
+    return "There was some problem with " + configPath;
+}
+
+} // namespace config

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/SaveOutcomeLine.h"
+
+#include <charconv>
+#include <vector>
+
+namespace config {
+
+namespace {
+using Kind = SaveOutcome::Kind;
+using Why = SaveOutcome::Why;
+
+template <typename Value> struct Word {
+    Value value;
+    std::string_view word;
+};
+
+constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
+                                 {Kind::NoTarget, "no-target"},
+                                 {Kind::ConfigIsLink, "link"},
+                                 {Kind::NotRegularFile, "not-regular"},
+                                 {Kind::Failed, "failed"}};
+
+constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
+                                     {SaveStep::OpenLock, "open-lock"},
+                                     {SaveStep::Lock, "lock"},
+                                     {SaveStep::Busy, "busy"},
+                                     {SaveStep::Read, "read"},
+                                     {SaveStep::Create, "create"},
+                                     {SaveStep::Remove, "remove"},
+                                     {SaveStep::KeepRights, "keep-rights"},
+                                     {SaveStep::Write, "write"},
+                                     {SaveStep::Copy, "copy"},
+                                     {SaveStep::Link, "link"},
+                                     {SaveStep::Move, "move"},
+                                     {SaveStep::SyncFolder, "sync-folder"}};
+
+constexpr Word<Why> kWhys[] = {{Why::NoScreen, "no-screen"},
+                               {Why::ScreenWithoutMonitor, "screen-without-monitor"},
+                               {Why::ScreenNotFound, "screen-not-found"},
+                               {Why::MonitorNotFound, "monitor-not-found"}};
+
+template <typename Value, std::size_t N>
+std::string_view wordOf(const Word<Value> (&words)[N], Value value) {
+    for (const auto &known : words)
+        if (known.value == value)
+            return known.word;
+    return words[0].word;
+}
+
+template <typename Value, std::size_t N>
+std::optional<Value> valueOf(const Word<Value> (&words)[N], std::string_view word) {
+    for (const auto &known : words)
+        if (known.word == word)
+            return known.value;
+    return std::nullopt;
+}
+
+std::string escaped(const std::string &field) {
+    std::string out;
+    for (char c : field) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<std::string> unescaped(std::string_view field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            out += field[i];
+            continue;
+        }
+        if (++i == field.size())
+            return std::nullopt;
+        switch (field[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        parts.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos)
+            return parts;
+        start = tab + 1;
+    }
+}
+} // namespace
+
+HelperStatus helperStatusOf(const SaveOutcome &outcome) {
+    switch (outcome.kind) {
+    case Kind::Saved:
+        return kHelperSaved;
+    case Kind::NoTarget:
+        return kHelperNoTarget;
+    case Kind::ConfigIsLink:
+        return kHelperConfigIsLink;
+    case Kind::NotRegularFile:
+        return kHelperNotRegularFile;
+    case Kind::Failed:
+        break;
+    }
+    return kHelperFailed;
+}
+
+std::string outcomeLine(const SaveOutcome &outcome) {
+    std::string line;
+    const auto add = [&line](std::string_view field) {
+        if (!line.empty())
+            line += '\t';
+        line += field;
+    };
+    add(wordOf(kKinds, outcome.kind));
+    add(wordOf(kSteps, outcome.step));
+    add(std::to_string(outcome.error));
+    add(escaped(outcome.path));
+    add(escaped(outcome.other));
+    add(escaped(outcome.section));
+    add(wordOf(kWhys, outcome.why));
+    add(escaped(outcome.layout));
+    add(escaped(outcome.screen));
+    add(escaped(outcome.monitor));
+    return line;
+}
+
+std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    const std::vector<std::string_view> parts = fields(line);
+    if (parts.size() != 10)
+        return std::nullopt;
+    const auto kind = valueOf(kKinds, parts[0]);
+    const auto step = valueOf(kSteps, parts[1]);
+    const auto why = valueOf(kWhys, parts[6]);
+    int error = 0;
+    const auto [end, problem] =
+        std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), error);
+    std::optional<std::string> text[6];
+    const std::size_t textFields[6] = {3, 4, 5, 7, 8, 9};
+    for (int i = 0; i < 6; ++i)
+        text[i] = unescaped(parts[textFields[i]]);
+    if (!kind || !step || !why || problem != std::errc() ||
+        end != parts[2].data() + parts[2].size() || error < 0)
+        return std::nullopt;
+    for (const auto &field : text)
+        if (!field)
+            return std::nullopt;
+    SaveOutcome outcome;
+    outcome.kind = *kind;
+    outcome.step = *step;
+    outcome.error = error;
+    outcome.path = *text[0];
+    outcome.other = *text[1];
+    outcome.section = *text[2];
+    outcome.why = *why;
+    outcome.layout = *text[3];
+    outcome.screen = *text[4];
+    outcome.monitor = *text[5];
+    return outcome;
+}
+
+} // namespace config

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "config_save/SaveOutcome.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace config {
+
+// The exit statuses of the privileged save helper: 0 when it saved, a distinct one for each
+// way it did not. Never 126 or 127, which pkexec gives of its own.
+enum HelperStatus {
+    kHelperSaved = 0,
+    kHelperBadArguments = 2,
+    kHelperNotRoot = 3,
+    kHelperNoTarget = 4,
+    kHelperConfigIsLink = 5,
+    kHelperNotRegularFile = 6,
+    kHelperFailed = 7,
+};
+
+HelperStatus helperStatusOf(const SaveOutcome &outcome);
+
+// The outcome of a save as one line of fixed words and tab-separated fields, which the helper
+// prints and the window reads back, to tell it in the user's language:
+//   saved|no-target|link|not-regular|failed  STEP  ERRNO  PATH  OTHER  SECTION  WHY  LAYOUT
+//   SCREEN  MONITOR
+// Tabs, newlines and backslashes inside a field are written as \t, \n and \\.
+std::string outcomeLine(const SaveOutcome &outcome);
+
+// The outcome a line tells, or nothing when it is no such line.
+std::optional<SaveOutcome> parseOutcomeLine(std::string_view line);
+
+} // namespace config

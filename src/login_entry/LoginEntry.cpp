@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+#include "login_entry/LoginEntry.h"
+
+#include "config_save/ConfigPaths.h"
+#include "config_save/RegularFile.h"
+#include "config_save/SaveOutcome.h"
+#include "config_save/WriteFully.h"
+#include "gamma_values/CNumericLocale.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace config {
+
+namespace {
+using Step = LoginOutcome::Step;
+
+LoginOutcome outcomeOf(LoginOutcome::Kind kind) {
+    LoginOutcome outcome;
+    outcome.kind = kind;
+    return outcome;
+}
+
+LoginOutcome failure(Step step, int error, const std::string &path, const std::string &other = {}) {
+    return {LoginOutcome::Kind::Failed, step, error, path, other};
+}
+
+// Makes each missing folder of the path, private to the user as the XDG rules ask.
+bool makeFolders(const std::string &folder, std::string &failed) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string prefix = folder.substr(0, slash);
+        struct stat status {};
+        if (stat(prefix.c_str(), &status) != 0) {
+            if (errno != ENOENT || (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)) {
+                failed = prefix;
+                return false;
+            }
+        } else if (!S_ISDIR(status.st_mode)) {
+            errno = ENOTDIR;
+            failed = prefix;
+            return false;
+        }
+        if (slash == std::string::npos)
+            return true;
+    }
+}
+
+// Writes the text to a new file beside the path and renames it over the path.
+LoginOutcome replaceFile(const std::string &path, const std::string &text) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failure(Step::CreateFile, errno, directoryOf(path));
+    const bool written = fchmod(fd, 0644) == 0 &&
+                         writeFully(fd, text.data(), text.size()) == text.size() && fsync(fd) == 0;
+    int error = errno;
+    const bool closed = close(fd) == 0;
+    if (written && !closed)
+        error = errno;
+    if (!written || !closed) {
+        unlink(temporary.c_str());
+        return failure(Step::Write, error, temporary);
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+        unlink(temporary.c_str());
+        return failure(Step::Move, error, temporary, path);
+    }
+    const int folder = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return {};
+}
+} // namespace
+
+std::string loginEntryPath(const char *configHome, const char *home) {
+    std::string base;
+    if (configHome && configHome[0] == '/')
+        base = configHome;
+    else if (home && home[0] == '/')
+        base = std::string(home) + "/.config";
+    else
+        return {};
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base + "/autostart/" + kLoginEntryName;
+}
+
+UserContext currentUser() {
+    const char *home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+        const passwd *entry = getpwuid(getuid());
+        home = entry ? entry->pw_dir : nullptr;
+    }
+    return {loginEntryPath(std::getenv("XDG_CONFIG_HOME"), home), geteuid() == 0};
+}
+
+std::string loginEntryText(gammactl::GammaTriple channels) {
+    using gammactl::threeDecimals;
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Display gamma\n"
+           "Comment=Sets the display gamma chosen in Display Gamma at login\n"
+           "Exec=xgamma -rgamma " +
+           threeDecimals(channels.red) + " -ggamma " + threeDecimals(channels.green) + " -bgamma " +
+           threeDecimals(channels.blue) +
+           "\n"
+           "NoDisplay=true\n"
+           "X-GNOME-Autostart-enabled=true\n";
+}
+
+LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple channels) {
+    if (user.root)
+        return outcomeOf(LoginOutcome::Kind::RefusedAsRoot);
+    if (user.loginEntry.empty())
+        return failure(Step::FindHome, ENOENT, {});
+    std::string folderFailed;
+    if (!makeFolders(directoryOf(user.loginEntry), folderFailed))
+        return failure(Step::CreateFolder, errno, folderFailed);
+    return replaceFile(user.loginEntry, loginEntryText(channels));
+}
+
+LoginOutcome removeLoginEntry(const UserContext &user) {
+    if (user.root)
+        return outcomeOf(LoginOutcome::Kind::RefusedAsRoot);
+    if (user.loginEntry.empty())
+        return failure(Step::FindHome, ENOENT, {});
+    if (unlink(user.loginEntry.c_str()) != 0 && errno != ENOENT)
+        return failure(Step::Remove, errno, user.loginEntry);
+    return outcomeOf(LoginOutcome::Kind::Removed);
+}
+
+std::string describe(const LoginOutcome &outcome) {
+    const std::string why = ": " + englishError(outcome.error);
+    switch (outcome.step) {
+    case Step::None:
+        return {};
+    case Step::FindHome:
+        return "cannot find your home folder" + why;
+    case Step::CreateFolder:
+        return "cannot create the folder " + outcome.path + why;
+    case Step::CreateFile:
+        return "cannot create a file in " + outcome.path + why;
+    case Step::Write:
+        return "cannot write " + outcome.path + why;
+    case Step::Move:
+        return "cannot move " + outcome.path + " to " + outcome.other + why;
+    case Step::Remove:
+        return "cannot remove " + outcome.path + why;
+    }
+    return {};
+}
+
+LoginEntryState loginEntryState(const UserContext &user) {
+    if (user.loginEntry.empty())
+        return LoginEntryState::Absent;
+    switch (regularFileProblem(user.loginEntry)) {
+    case OpenedFile::Problem::None:
+        return LoginEntryState::Present;
+    case OpenedFile::Problem::Link:
+    case OpenedFile::Problem::NotRegular:
+        return LoginEntryState::NotRegularFile;
+    case OpenedFile::Problem::Error:
+        break;
+    }
+    return LoginEntryState::Absent;
+}
+
+} // namespace config

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "gamma_values/GammaTriple.h"
+
+#include <string>
+
+namespace config {
+
+// Who runs the program, as far as keeping the gamma for their own login goes.
+struct UserContext {
+    std::string loginEntry; // the autostart entry's path
+    bool root = false;      // the effective user is root, as under sudo
+};
+
+inline constexpr const char *kLoginEntryName = "org.gammatune.apply.desktop";
+
+// The entry's path by the XDG Base Directory rules: under $XDG_CONFIG_HOME/autostart when that
+// is an absolute path, else under $HOME/.config/autostart. Empty when neither gives a folder.
+std::string loginEntryPath(const char *configHome, const char *home);
+
+// The user running the program: their entry's path from the environment, and whether they are
+// root. The home folder comes from the password database when HOME is not set.
+UserContext currentUser();
+
+// The autostart entry that sets the three channels at login, with "%0.3f" values.
+std::string loginEntryText(gammactl::GammaTriple channels);
+
+struct LoginOutcome {
+    enum class Kind { Written, Removed, RefusedAsRoot, Failed };
+    // For Failed: the step that failed, on `path` (and `other`, for a move).
+    enum class Step { None, FindHome, CreateFolder, CreateFile, Write, Move, Remove };
+    Kind kind = Kind::Written;
+    Step step = Step::None;
+    int error = 0;
+    std::string path;
+    std::string other;
+};
+
+// A failed outcome in the log's English words, such as "cannot create the folder
+// /home/ann/.config/autostart: Not a directory"; empty for any other.
+std::string describe(const LoginOutcome &outcome);
+
+// Writes the entry like the server configuration: a new file in the same folder, synced, then
+// renamed over the old one. Missing folders are made with mode 0700, the entry has mode 0644.
+// A failure leaves any earlier entry as it was. As root nothing is written.
+LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple channels);
+
+// Removes the entry; one that is already gone counts as removed. As root nothing is removed.
+LoginOutcome removeLoginEntry(const UserContext &user);
+
+// What is at the entry's path, looked at once without reading it: only a regular file that can
+// be read counts as the entry; a symbolic link, a FIFO or a folder there is not waited on or
+// followed, and is told apart.
+enum class LoginEntryState { Absent, Present, NotRegularFile };
+LoginEntryState loginEntryState(const UserContext &user);
+
+} // namespace config

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+// The privileged save helper, run as pkexec runs it, in a private mount namespace whose /etc/X11
+// and /run are fresh: its arguments, its refusal to run as anyone but root, and what it prints.
+#include "config_save/SaveOutcomeLine.h"
+#include "support/Configurations.h"
+#include "support/PrivateMount.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <grp.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kConfig = "/etc/X11/XF86Config-4";
+const std::string kBefore = monitorUsed("\tVertRefresh 50 - 90\n\tGamma 1 1 1\n");
+
+struct HelperRun {
+    int exit = -1;
+    std::string out, err;
+    bool untouched = false; // the configuration as before, and nothing else in /etc/X11 or /run
+    std::string config;
+};
+
+std::vector<std::string> names(const std::string &folder) {
+    std::vector<std::string> found;
+    for (const auto &entry : fs::directory_iterator(folder))
+        found.push_back(entry.path().filename().string());
+    return found;
+}
+
+// Runs the helper with the arguments, as the user `uid` (root when 0), in the namespace. For
+// another user the helper is run from a copy in the scratch folder, which that user can reach
+// wherever the build lies.
+HelperRun runHelper(const std::vector<std::string> &arguments, const TempDir &scratch,
+                    uid_t uid = 0) {
+    writeFile(kConfig, kBefore);
+    std::string program = HELPER_PATH;
+    if (uid != 0) {
+        program = scratch.file("gammatune-save");
+        fs::copy_file(HELPER_PATH, program, fs::copy_options::overwrite_existing);
+        fs::permissions(program, fs::perms::owner_all | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    }
+    std::vector<char *> argv{program.data()};
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!freopen(scratch.file("out").c_str(), "w", stdout) ||
+            !freopen(scratch.file("err").c_str(), "w", stderr))
+            _exit(113);
+        if (uid != 0 && (setgroups(0, nullptr) != 0 || setresgid(uid, uid, uid) != 0 ||
+                         setresuid(uid, uid, uid) != 0))
+            _exit(111);
+        char pkexecUid[] = "PKEXEC_UID=1000";
+        char *environment[] = {pkexecUid, nullptr};
+        execve(program.c_str(), argv.data(), environment);
+        _exit(112);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    HelperRun run;
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readFile(scratch.file("out"));
+    run.err = readFile(scratch.file("err"));
+    run.config = readFile(kConfig);
+    run.untouched = run.config == kBefore &&
+                    names("/etc/X11") == std::vector<std::string>{"XF86Config-4"} &&
+                    names("/run").empty();
+    return run;
+}
+
+// Runs `check` in a child with fresh tmpfs over /etc/X11 and /run; false when there is none.
+template <typename Check> ChildResult withPrivateSystemFolders(Check check) {
+    return inPrivateMountNamespace([&] {
+        if (mount("tmpfs", "/etc/X11", "tmpfs", 0, "mode=0755") != 0 ||
+            mount("tmpfs", "/run", "tmpfs", 0, "mode=0755") != 0)
+            return int(kNoNamespace);
+        return check() ? int(kChildPassed) : int(kChildFailed);
+    });
+}
+
+struct ArgumentCase {
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string complaint; // after "gammatune-save: "
+};
+
+void PrintTo(const ArgumentCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class HelperArguments : public ::testing::TestWithParam<ArgumentCase> {};
+
+const std::string kNotPlain = "is not a plain decimal number (digits and at most one full stop)";
+const std::string kOutside = "is outside xgamma's range 0.100 to 10.000";
+
+// A wrong argument of any kind: exit status 2, one line naming it and why, nothing touched.
+TEST_P(HelperArguments, WrongArgumentsTouchNothing) {
+    const ArgumentCase &c = GetParam();
+    TempDir scratch;
+    HelperRun run;
+    const ChildResult result = withPrivateSystemFolders([&] {
+        run = runHelper(c.arguments, scratch);
+        writeFile(scratch.file("result"), std::to_string(run.exit) + "|" + run.out + "|" + run.err +
+                                              "|" + (run.untouched ? "untouched" : ""));
+        return true;
+    });
+    if (result == kNoNamespace)
+        GTEST_SKIP() << "no private mount namespace can be made here";
+    ASSERT_EQ(result, kChildPassed);
+    EXPECT_EQ(readFile(scratch.file("result")),
+              "2||gammatune-save: " + c.complaint + "\n|untouched");
+}
+
+const ArgumentCase kArguments[] = {
+    {"None", {}, "needs exactly three arguments, the red, green and blue gamma; got 0"},
+    {"Two", {"1.0", "1.0"}, "needs exactly three arguments, the red, green and blue gamma; got 2"},
+    {"Four",
+     {"1", "1", "1", "1"},
+     "needs exactly three arguments, the red, green and blue gamma; got 4"},
+    {"Empty", {"1.0", "", "1.0"}, "argument 2 (green) \"\" is empty"},
+    {"Minus", {"-1.0", "1", "1"}, "argument 1 (red) \"-1.0\" " + kNotPlain},
+    {"Plus", {"1", "1", "+1.0"}, "argument 3 (blue) \"+1.0\" " + kNotPlain},
+    {"Exponent", {"1e0", "1", "1"}, "argument 1 (red) \"1e0\" " + kNotPlain},
+    {"NotANumber", {"1", "nan", "1"}, "argument 2 (green) \"nan\" " + kNotPlain},
+    {"Infinity", {"1", "1", "inf"}, "argument 3 (blue) \"inf\" " + kNotPlain},
+    {"Hexadecimal", {"0x1", "1", "1"}, "argument 1 (red) \"0x1\" " + kNotPlain},
+    {"Comma", {"1,2", "1", "1"}, "argument 1 (red) \"1,2\" " + kNotPlain},
+    {"TrailingBytes", {"1", "1.2x", "1"}, "argument 2 (green) \"1.2x\" " + kNotPlain},
+    {"TrailingNewline", {"1", "1", "1.2\n"}, "argument 3 (blue) \"1.2?\" " + kNotPlain},
+    {"LeadingBlank", {" 1.2", "1", "1"}, "argument 1 (red) \" 1.2\" " + kNotPlain},
+    {"TwoFullStops", {"1..2", "1", "1"}, "argument 1 (red) \"1..2\" " + kNotPlain},
+    {"OnlyAFullStop", {".", "1", "1"}, "argument 1 (red) \".\" has no digit"},
+    {"TerminalEscape", {"\x1b[2J", "1", "1"}, "argument 1 (red) \"?[2J\" " + kNotPlain},
+    {"TooLong",
+     {"1", "00000000000000001", "1"},
+     "argument 2 (green) \"0000000000000000...\" is too long"},
+    {"BelowTheRange", {"0.099", "1", "1"}, "argument 1 (red) \"0.099\" " + kOutside},
+    {"AboveTheRange", {"1", "10.001", "1"}, "argument 2 (green) \"10.001\" " + kOutside},
+    {"Zero", {"1", "1", "0"}, "argument 3 (blue) \"0\" " + kOutside},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelperArguments, ::testing::ValuesIn(kArguments),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Plain numbers within the range, at its ends and without a digit on one side of the full stop.
+TEST(Helper, SavesAndTellsWhatItDid) {
+    TempDir scratch;
+    const ChildResult result = withPrivateSystemFolders([&] {
+        const HelperRun run = runHelper({"0.1", "5.", "10.000"}, scratch);
+        const HelperRun second = runHelper({".5", "1.31", "10"}, scratch);
+        writeFile(scratch.file("result"), std::to_string(run.exit) + "|" + run.out + "|" + run.err +
+                                              "|" + run.config + "|" + std::to_string(second.exit));
+        return true;
+    });
+    if (result == kNoNamespace)
+        GTEST_SKIP() << "no private mount namespace can be made here";
+    ASSERT_EQ(result, kChildPassed);
+    config::SaveOutcome saved;
+    saved.section = "mon";
+    EXPECT_EQ(readFile(scratch.file("result")),
+              "0|" + config::outcomeLine(saved) + "\n||" +
+                  monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t0.100 5.000 10.000\n") + "|0");
+}
+
+TEST(Helper, RefusesToRunAsAnyoneButRoot) {
+    TempDir scratch;
+    fs::permissions(scratch.path(), fs::perms::all);
+    const ChildResult result = withPrivateSystemFolders([&] {
+        const HelperRun run = runHelper({"1.2", "1.0", "0.8"}, scratch, 65534);
+        if (run.exit == 111)
+            return false; // no other user here: a user namespace maps only the caller
+        writeFile(scratch.file("result"), std::to_string(run.exit) + "|" + run.out + "|" + run.err +
+                                              "|" + (run.untouched ? "untouched" : ""));
+        return true;
+    });
+    if (result == kNoNamespace || (result == kChildFailed && getuid() != 0))
+        GTEST_SKIP() << "running as another user needs root";
+    ASSERT_EQ(result, kChildPassed);
+    EXPECT_EQ(readFile(scratch.file("result")),
+              "3||gammatune-save: only root may save the X server's configuration; it is run "
+              "through pkexec\n|untouched");
+}
+
+// What the helper prints is read back to the very outcome, names with tabs and backslashes too.
+TEST(OutcomeLine, IsReadBackAsTheOutcome) {
+    config::SaveOutcome noTarget;
+    noTarget.kind = config::SaveOutcome::Kind::NoTarget;
+    noTarget.why = config::SaveOutcome::Why::MonitorNotFound;
+    noTarget.path = "/etc/X11/XF86Config-4";
+    noTarget.screen = "scr\tone";
+    noTarget.monitor = "back\\slash";
+    config::SaveOutcome unfinished =
+        config::failedStep(config::SaveStep::SyncFolder, EIO, "/etc/X11");
+    unfinished.kind = config::SaveOutcome::Kind::Saved;
+    unfinished.section = "m#1";
+    for (const config::SaveOutcome &outcome :
+         {noTarget, unfinished, config::failedStep(config::SaveStep::Move, EPERM, "a", "b")}) {
+        const auto read = config::parseOutcomeLine(config::outcomeLine(outcome) + "\n");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(config::outcomeLine(*read), config::outcomeLine(outcome));
+        EXPECT_EQ(read->screen, outcome.screen);
+        EXPECT_EQ(read->monitor, outcome.monitor);
+        EXPECT_EQ(config::describe(*read), config::describe(outcome));
+    }
+}
+
+TEST(OutcomeLine, AnythingElseIsNoOutcome) {
+    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t";
+    ASSERT_EQ(config::outcomeLine(config::SaveOutcome{}), good);
+    const std::vector<std::string> bad = {
+        "",
+        "saved",
+        good + "\textra",
+        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t",
+        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t",
+        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t",
+        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t",
+        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t",
+        "saved\tnone\t0\t\t\t\tno-reason\t\t\t",
+    };
+    for (const std::string &line : bad)
+        EXPECT_FALSE(config::parseOutcomeLine(line)) << line;
+}
+
+} // namespace
