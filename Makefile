@@ -27,7 +27,7 @@ PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)
 # The languages the window speaks, for the C library too (its messages, such as strerror's).
 LOCALES := de_DE fr_FR es_ES
 
-.PHONY: all deps build sanitize-build run test fuzz bench package translations clean
+.PHONY: all deps build sanitize-build run test judge fuzz bench package translations clean
 
 all: build
 
@@ -62,6 +62,13 @@ sanitize-build: deps
 test: build sanitize-build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -L 'unit|fuzz'
+
+# CASES generated configurations (seeded by SEED), each saved by the real code and judged by a
+# real Xorg server restarted on the result; `make test` judges a hundred.
+CASES ?= 1500
+SEED ?= 20261218
+judge: build
+	tests/realx/generated.sh $(BUILD_DIR)/tests/save_once $(CASES) $(SEED)
 
 # Each fuzz target for FUZZ_SECONDS; what it finds beyond the seeds goes to $(SANITIZE_DIR)/fuzz.
 fuzz: sanitize-build

@@ -449,5 +449,34 @@
         <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
         <translation>der Ordner %1 kann nicht synchronisiert werden: %2</translation>
     </message>
+    <message>
+        <source>Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.</source>
+        <translation>Machen Sie den anderen Namen stattdessen zu einem symbolischen Link darauf, wie es ln -sf %1 %2 tut.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>Speichern ist aus: %1 hat mehr als einen Namen (einen harten Link), und das Speichern würde sie trennen: Der andere Name behielte die alte Datei.</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was being saved; try again</source>
+        <comment>a step of a save, after a colon</comment>
+        <translation>ein anderes Programm hat die Datei während des Speicherns immer wieder geändert; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, but no ServerLayout section the X server looks at has that Identifier, so the X server would not start with this file. Correct the option, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Die Option DefaultServerLayout in %1 nennt das Layout „%2“, aber kein ServerLayout-Abschnitt, den der X-Server betrachtet, hat diesen Identifier, daher würde der X-Server mit dieser Datei nicht starten. Berichtigen Sie die Option und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>Es wurde nichts gespeichert: %1 hat mehr als einen Namen (einen harten Link), und das Speichern würde sie trennen: Der andere Name behielte die alte Datei.</translation>
+    </message>
+    <message>
+        <source>The X server takes this section when it runs for seat0, the seat display managers start it for; the file has sections for other seats too.</source>
+        <translation>Der X-Server nimmt diesen Abschnitt, wenn er für seat0 läuft, den Sitz, für den Display-Manager ihn starten; die Datei hat auch Abschnitte für andere Sitze.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
+        <translation>%1 im Monitor-Abschnitt „%2“ von %3 gespeichert, aber das Speichern wurde nicht abgeschlossen: %4; die vorige Datei ist noch %5.</translation>
+    </message>
 </context>
 </TS>

@@ -449,5 +449,34 @@
         <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
         <translation>no se puede sincronizar la carpeta %1: %2</translation>
     </message>
+    <message>
+        <source>Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.</source>
+        <translation>Haga del otro nombre, en su lugar, un enlace simbólico a él, como hace ln -sf %1 %2.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>Guardar está desactivado: %1 tiene más de un nombre (un enlace duro), y guardar los separaría: el otro nombre conservaría el archivo antiguo.</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was being saved; try again</source>
+        <comment>a step of a save, after a colon</comment>
+        <translation>otro programa siguió cambiando el archivo mientras se guardaba; inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, but no ServerLayout section the X server looks at has that Identifier, so the X server would not start with this file. Correct the option, then save again.</source>
+        <translation>No se guardó nada: la opción DefaultServerLayout de %1 nombra la disposición «%2», pero ninguna sección ServerLayout que el servidor X consulta tiene ese Identifier, así que el servidor X no arrancaría con este archivo. Corrija la opción y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>No se guardó nada: %1 tiene más de un nombre (un enlace duro), y guardar los separaría: el otro nombre conservaría el archivo antiguo.</translation>
+    </message>
+    <message>
+        <source>The X server takes this section when it runs for seat0, the seat display managers start it for; the file has sections for other seats too.</source>
+        <translation>El servidor X toma esta sección cuando se ejecuta para seat0, el puesto para el que lo inician los gestores de pantalla; el archivo también tiene secciones para otros puestos.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
+        <translation>Se guardó %1 en la sección Monitor «%2» de %3, pero el guardado no terminó: %4; el archivo anterior sigue siendo %5.</translation>
+    </message>
 </context>
 </TS>

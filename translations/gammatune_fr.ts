@@ -449,5 +449,34 @@
         <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
         <translation>impossible de synchroniser le dossier %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.</source>
+        <translation>Faites plutôt de l’autre nom un lien symbolique vers lui, comme le fait ln -sf %1 %2.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>L’enregistrement est désactivé&#xa0;: %1 a plus d’un nom (un lien physique), et un enregistrement les séparerait&#xa0;: l’autre nom garderait l’ancien fichier.</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was being saved; try again</source>
+        <comment>a step of a save, after a colon</comment>
+        <translation>un autre programme a modifié le fichier à plusieurs reprises pendant l’enregistrement&#xa0;; réessayez</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, but no ServerLayout section the X server looks at has that Identifier, so the X server would not start with this file. Correct the option, then save again.</source>
+        <translation>Rien n’a été enregistré&#xa0;: l’option DefaultServerLayout de %1 nomme la disposition «&#xa0;%2&#xa0;», mais aucune section ServerLayout que le serveur X consulte n’a cet Identifier&#xa0;; le serveur X ne démarrerait donc pas avec ce fichier. Corrigez l’option, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>Rien n’a été enregistré&#xa0;: %1 a plus d’un nom (un lien physique), et un enregistrement les séparerait&#xa0;: l’autre nom garderait l’ancien fichier.</translation>
+    </message>
+    <message>
+        <source>The X server takes this section when it runs for seat0, the seat display managers start it for; the file has sections for other seats too.</source>
+        <translation>Le serveur X prend cette section quand il tourne pour seat0, le poste pour lequel les gestionnaires d’affichage le démarrent&#xa0;; le fichier a aussi des sections pour d’autres postes.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
+        <translation>%1 enregistré dans la section Monitor «&#xa0;%2&#xa0;» de %3, mais l’enregistrement ne s’est pas terminé&#xa0;: %4&#xa0;; le fichier précédent est toujours %5.</translation>
+    </message>
 </context>
 </TS>

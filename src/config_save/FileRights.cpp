@@ -5,6 +5,7 @@
 #include "config_save/WriteFully.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/xattr.h>
@@ -48,14 +49,32 @@ bool attributeValue(int fd, const char *name, std::vector<char> &value) {
     }
 }
 
+bool has(const std::vector<char> &names, const char *name) {
+    for (std::size_t at = 0; at < names.size();) {
+        const char *candidate = names.data() + at;
+        if (std::strcmp(candidate, name) == 0)
+            return true;
+        at += std::strlen(candidate) + 1;
+    }
+    return false;
+}
+
+// The file `to` ends with exactly the extended attributes of `from`: those it got on its own
+// (an access ACL from its folder's default ACL) go, then each of `from`'s is given.
 bool keepAttributes(int from, int to, const FileOps &ops) {
-    std::vector<char> names;
-    if (!attributeNames(from, names))
+    std::vector<char> names, own;
+    if (!attributeNames(from, names) || !attributeNames(to, own))
         return false;
+    for (std::size_t at = 0; at < own.size();) {
+        const char *name = own.data() + at;
+        at += std::strlen(name) + 1;
+        if (!has(names, name) && fremovexattr(to, name) != 0 && errno != ENODATA)
+            return false;
+    }
     std::vector<char> value;
     for (std::size_t at = 0; at < names.size();) {
         const char *name = names.data() + at;
-        at += std::char_traits<char>::length(name) + 1;
+        at += std::strlen(name) + 1;
         if (!attributeValue(from, name, value)) {
             if (errno == ENODATA) // removed meanwhile
                 continue;
@@ -76,8 +95,8 @@ bool keepRights(int from, const struct stat &status, int to, const FileOps &ops)
     if ((now.st_uid != status.st_uid || now.st_gid != status.st_gid) &&
         fchown(to, status.st_uid, status.st_gid) != 0)
         return false;
-    // An access ACL among the attributes sets the group bits again, as the original has them.
-    return fchmod(to, status.st_mode & 07777) == 0 && keepAttributes(from, to, ops);
+    // The mode last: its group bits are the mask of an access ACL the attributes gave.
+    return keepAttributes(from, to, ops) && fchmod(to, status.st_mode & 07777) == 0;
 }
 
 int copyWithRights(const char *from, const char *to) {

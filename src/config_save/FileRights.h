@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "config_save/FileSwap.h"
+#include "config_save/FileOps.h"
 
 #include <sys/stat.h>
 
 namespace config {
 
 // Gives the file open at `to` the owner, group, mode and extended attributes (ACLs and
-// security labels among them) of the file open at `from`, whose status is `status`. False
-// with errno set when one of them cannot be given.
+// security labels among them) of the file open at `from`, whose status is `status`, and no
+// other attribute: an ACL that `to` took from its folder's default ACL goes. False with errno
+// set when one of them cannot be given.
 bool keepRights(int from, const struct stat &status, int to, const FileOps &ops);
 
 // Makes `to` a new file with the bytes and the rights of the file `from`, synced to the disk.

@@ -29,13 +29,45 @@ int setAttribute(int fd, const char *name, const void *value, std::size_t size) 
     return fsetxattr(fd, name, value, size, 0);
 }
 
+SaveOutcome changed(const ConfigPaths &paths) {
+    return failedStep(SaveStep::Changed, 0, paths.config);
+}
+
+// The file under `name` is the configuration read, unchanged. `touched`: the save itself has
+// renamed or linked it since, which changes its change time alone.
+bool stillRead(const std::string &name, const FileIdentity &read, int configFd,
+               bool touched = false) {
+    return nameIsFile(name, read) && unchangedSince(configFd, read, touched);
+}
+
+SaveOutcome saved(const ConfigPaths &paths) {
+    SaveOutcome outcome;
+    outcome.previous = paths.backup;
+    return outcome;
+}
+
+SaveOutcome unfinished(SaveStep step, int error, const std::string &previous,
+                       const std::string &backup) {
+    SaveOutcome outcome = unfinishedStep(step, error, previous, backup);
+    outcome.previous = previous;
+    return outcome;
+}
+
 // Where the names cannot be swapped: the previous configuration is kept under a temporary name
 // first, by a hard link or, without hard links, a copy.
-SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &ops) {
+SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &ops,
+                                     const FileIdentity &read, int configFd) {
     const char *previous = paths.previous.c_str();
     if (ops.unlink(previous) != 0 && errno != ENOENT)
         return failedStep(SaveStep::Remove, errno, paths.previous);
-    if (ops.link(paths.config.c_str(), previous) != 0) {
+    // A new name changes the file's change time.
+    const bool linked = ops.link(paths.config.c_str(), previous) == 0;
+    if (linked) {
+        if (!stillRead(paths.previous, read, configFd, true)) {
+            ops.unlink(previous);
+            return changed(paths);
+        }
+    } else {
         if (!hardLinksUnsupported(errno))
             return failedStep(SaveStep::Link, errno, paths.config, paths.previous);
         if (ops.copy(paths.config.c_str(), previous) != 0) {
@@ -45,31 +77,47 @@ SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &op
             return failed;
         }
     }
+    // The last look before the configuration is replaced: nothing can swap it back here.
+    if (!stillRead(paths.config, read, configFd, linked)) {
+        ops.unlink(previous);
+        return changed(paths);
+    }
     if (ops.rename(paths.newFile.c_str(), paths.config.c_str()) != 0) {
         const SaveOutcome failed = failedStep(SaveStep::Move, errno, paths.newFile, paths.config);
         ops.unlink(previous);
         return failed;
     }
     if (ops.rename(previous, paths.backup.c_str()) != 0)
-        return unfinishedStep(SaveStep::Move, errno, paths.previous, paths.backup);
-    return {};
+        return unfinished(SaveStep::Move, errno, paths.previous, paths.backup);
+    return saved(paths);
 }
 } // namespace
 
 FileOps posixFileOps() {
-    return {::unlink, ::link, ::rename, exchangeNames, copyWithRights, setAttribute, ::fsync};
+    return {::unlink,       ::link,       ::rename, exchangeNames,
+            copyWithRights, setAttribute, ::fsync,  [](SaveMoment) {}};
 }
 
-SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops) {
+SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &read,
+                          int configFd) {
+    if (!stillRead(paths.config, read, configFd))
+        return changed(paths);
     if (ops.exchange(paths.newFile.c_str(), paths.config.c_str()) != 0) {
         if (exchangeUnsupported(errno))
-            return swapThroughTemporaryName(paths, ops);
+            return swapThroughTemporaryName(paths, ops, read, configFd);
         return failedStep(SaveStep::Move, errno, paths.newFile, paths.config);
     }
-    // The new file's name now holds the previous configuration.
+    // The new file's name now holds what was the configuration: the file read, unless another
+    // program put its own in the configuration's place or changed it meanwhile. Then its file goes
+    // back, and the save starts over.
+    if (!stillRead(paths.newFile, read, configFd, true)) {
+        if (ops.exchange(paths.newFile.c_str(), paths.config.c_str()) != 0)
+            return unfinished(SaveStep::Changed, errno, paths.newFile, paths.config);
+        return changed(paths);
+    }
     if (ops.rename(paths.newFile.c_str(), paths.backup.c_str()) != 0)
-        return unfinishedStep(SaveStep::Move, errno, paths.newFile, paths.backup);
-    return {};
+        return unfinished(SaveStep::Move, errno, paths.newFile, paths.backup);
+    return saved(paths);
 }
 
 } // namespace config

@@ -2,26 +2,11 @@
 #pragma once
 
 #include "config_save/ConfigPaths.h"
+#include "config_save/FileIdentity.h"
+#include "config_save/FileOps.h"
 #include "config_save/SaveOutcome.h"
 
-#include <cstddef>
-
 namespace config {
-
-// The file-system calls of a save, so that their failures can be provoked.
-struct FileOps {
-    int (*unlink)(const char *path);
-    int (*link)(const char *existing, const char *newPath);
-    int (*rename)(const char *from, const char *to);
-    // Swaps what the two names hold in one step (renameat2 with RENAME_EXCHANGE).
-    int (*exchange)(const char *a, const char *b);
-    // Makes `to` a copy of the file `from`: its bytes, owner, mode and extended attributes.
-    int (*copy)(const char *from, const char *to);
-    int (*setAttribute)(int fd, const char *name, const void *value, std::size_t size);
-    int (*syncFolder)(int fd);
-};
-
-FileOps posixFileOps();
 
 // Puts the complete new file in the configuration's place and keeps the previous configuration
 // as the backup. The configuration's name always names a complete file, and the old backup is
@@ -33,7 +18,14 @@ FileOps posixFileOps();
 //    temporary name renamed over the backup.
 // A failure before the configuration is replaced leaves the configuration and the backup as
 // they were, and the new file for the caller to remove. A failure after it is a save that
-// did not finish: the outcome is Saved with the step that failed.
-SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops);
+// did not finish: the outcome is Saved with the step that failed, and says where the previous
+// configuration is.
+//
+// The configuration replaced must be the one the new file was made from (`read`, open as
+// `configFd`): what takes the backup's name is checked to be that same, unchanged file; where it
+// is not (another program replaced or changed the configuration meanwhile), the names are swapped
+// back, and the outcome's step is Changed, for the caller to start over.
+SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &read,
+                          int configFd);
 
 } // namespace config

@@ -7,7 +7,7 @@
 
 namespace config {
 
-OpenedFile openRegularFile(const std::string &path) {
+OpenedFile openRegularFile(const std::string &path, bool oneName) {
     OpenedFile opened;
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -20,6 +20,8 @@ OpenedFile openRegularFile(const std::string &path) {
         opened.error = errno;
     } else if (!S_ISREG(opened.status.st_mode)) {
         opened.problem = OpenedFile::Problem::NotRegular;
+    } else if (oneName && opened.status.st_nlink > 1) {
+        opened.problem = OpenedFile::Problem::HardLinked;
     }
     if (opened.problem != OpenedFile::Problem::None) {
         close(fd);
@@ -31,8 +33,8 @@ OpenedFile openRegularFile(const std::string &path) {
     return opened;
 }
 
-OpenedFile::Problem regularFileProblem(const std::string &path, int *error) {
-    const OpenedFile opened = openRegularFile(path);
+OpenedFile::Problem regularFileProblem(const std::string &path, int *error, bool oneName) {
+    const OpenedFile opened = openRegularFile(path, oneName);
     if (opened.fd >= 0)
         close(opened.fd);
     if (error)

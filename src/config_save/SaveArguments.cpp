@@ -42,13 +42,23 @@ std::string shown(const char *text) {
 }
 } // namespace
 
-std::optional<gammactl::GammaTriple> channelValues(int argc, const char *const *argv,
-                                                   std::string &problem) {
-    if (argc != 4) {
-        problem = "needs exactly three arguments, the red, green and blue gamma; got " +
-                  std::to_string(argc > 0 ? argc - 1 : 0);
+bool isOutputName(std::string_view name) {
+    if (name.empty() || name.size() > kLongestOutputName)
+        return false;
+    for (const char c : name)
+        if (c <= 0x20 || c >= 0x7f || c == '"' || c == '\'' || c == '\\')
+            return false;
+    return true;
+}
+
+std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
+                                           std::string &problem) {
+    if (argc != 4 && argc != 5) {
+        problem = "needs the red, green and blue gamma, and may name one output; got " +
+                  std::to_string(argc > 0 ? argc - 1 : 0) + " arguments";
         return std::nullopt;
     }
+    SaveArguments arguments;
     float values[3] = {};
     const gammactl::CNumericLocale numbersWithFullStop;
     for (int i = 0; i < 3; ++i) {
@@ -66,7 +76,17 @@ std::optional<gammactl::GammaTriple> channelValues(int argc, const char *const *
         }
         values[i] = float(value);
     }
-    return gammactl::GammaTriple{values[0], values[1], values[2]};
+    arguments.triple = {values[0], values[1], values[2]};
+    if (argc == 5) {
+        if (!isOutputName(argv[4])) {
+            problem = "argument 4 (output) \"" + shown(argv[4]) +
+                      "\" is no output name (1 to 64 bytes of printable ASCII, without a space, "
+                      "a quote or a backslash)";
+            return std::nullopt;
+        }
+        arguments.output = argv[4];
+    }
+    return arguments;
 }
 
 } // namespace config

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace config {
 
@@ -12,11 +13,23 @@ namespace config {
 inline constexpr double kLowestGamma = 0.1;
 inline constexpr double kHighestGamma = 10.0;
 
-// The three channel values of a privileged save, as its command line gives them: each a plain
-// decimal number in C notation (digits with at most one full stop, nothing else), within
-// xgamma's range. Anything else gives nothing, and `problem` says which argument is wrong and
-// why, in one line.
-std::optional<gammactl::GammaTriple> channelValues(int argc, const char *const *argv,
-                                                   std::string &problem);
+// What a privileged save is asked to save, as its command line gives it: the three channel
+// values, each a plain decimal number in C notation (digits with at most one full stop, nothing
+// else) within xgamma's range, and, for one RandR output alone, its name (see isOutputName).
+struct SaveArguments {
+    gammactl::GammaTriple triple{};
+    std::optional<std::string> output;
+};
+
+// Anything else gives nothing, and `problem` says which argument is wrong and why, in one line.
+std::optional<SaveArguments> saveArguments(int argc, const char *const *argv, std::string &problem);
+
+// The longest RandR output name a save takes.
+inline constexpr std::size_t kLongestOutputName = 64;
+
+// Whether the text is a RandR output's name as a save takes one: 1 to 64 bytes of printable
+// ASCII without a space, a quote or a backslash, so that it stands as it is in the X server's
+// configuration, in a command line and in a desktop entry.
+bool isOutputName(std::string_view name);
 
 } // namespace config

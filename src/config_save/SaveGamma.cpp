@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/SaveGamma.h"
 
+#include "config_reader/ConfigScanner.h"
+#include "config_reader/RewritePlan.h"
+#include "config_reader/TargetChoice.h"
+#include "config_save/EditedCopy.h"
+#include "config_save/FileIdentity.h"
 #include "config_save/FileRights.h"
-#include "config_reader/GammaLineRewrite.h"
+#include "config_save/FileSwap.h"
 #include "config_save/RegularFile.h"
 #include "config_save/SaveLock.h"
-#include "config_save/WriteFully.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,63 +23,7 @@
 namespace config {
 
 namespace {
-constexpr std::size_t kStreamBufferSize = 64 * 1024;
-
-// The new file, written through a buffer; every few MiB the kernel is asked to start writing
-// it to the disk, so that the sync at the end of a large save finds little left to do: the
-// copy and the disk work side by side, not one after the other.
-class NewFileOutput final : public RewriteOutput {
-public:
-    explicit NewFileOutput(int fd) : fd_(fd), buffer_(kStreamBufferSize) {}
-
-    bool write(const char *data, std::size_t size) override {
-        if (used_ + size > buffer_.size() && !flush())
-            return false;
-        if (size >= buffer_.size())
-            return writeOut(data, size);
-        std::memcpy(buffer_.data() + used_, data, size);
-        used_ += size;
-        return true;
-    }
-
-    bool truncate(off_t size) override {
-        if (!flush() || ftruncate(fd_, size) != 0 || lseek(fd_, size, SEEK_SET) != size)
-            return false;
-        written_ = size;
-        started_ = std::min(started_, size);
-        return true;
-    }
-
-    // Everything written, and synced to the disk.
-    bool finish() { return flush() && fsync(fd_) == 0; }
-
-private:
-    static constexpr off_t kChunk = 8 << 20;
-
-    bool flush() {
-        const std::size_t size = used_;
-        used_ = 0;
-        return writeOut(buffer_.data(), size);
-    }
-
-    bool writeOut(const char *data, std::size_t size) {
-        const std::size_t done = writeFully(fd_, data, size);
-        written_ += off_t(done);
-        if (done < size)
-            return false;
-        if (written_ - started_ >= kChunk) {
-            sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
-            started_ = written_;
-        }
-        return true;
-    }
-
-    int fd_;
-    std::vector<char> buffer_;
-    std::size_t used_ = 0;
-    off_t written_ = 0;
-    off_t started_ = 0;
-};
+constexpr std::size_t kReadBlock = 1 << 16;
 
 // The new file, made fresh for this save alone and private until it has the configuration's
 // rights. A file left by a save that was killed is removed first; the lock keeps every other
@@ -110,48 +57,136 @@ SaveOutcome refused(SaveOutcome::Kind kind, const std::string &configPath) {
 
 SaveOutcome noTarget(const TargetSearch &search, const std::string &configPath) {
     using Result = TargetSearch::Result;
+    using Why = SaveOutcome::Why;
     SaveOutcome outcome;
     outcome.kind = SaveOutcome::Kind::NoTarget;
     outcome.path = configPath;
-    outcome.why = search.result == Result::ScreenWithoutMonitor
-                      ? SaveOutcome::Why::ScreenWithoutMonitor
-                  : search.result == Result::ScreenNotFound  ? SaveOutcome::Why::ScreenNotFound
-                  : search.result == Result::MonitorNotFound ? SaveOutcome::Why::MonitorNotFound
-                                                             : SaveOutcome::Why::NoScreen;
+    switch (search.result) {
+    case Result::ScreenWithoutMonitor:
+        outcome.why = Why::ScreenWithoutMonitor;
+        break;
+    case Result::ScreenNotFound:
+        outcome.why = Why::ScreenNotFound;
+        break;
+    case Result::MonitorNotFound:
+        outcome.why = Why::MonitorNotFound;
+        break;
+    case Result::LayoutNotFound:
+        outcome.why = Why::LayoutNotFound;
+        break;
+    case Result::NoScreen:
+    case Result::Found:
+        outcome.why = Why::NoScreen;
+        break;
+    }
     outcome.layout = search.layout;
     outcome.screen = search.screen;
     outcome.monitor = search.monitor;
+    outcome.dependsOnSeat = search.dependsOnSeat;
     return outcome;
 }
 
-SaveOutcome copyWithGammaLine(const OpenedFile &config, int newFd, const ConfigPaths &paths,
-                              gammactl::GammaTriple triple) {
-    std::FILE *in = fdopen(config.fd, "r");
-    if (!in) {
-        const SaveOutcome failed = failedStep(SaveStep::Read, errno, paths.config);
-        close(config.fd);
-        return failed;
+// Feeds [begin, end) of the configuration to the scanner; the error number of a failed read,
+// or -1 when the file ended before `end`.
+int feedRange(int fd, ConfigScanner &scanner, off_t begin, off_t end) {
+    std::vector<char> block(kReadBlock);
+    for (off_t at = begin; end < 0 || at < end;) {
+        const std::size_t want =
+            end < 0 ? block.size() : std::size_t(std::min<off_t>(end - at, off_t(block.size())));
+        const ssize_t got = pread(fd, block.data(), want, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return end < 0 ? 0 : -1;
+        scanner.feed(block.data(), std::size_t(got));
+        at += got;
     }
-    // A larger buffer than stdio's default: fewer system calls on a long file.
-    std::setvbuf(in, nullptr, _IOFBF, kStreamBufferSize);
-    NewFileOutput out(newFd);
-    const Rewrite rewrite = rewriteWithGammaLine(in, out, triple);
-    std::fclose(in);
-    switch (rewrite.result) {
-    case RewriteResult::NoTarget:
-        return noTarget(rewrite.search, paths.config);
-    case RewriteResult::ReadFailed:
-        return failedStep(SaveStep::Read, rewrite.error, paths.config);
-    case RewriteResult::WriteFailed:
-        return failedStep(SaveStep::Write, rewrite.error, paths.newFile);
-    case RewriteResult::Placed:
-        break;
+    return 0;
+}
+
+// What a save of one attempt came to: its outcome, or that the configuration changed.
+struct Attempt {
+    SaveOutcome outcome;
+    bool changed = false;
+};
+
+Attempt changedMeanwhile() {
+    Attempt attempt;
+    attempt.changed = true;
+    return attempt;
+}
+
+// The gamma being saved, and for what.
+struct SaveRequest {
+    gammactl::GammaTriple triple;
+    const std::string *output = nullptr; // a RandR output; else the screen
+};
+
+// What the configuration's sections say of where the Gamma line goes.
+struct Target {
+    std::optional<SaveOutcome> refusal;
+    RewritePlan plan;
+    std::string section;
+    bool added = false;
+    bool dependsOnSeat = false;
+};
+
+Target targetOf(const ConfigIndex &index, const SaveRequest &request, const ConfigPaths &paths) {
+    Target target;
+    const std::string line = gammaLine(request.triple);
+    const TargetSearch search = findScreenTarget(index);
+    target.dependsOnSeat = search.dependsOnSeat;
+    if (request.output) {
+        const OutputTarget output = findOutputTarget(index, *request.output);
+        target.section = output.identifier;
+        target.added = !output.target;
+        target.plan = output.target ? planForSection(*output.target, line)
+                                    : planNewSection(index, output.identifier, line);
+        return target;
     }
-    if (!out.finish())
-        return failedStep(SaveStep::Write, errno, paths.newFile);
-    SaveOutcome saved;
-    saved.section = rewrite.search.target.identifier;
-    return saved;
+    if (search.result != TargetSearch::Result::Found) {
+        target.refusal = noTarget(search, paths.config);
+        return target;
+    }
+    target.section = search.target->identifier.written;
+    target.plan = planForSection(*search.target, line);
+    return target;
+}
+
+// Writes the new file from the configuration; Saved when it is complete and synced.
+SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, const RewritePlan &plan,
+                         const ConfigPaths &paths, const FileOps &ops) {
+    EditedCopy copy(configFd, newFd);
+    bool first = true;
+    bool rescanFailed = false;
+    int rescanError = 0;
+    const bool written = forEachEdit(
+        plan,
+        [&](const Edit &edit) {
+            if (copy.error() != 0 || copy.configEndedEarly() || !copy.apply(edit))
+                return;
+            if (first)
+                ops.reached(SaveMoment::Copying);
+            first = false;
+        },
+        [&](ConfigScanner &scanner, off_t begin, off_t end) {
+            rescanError = feedRange(configFd, scanner, begin, end);
+            rescanFailed = rescanError != 0;
+            return !rescanFailed;
+        });
+    if (rescanFailed)
+        return rescanError < 0 ? failedStep(SaveStep::Changed, 0, paths.config)
+                               : failedStep(SaveStep::Read, rescanError, paths.config);
+    if (written && copy.error() == 0 && !copy.configEndedEarly())
+        copy.finish(index.size);
+    if (copy.configEndedEarly())
+        return failedStep(SaveStep::Changed, 0, paths.config);
+    if (copy.error() != 0)
+        return copy.readFailed() ? failedStep(SaveStep::Read, copy.error(), paths.config)
+                                 : failedStep(SaveStep::Write, copy.error(), paths.newFile);
+    return {};
 }
 
 // Makes the renames themselves durable.
@@ -167,13 +202,15 @@ SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
     return unfinishedStep(SaveStep::SyncFolder, error, folder);
 }
 
-SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple,
-                          const FileOps &ops) {
-    const OpenedFile config = openRegularFile(paths.config);
+// One attempt at a save, from opening the configuration to the swap.
+Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const FileOps &ops) {
+    const OpenedFile config = openRegularFile(paths.config, true);
     if (config.problem == OpenedFile::Problem::Link)
-        return refused(SaveOutcome::Kind::ConfigIsLink, paths.config);
+        return {refused(SaveOutcome::Kind::ConfigIsLink, paths.config)};
     if (config.problem == OpenedFile::Problem::NotRegular)
-        return refused(SaveOutcome::Kind::NotRegularFile, paths.config);
+        return {refused(SaveOutcome::Kind::NotRegularFile, paths.config)};
+    if (config.problem == OpenedFile::Problem::HardLinked)
+        return {refused(SaveOutcome::Kind::HardLinked, paths.config)};
 
     // The new file is made before a failed open is looked at, so a save that finds no
     // configuration still leaves an empty new file behind, and renames nothing.
@@ -183,40 +220,97 @@ SaveOutcome saveUnderLock(const ConfigPaths &paths, gammactl::GammaTriple triple
             close(config.fd);
         if (out.fd >= 0)
             close(out.fd);
-        return config.fd < 0 ? failedStep(SaveStep::Read, config.error, paths.config) : out.failure;
+        return {config.fd < 0 ? failedStep(SaveStep::Read, config.error, paths.config)
+                              : out.failure};
     }
-    SaveOutcome outcome;
-    if (!keepRights(config.fd, config.status, out.fd, ops)) {
-        outcome = failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config);
+    const FileIdentity read = identityOf(config.status);
+    const auto giveUp = [&](Attempt attempt) {
         close(config.fd);
-    } else {
-        outcome = copyWithGammaLine(config, out.fd, paths, triple);
-    }
-    if (close(out.fd) != 0 && outcome.saved())
+        close(out.fd);
+        ops.unlink(paths.newFile.c_str());
+        return attempt;
+    };
+    ops.reached(SaveMoment::Opened);
+
+    ScanOptions options;
+    options.outputOptions = request.output != nullptr;
+    ConfigScanner scanner(options);
+    if (const int error = feedRange(config.fd, scanner, 0, -1))
+        return giveUp({failedStep(SaveStep::Read, error, paths.config)});
+    const ConfigIndex index = scanner.finish();
+    // What was read must be the whole file as it was opened.
+    if (index.size != read.size || !unchangedSince(config.fd, read))
+        return giveUp(changedMeanwhile());
+    const Target target = targetOf(index, request, paths);
+    if (target.refusal)
+        return giveUp({*target.refusal});
+    if (!keepRights(config.fd, config.status, out.fd, ops))
+        return giveUp({failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config)});
+    ops.reached(SaveMoment::Read);
+
+    SaveOutcome outcome = writeNewFile(config.fd, out.fd, index, target.plan, paths, ops);
+    if (outcome.saved() && close(out.fd) != 0)
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);
+    else if (!outcome.saved())
+        close(out.fd);
+    const bool changed = outcome.step == SaveStep::Changed || !unchangedSince(config.fd, read);
+    if (!outcome.saved() || changed) {
+        close(config.fd);
+        ops.unlink(paths.newFile.c_str());
+        if (changed)
+            return changedMeanwhile();
+        return {outcome};
+    }
+    ops.reached(SaveMoment::Swapping);
+    outcome = swapIntoPlace(paths, ops, read, config.fd);
+    close(config.fd);
     if (!outcome.saved()) {
         ops.unlink(paths.newFile.c_str());
-        return outcome;
+        if (outcome.step == SaveStep::Changed)
+            return changedMeanwhile();
+        return {outcome};
     }
-    const std::string section = outcome.section;
-    outcome = swapIntoPlace(paths, ops);
-    if (!outcome.saved()) {
-        ops.unlink(paths.newFile.c_str());
-        return outcome;
-    }
-    if (outcome.finished())
+    if (outcome.finished()) {
+        const std::string previous = outcome.previous;
         outcome = syncFolder(paths, ops);
-    outcome.section = section;
-    return outcome;
+        outcome.previous = previous;
+    }
+    outcome.section = target.section;
+    outcome.sectionAdded = target.added;
+    outcome.dependsOnSeat = target.dependsOnSeat;
+    if (request.output)
+        outcome.output = *request.output;
+    return {outcome};
+}
+
+SaveOutcome saveUnderLock(const ConfigPaths &paths, const SaveRequest &request,
+                          const FileOps &ops) {
+    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+        const Attempt result = attemptSave(paths, request, ops);
+        if (!result.changed)
+            return result.outcome;
+    }
+    return failedStep(SaveStep::Changed, 0, paths.config);
+}
+
+SaveOutcome save(const ConfigPaths &paths, const SaveRequest &request, const FileOps &ops,
+                 std::chrono::milliseconds lockPatience) {
+    const SaveLock lock(paths.lock, lockPatience);
+    if (lock.failure())
+        return *lock.failure();
+    return saveUnderLock(paths, request, ops);
 }
 } // namespace
 
 SaveOutcome saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple, const FileOps &ops,
                       std::chrono::milliseconds lockPatience) {
-    const SaveLock lock(paths.lock, lockPatience);
-    if (lock.failure())
-        return *lock.failure();
-    return saveUnderLock(paths, triple, ops);
+    return save(paths, {triple, nullptr}, ops, lockPatience);
+}
+
+SaveOutcome saveOutputGamma(const ConfigPaths &paths, const std::string &output,
+                            gammactl::GammaTriple triple, const FileOps &ops,
+                            std::chrono::milliseconds lockPatience) {
+    return save(paths, {triple, &output}, ops, lockPatience);
 }
 
 } // namespace config

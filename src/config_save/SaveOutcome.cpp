@@ -61,6 +61,8 @@ std::string describeStep(SaveStep step, int error, const std::string &path,
         return "cannot move " + path + " to " + other + why;
     case SaveStep::SyncFolder:
         return "cannot sync the folder " + path + why;
+    case SaveStep::Changed:
+        return path + " changed while saving; try again";
     }
     return {};
 }
@@ -78,6 +80,11 @@ std::string describeNoTarget(const SaveOutcome &outcome) {
         return "the Screen section \"" + outcome.screen + "\" of " + outcome.path +
                " names the monitor \"" + outcome.monitor +
                "\", which no Monitor section has as its Identifier" + ignored;
+    case SaveOutcome::Why::LayoutNotFound:
+        return "the DefaultServerLayout option of " + outcome.path + " names the layout \"" +
+               outcome.layout +
+               "\", which no ServerLayout section the server looks at has as its Identifier, so "
+               "the X server would not start";
     case SaveOutcome::Why::ScreenNotFound:
         break;
     }
@@ -94,13 +101,16 @@ std::string describe(const SaveOutcome &outcome) {
         if (outcome.step == SaveStep::None)
             return {};
         return "saved, but " +
-               describeStep(outcome.step, outcome.error, outcome.path, outcome.other);
+               describeStep(outcome.step, outcome.error, outcome.path, outcome.other) +
+               "; the previous configuration is " + outcome.previous;
     case Kind::NoTarget:
         return describeNoTarget(outcome);
     case Kind::ConfigIsLink:
         return outcome.path + " is a symbolic link, which a save would replace by a file";
     case Kind::NotRegularFile:
         return outcome.path + " is not a regular file";
+    case Kind::HardLinked:
+        return outcome.path + " has more than one name (a hard link), which a save would split";
     case Kind::Failed:
         break;
     }

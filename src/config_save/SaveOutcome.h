@@ -21,6 +21,7 @@ enum class SaveStep {
     Link,       // path: the configuration; other: the name it was to be linked to
     Move,       // path: the file moved; other: the name it was to take
     SyncFolder, // path: the folder
+    Changed,    // the configuration kept changing while it was being saved; path: it
 };
 
 // What a save did, for the window to tell and the log to record.
@@ -30,6 +31,7 @@ struct SaveOutcome {
         NoTarget,       // nothing changed: the X server would use no Monitor section's gamma
         ConfigIsLink,   // nothing changed: replacing a symbolic link would break it
         NotRegularFile, // nothing changed: the configuration is a folder, a FIFO, a device...
+        HardLinked,     // nothing changed: replacing one of its names would split them
         Failed,         // nothing changed: `step` failed
     };
 
@@ -41,13 +43,28 @@ struct SaveOutcome {
     std::string path;
     std::string other;
 
-    // For Saved: the Identifier of the Monitor section that received the Gamma line.
+    // For Saved: the Identifier of the Monitor section that received the Gamma line, and where
+    // the previous configuration is now: the backup, or, where its rename to the backup did not
+    // finish, the name it still has.
     std::string section;
+    std::string previous;
+    // For a save for one RandR output: its name, and whether its section was added.
+    std::string output;
+    bool sectionAdded = false;
     // For NoTarget: why the server would take no Monitor section's gamma for its screen, and the
     // names of the sections involved, as written.
-    enum class Why { NoScreen, ScreenWithoutMonitor, ScreenNotFound, MonitorNotFound };
+    enum class Why {
+        NoScreen,
+        ScreenWithoutMonitor,
+        ScreenNotFound,
+        MonitorNotFound,
+        LayoutNotFound,
+    };
     Why why = Why::NoScreen;
     std::string layout, screen, monitor;
+    // The server's choice of section depended on the seat it runs for (MatchSeat entries); the
+    // save took the seat display managers start it for.
+    bool dependsOnSeat = false;
 
     bool saved() const { return kind == Kind::Saved; }
     // Saved, and every step after the swap finished too.

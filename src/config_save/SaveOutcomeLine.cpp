@@ -19,6 +19,7 @@ constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
                                  {Kind::NoTarget, "no-target"},
                                  {Kind::ConfigIsLink, "link"},
                                  {Kind::NotRegularFile, "not-regular"},
+                                 {Kind::HardLinked, "hard-linked"},
                                  {Kind::Failed, "failed"}};
 
 constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
@@ -33,12 +34,14 @@ constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
                                      {SaveStep::Copy, "copy"},
                                      {SaveStep::Link, "link"},
                                      {SaveStep::Move, "move"},
-                                     {SaveStep::SyncFolder, "sync-folder"}};
+                                     {SaveStep::SyncFolder, "sync-folder"},
+                                     {SaveStep::Changed, "changed"}};
 
 constexpr Word<Why> kWhys[] = {{Why::NoScreen, "no-screen"},
                                {Why::ScreenWithoutMonitor, "screen-without-monitor"},
                                {Why::ScreenNotFound, "screen-not-found"},
-                               {Why::MonitorNotFound, "monitor-not-found"}};
+                               {Why::MonitorNotFound, "monitor-not-found"},
+                               {Why::LayoutNotFound, "layout-not-found"}};
 
 template <typename Value, std::size_t N>
 std::string_view wordOf(const Word<Value> (&words)[N], Value value) {
@@ -119,6 +122,8 @@ HelperStatus helperStatusOf(const SaveOutcome &outcome) {
         return kHelperConfigIsLink;
     case Kind::NotRegularFile:
         return kHelperNotRegularFile;
+    case Kind::HardLinked:
+        return kHelperHardLinked;
     case Kind::Failed:
         break;
     }
@@ -142,6 +147,10 @@ std::string outcomeLine(const SaveOutcome &outcome) {
     add(escaped(outcome.layout));
     add(escaped(outcome.screen));
     add(escaped(outcome.monitor));
+    add(outcome.dependsOnSeat ? "1" : "0");
+    add(escaped(outcome.previous));
+    add(escaped(outcome.output));
+    add(outcome.sectionAdded ? "1" : "0");
     return line;
 }
 
@@ -149,7 +158,7 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     if (!line.empty() && line.back() == '\n')
         line.remove_suffix(1);
     const std::vector<std::string_view> parts = fields(line);
-    if (parts.size() != 10)
+    if (parts.size() != 14)
         return std::nullopt;
     const auto kind = valueOf(kKinds, parts[0]);
     const auto step = valueOf(kSteps, parts[1]);
@@ -157,12 +166,18 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     int error = 0;
     const auto [end, problem] =
         std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), error);
-    std::optional<std::string> text[6];
-    const std::size_t textFields[6] = {3, 4, 5, 7, 8, 9};
-    for (int i = 0; i < 6; ++i)
-        text[i] = unescaped(parts[textFields[i]]);
+    constexpr std::size_t kTextFields[] = {3, 4, 5, 7, 8, 9, 11, 12};
+    std::optional<std::string> text[std::size(kTextFields)];
+    for (std::size_t i = 0; i < std::size(kTextFields); ++i)
+        text[i] = unescaped(parts[kTextFields[i]]);
+    const auto flag = [](std::string_view field) -> std::optional<bool> {
+        if (field == "0" || field == "1")
+            return field == "1";
+        return std::nullopt;
+    };
+    const std::optional<bool> seat = flag(parts[10]), added = flag(parts[13]);
     if (!kind || !step || !why || problem != std::errc() ||
-        end != parts[2].data() + parts[2].size() || error < 0)
+        end != parts[2].data() + parts[2].size() || error < 0 || !seat || !added)
         return std::nullopt;
     for (const auto &field : text)
         if (!field)
@@ -178,6 +193,10 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     outcome.layout = *text[3];
     outcome.screen = *text[4];
     outcome.monitor = *text[5];
+    outcome.dependsOnSeat = *seat;
+    outcome.previous = *text[6];
+    outcome.output = *text[7];
+    outcome.sectionAdded = *added;
     return outcome;
 }
 

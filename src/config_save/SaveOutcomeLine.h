@@ -19,14 +19,16 @@ enum HelperStatus {
     kHelperConfigIsLink = 5,
     kHelperNotRegularFile = 6,
     kHelperFailed = 7,
+    kHelperHardLinked = 8,
 };
 
 HelperStatus helperStatusOf(const SaveOutcome &outcome);
 
 // The outcome of a save as one line of fixed words and tab-separated fields, which the helper
 // prints and the window reads back, to tell it in the user's language:
-//   saved|no-target|link|not-regular|failed  STEP  ERRNO  PATH  OTHER  SECTION  WHY  LAYOUT
-//   SCREEN  MONITOR
+//   saved|no-target|link|not-regular|hard-linked|failed  STEP  ERRNO  PATH  OTHER  SECTION  WHY
+//   LAYOUT  SCREEN  MONITOR  SEAT  PREVIOUS  OUTPUT  ADDED
+// SEAT and ADDED are 0 or 1.
 // Tabs, newlines and backslashes inside a field are written as \t, \n and \\.
 std::string outcomeLine(const SaveOutcome &outcome);
 

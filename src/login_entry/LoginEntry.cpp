@@ -164,6 +164,7 @@ LoginEntryState loginEntryState(const UserContext &user) {
         return LoginEntryState::Absent;
     switch (regularFileProblem(user.loginEntry)) {
     case OpenedFile::Problem::None:
+    case OpenedFile::Problem::HardLinked:
         return LoginEntryState::Present;
     case OpenedFile::Problem::Link:
     case OpenedFile::Problem::NotRegular:

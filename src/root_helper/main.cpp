@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 // gammatune-save: writes the display gamma into the X server's configuration, as root, for a
 // window started by a normal user, through pkexec and polkit.
-//   gammatune-save RED GREEN BLUE
-// Each value is a plain decimal number within xgamma's range 0.100-10.000. The helper saves
-// into the fixed system paths only, reads no environment but pkexec's PKEXEC_UID (the user it
-// records in the system log), and prints one line on standard output telling what it did (see
-// SaveOutcomeLine.h); its exit status tells the same.
+//   gammatune-save RED GREEN BLUE [OUTPUT]
+// Each value is a plain decimal number within xgamma's range 0.100-10.000; OUTPUT names one
+// RandR output, for a gamma of its own (see isOutputName). The helper saves into the fixed
+// system paths only, reads no environment but pkexec's PKEXEC_UID (the user it records in the
+// system log), and prints one line on standard output telling what it did (see
+// SaveOutcomeLine.h); its exit status tells the same. The terminal's stop signals are ignored
+// while it runs, so that nobody can stop it while it holds the save's lock.
 #include "config_save/SaveArguments.h"
 #include "config_save/SaveGamma.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "gamma_values/CNumericLocale.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +40,15 @@ std::string callingUser() {
     return name + " (uid " + std::to_string(uid) + ")";
 }
 
+void ignoreStopSignals() {
+    for (const int signal : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+        struct sigaction action {};
+        action.sa_handler = SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 void record(const std::string &user, const config::SaveOutcome &outcome,
             gammactl::GammaTriple triple) {
     // Without a log socket syslog writes nothing, which is no reason to fail the save.
@@ -44,10 +56,12 @@ void record(const std::string &user, const config::SaveOutcome &outcome,
     using gammactl::threeDecimals;
     const std::string values = threeDecimals(triple.red) + " " + threeDecimals(triple.green) + " " +
                                threeDecimals(triple.blue);
+    const std::string forWhom = outcome.output.empty() ? "" : " for the output " + outcome.output;
     if (outcome.saved())
-        syslog(LOG_NOTICE, "%s saved the gamma %s into the Monitor section \"%s\" of %s%s%s",
-               user.c_str(), values.c_str(), outcome.section.c_str(), config::kServerConfigPath,
-               outcome.finished() ? "" : "; ", config::describe(outcome).c_str());
+        syslog(LOG_NOTICE, "%s saved the gamma %s%s into the Monitor section \"%s\" of %s%s%s",
+               user.c_str(), values.c_str(), forWhom.c_str(), outcome.section.c_str(),
+               config::kServerConfigPath, outcome.finished() ? "" : "; ",
+               config::describe(outcome).c_str());
     else
         syslog(LOG_WARNING, "%s could not save the gamma %s: %s", user.c_str(), values.c_str(),
                config::describe(outcome).c_str());
@@ -57,14 +71,15 @@ void record(const std::string &user, const config::SaveOutcome &outcome,
 } // namespace
 
 int main(int argc, char **argv) {
+    ignoreStopSignals();
     // Nothing of the caller's environment is used past this point.
     const std::string user = callingUser();
     clearenv();
     umask(077);
 
     std::string problem;
-    const auto triple = config::channelValues(argc, argv, problem);
-    if (!triple) {
+    const auto arguments = config::saveArguments(argc, argv, problem);
+    if (!arguments) {
         std::fprintf(stderr, "gammatune-save: %s\n", problem.c_str());
         return config::kHelperBadArguments;
     }
@@ -73,8 +88,11 @@ int main(int argc, char **argv) {
                              "it is run through pkexec\n");
         return config::kHelperNotRoot;
     }
-    const config::SaveOutcome outcome = config::saveGamma(config::systemConfigPaths(), *triple);
-    record(user, outcome, *triple);
+    const config::ConfigPaths paths = config::systemConfigPaths();
+    const config::SaveOutcome outcome =
+        arguments->output ? config::saveOutputGamma(paths, *arguments->output, arguments->triple)
+                          : config::saveGamma(paths, arguments->triple);
+    record(user, outcome, arguments->triple);
     std::printf("%s\n", config::outcomeLine(outcome).c_str());
     std::fflush(stdout);
     return config::helperStatusOf(outcome);

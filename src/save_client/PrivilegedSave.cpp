@@ -42,10 +42,15 @@ bool available(const PrivilegedSaver &saver) {
 }
 
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 gammactl::GammaTriple triple) {
+                                                 gammactl::GammaTriple triple,
+                                                 const std::string &output) {
     using gammactl::threeDecimals;
-    return {"--disable-internal-agent", saver.helper, threeDecimals(triple.red),
-            threeDecimals(triple.green), threeDecimals(triple.blue)};
+    std::vector<std::string> arguments{"--disable-internal-agent", saver.helper,
+                                       threeDecimals(triple.red), threeDecimals(triple.green),
+                                       threeDecimals(triple.blue)};
+    if (!output.empty())
+        arguments.push_back(output);
+    return arguments;
 }
 
 PrivilegedResult readPrivilegedResult(int exitStatus, std::string_view out, std::string_view err) {

@@ -27,9 +27,10 @@ PrivilegedSaver installedSaver();
 bool available(const PrivilegedSaver &saver);
 
 // pkexec's arguments for a save of the triple: no terminal agent, the helper's absolute path,
-// and the three values as the Gamma line writes them.
+// the three values as the Gamma line writes them, and the RandR output the save is for, if any.
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 gammactl::GammaTriple triple);
+                                                 gammactl::GammaTriple triple,
+                                                 const std::string &output = {});
 
 // What a privileged save came to, from pkexec's exit status and what it and the helper wrote.
 struct PrivilegedResult {

@@ -5,9 +5,9 @@
 #include "StatusText.h"
 #include "Toolkit.h"
 #include "config_save/SaveGamma.h"
-#include "save_client/SaveReport.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
+#include "save_client/SaveReport.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -29,7 +29,7 @@ void AppController::awakeFromNib() {
     startedQuery_.reset();
     onXWayland_ = toolkit::onXWayland();
     facts.onXWayland = onXWayland_;
-    facts.configProblem = config::regularFileProblem(paths_.config, &facts.configError);
+    facts.configProblem = config::regularFileProblem(paths_.config, &facts.configError, true);
     // Save stays off where the gamma shown is not the display's: saving it would replace a
     // stored gamma with the neutral one.
     if (facts.query.read() && !facts.onXWayland &&

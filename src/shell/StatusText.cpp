@@ -135,6 +135,12 @@ QString StatusText::keepConfigPlain(const config::ConfigPaths &paths) {
         .arg(text(paths.config), text(paths.serverReads), lastingSection());
 }
 
+QString StatusText::linkInstead(const config::ConfigPaths &paths) {
+    const std::string name = paths.config.substr(paths.config.find_last_of('/') + 1);
+    return tr("Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.")
+        .arg(text(name), text(paths.serverReads));
+}
+
 QString StatusText::configUnusable(const StartFacts &facts, const config::ConfigPaths &paths) {
     using Problem = config::OpenedFile::Problem;
     const QString config = text(paths.config);
@@ -147,6 +153,11 @@ QString StatusText::configUnusable(const StartFacts &facts, const config::Config
                QLatin1Char(' ') + keepConfigPlain(paths);
     case Problem::NotRegular:
         return tr("Save is off: %1 is not a regular file.").arg(config);
+    case Problem::HardLinked:
+        return tr("Save is off: %1 has more than one name (a hard link), and a save would split "
+                  "them: the other name would keep the old file.")
+                   .arg(config) +
+               QLatin1Char(' ') + linkInstead(paths);
     case Problem::Error:
         break;
     }
@@ -254,6 +265,9 @@ QString StatusText::stepClause(config::SaveStep step, int error, const std::stri
         return tr("cannot sync the folder %1: %2",
                   "a step of a save, after a colon; the last argument is the system's reason")
             .arg(file, why);
+    case SaveStep::Changed:
+        return tr("another program kept changing the file while it was being saved; try again",
+                  "a step of a save, after a colon");
     }
     return {};
 }
@@ -292,6 +306,12 @@ QString StatusText::noTarget(const config::SaveOutcome &outcome, const QString &
                   "monitor and would ignore a Gamma line. Give your Monitor section the "
                   "Identifier \"%3\", or name it in the Monitor entry, then save again.")
             .arg(screen, configPath, monitor);
+    case Why::LayoutNotFound:
+        return tr("Nothing was saved: the DefaultServerLayout option of %1 names the layout "
+                  "\"%2\", but no ServerLayout section the X server looks at has that Identifier, "
+                  "so the X server would not start with this file. Correct the option, then save "
+                  "again.")
+            .arg(configPath, text(outcome.layout));
     case Why::ScreenNotFound:
         break;
     }
@@ -307,15 +327,9 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
     const QString config = text(paths.config);
     switch (outcome.kind) {
     case Kind::Saved: {
-        QString status =
-            tr("Saved %1 to the Monitor section \"%2\" of %3; the previous file "
-               "is now %4.")
-                .arg(channels(values), text(outcome.section), config, text(paths.backup));
-        if (outcome.step != config::SaveStep::None)
-            status +=
-                QLatin1Char(' ') +
-                tr("The new configuration is in place, but the save did not finish: %1.")
-                    .arg(stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
+        QString status = savedWhere(outcome, values, paths);
+        if (outcome.dependsOnSeat)
+            status += QLatin1Char(' ') + seatNote();
         if (!serverReadsConfig)
             status += QLatin1Char(' ') +
                       tr("The X server reads %1, which is not this file: see \"%2\" in the "
@@ -324,7 +338,8 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
         return status;
     }
     case Kind::NoTarget:
-        return noTarget(outcome, config);
+        return outcome.dependsOnSeat ? noTarget(outcome, config) + QLatin1Char(' ') + seatNote()
+                                     : noTarget(outcome, config);
     case Kind::ConfigIsLink:
         return tr("Nothing was saved: %1 is a symbolic link, which a save would replace by a "
                   "file.")
@@ -332,10 +347,41 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
                QLatin1Char(' ') + keepConfigPlain(paths);
     case Kind::NotRegularFile:
         return tr("Nothing was saved: %1 is not a regular file.").arg(config);
+    case Kind::HardLinked:
+        return tr("Nothing was saved: %1 has more than one name (a hard link), and a save would "
+                  "split them: the other name would keep the old file.")
+                   .arg(config) +
+               QLatin1Char(' ') + linkInstead(paths);
     case Kind::Failed:
         break;
     }
     return failedSave(outcome, config, root);
+}
+
+QString StatusText::seatNote() {
+    return tr("The X server takes this section when it runs for seat0, the seat display "
+              "managers start it for; the file has sections for other seats too.");
+}
+
+// Where a save put the Gamma line, and where the previous file is now.
+QString StatusText::savedWhere(const config::SaveOutcome &outcome, gammactl::GammaTriple values,
+                               const config::ConfigPaths &paths) {
+    const QString config = text(paths.config), section = text(outcome.section);
+    const bool previousIsBackup = outcome.previous.empty() || outcome.previous == paths.backup;
+    if (!previousIsBackup)
+        return tr("Saved %1 to the Monitor section \"%2\" of %3, but the save did not finish: "
+                  "%4; the previous file is still %5.")
+            .arg(channels(values), section, config,
+                 stepClause(outcome.step, outcome.error, outcome.path, outcome.other),
+                 text(outcome.previous));
+    QString status = tr("Saved %1 to the Monitor section \"%2\" of %3; the previous file is now "
+                        "%4.")
+                         .arg(channels(values), section, config, text(paths.backup));
+    if (outcome.step != config::SaveStep::None)
+        status += QLatin1Char(' ') +
+                  tr("The new configuration is in place, but the save did not finish: %1.")
+                      .arg(stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
+    return status;
 }
 
 QString StatusText::waitingForAuthorisation(gammactl::GammaTriple values,

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "config_save/ConfigPaths.h"
-#include "login_entry/LoginEntry.h"
-#include "save_client/PrivilegedSave.h"
 #include "config_save/RegularFile.h"
 #include "config_save/SaveOutcome.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
+#include "login_entry/LoginEntry.h"
+#include "save_client/PrivilegedSave.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -68,6 +68,10 @@ private:
     static QString whyNoGamma(const gammactl::QueryOutcome &query);
     static QString configUnusable(const StartFacts &facts, const config::ConfigPaths &paths);
     static QString keepConfigPlain(const config::ConfigPaths &paths);
+    static QString linkInstead(const config::ConfigPaths &paths);
+    static QString seatNote();
+    static QString savedWhere(const config::SaveOutcome &outcome, gammactl::GammaTriple values,
+                              const config::ConfigPaths &paths);
     static QString saveStaysOff(const config::ConfigPaths &paths);
     static QString loginFailure(const config::LoginOutcome &outcome);
 };

@@ -1,275 +1,394 @@
 // SPDX-License-Identifier: MIT
-// Generated inputs run through the production code and through the plain models; the results
-// must agree. The seed is fixed so a failure reproduces; a failing input is shrunk before it
-// is reported, so it can be kept below as a regression case.
-#include "config_reader/EntryStart.h"
+// Generated configurations run through the production reader and through the plain model of the
+// token rules (models/TokenModel.h); the rewrites must agree, read through blocks of every
+// size, with few changes kept or many. The seeds are fixed so a failure reproduces; a failing
+// input is shrunk before it is reported, so it can be kept below as a regression case.
+#include "config_reader/LineSkip.h"
+#include "config_reader/LineSkipVector.h"
 #include "models/Production.h"
+#include "support/Shrink.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-using model::repliesAgree;
-
-using gammactl::GammaTriple;
-
-// Removes pieces of a failing input for as long as it keeps failing.
-std::string shrink(std::string input, const std::function<bool(const std::string &)> &agrees) {
-    for (std::size_t chunk = input.size() / 2; chunk >= 1; chunk /= 2) {
-        for (std::size_t at = 0; at + chunk <= input.size();) {
-            std::string smaller = input;
-            smaller.erase(at, chunk);
-            if (!agrees(smaller))
-                input = smaller;
-            else
-                at += chunk;
-        }
-    }
-    return input;
-}
-
-std::string escaped(const std::string &bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        char hex[8];
-        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"')
-            out += char(c);
-        else {
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
-void expectAgreement(const std::string &input,
-                     const std::function<bool(const std::string &)> &agrees) {
-    if (!agrees(input))
-        ADD_FAILURE() << "production and model disagree; shrunk input: \""
-                      << escaped(shrink(input, agrees)) << "\"";
-}
-
 class Generator {
 public:
     explicit Generator(unsigned seed) : random_(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(int in) { return below(in) == 0; }
+    template <std::size_t N> const char *pick(const char *const (&options)[N]) {
+        return options[below(int(N))];
+    }
 
-    // A block size for the rewrite: mostly tiny ones, so that keywords and lines straddle
-    // blocks and lines are longer than a block, and sometimes the program's own.
+    // A block size for the reader: mostly tiny ones, so that tokens and lines straddle blocks,
+    // and sometimes the program's own.
     std::size_t blockSize() {
-        static const std::size_t sizes[] = {1,  2,  3,  5,   8,   11,   16,
-                                            17, 31, 64, 100, 333, 4096, config::kRewriteBlockSize};
+        static const std::size_t sizes[] = {1,  2,  3,  5,  8,   11,  16,   17,
+                                            31, 63, 64, 65, 100, 333, 4096, 1 << 20};
         return sizes[below(int(std::size(sizes)))];
     }
 
+    // How many changes a section keeps before it is read again.
+    std::size_t maxChanges() { return chance(3) ? std::size_t(below(3)) : 4096; }
+
     std::string randomBytes(int maxLength) {
-        std::string bytes(below(maxLength + 1), '\0');
+        static const char alphabet[] = " \t\n\r#\"0x.,-eEgGiImMvV_aZ9\0";
+        std::string bytes(std::size_t(below(maxLength + 1)), '\0');
         for (char &c : bytes)
-            c = char(below(256));
+            c = chance(4) ? char(below(256)) : alphabet[below(int(sizeof alphabet))];
         return bytes;
     }
 
-    // Text that looks like a reply: numbers, signs, full stops, words and odd bytes.
-    std::string replyLike() {
-        static const char *const pieces[] = {"-> Red ",
-                                             ", Green ",
-                                             ", Blue ",
-                                             "1.300",
-                                             "0.9",
-                                             ".",
-                                             "..",
-                                             "-",
-                                             "+",
-                                             "e",
-                                             "1e2",
-                                             "1.000.5",
-                                             " ",
-                                             "\n",
-                                             "\t",
-                                             "\xc3\xa9",
-                                             "\xff",
-                                             "" /* a zero byte */,
-                                             "12345678901234567890",
-                                             "0.000001",
-                                             ":57"};
-        std::string reply;
-        const int count = below(40);
-        for (int i = 0; i < count; ++i) {
-            const int which = below(std::size(pieces) + 3);
-            if (which >= int(std::size(pieces)))
-                reply += std::to_string(below(10)) + "." + std::to_string(below(1000));
-            else if (which == 17)
-                reply += '\0';
-            else
-                reply += pieces[which];
-        }
-        return reply;
-    }
-
-    // A configuration built of sections (Monitor, Screen, ServerLayout and others) whose
-    // names refer to each other in several spellings of the same few names, entries in all
-    // cases, comments, long lines, CR/LF line ends, stray bytes, and sometimes no final
-    // newline or no EndSection, in any order.
+    // A configuration built of sections that refer to each other in several spellings of a few
+    // names, entries whose tokens go on over lines and share lines, comments (with a CR in
+    // some), CR, CR LF or LF line ends, stray bytes, and sometimes a missing EndSection.
     std::string configLike() {
-        static const char *const names[] = {"mon",   "MON", "m_on", "M On", "mon2",
-                                            "Mon_2", "m#1", "mon",  "scr",  ""};
-        static const char *const entries[] = {"\tHorizSync 31.5 - 64.3",
-                                              "\tVertRefresh 50 - 90",
-                                              "\tvert_refresh 60",
-                                              "\tVERTREFRESH 70 # Gamma next",
-                                              "\tGamma 1.3 0.9 0.7",
-                                              "\tgamma 2",
-                                              "\tGA_MMA 1.5",
-                                              "Gamma",
-                                              "  Gamma\t2#old",
-                                              "\tGammaX 2",
-                                              "\tOption \"Gamma\" \"on\"",
-                                              "# VertRefresh and Gamma",
-                                              "  # Gamma",
-                                              "#",
-                                              "",
-                                              " \t ",
-                                              "\tSubSection \"Display\"",
-                                              "\tEndSubSection",
-                                              "\tDevice \"dummy\"",
-                                              "\tIdentifier",
-                                              "\tMonitor",
-                                              "\"Gamma\" 1",
-                                              "Section \"Device\""};
+        lineEnd_ = chance(6) ? "\r\n" : chance(10) ? "\r" : "\n";
+        monitorsNamed_.clear();
         std::vector<std::string> sections;
-        const auto quoted = [&] {
-            return std::string("\"") + names[below(std::size(names))] + "\"";
-        };
-        const auto endLine = [&] { return below(6) == 0 ? "\r\n" : "\n"; };
-        const auto randomEntry = [&]() -> std::string {
-            const int which = below(int(std::size(entries)) + 3);
-            if (which == int(std::size(entries)))
-                return "# " + std::string(200 + below(600), 'x') + (below(2) ? "Gamma" : "") +
-                       std::string(below(300), 'y');
-            if (which == int(std::size(entries)) + 1)
-                return randomBytes(20);
-            if (which == int(std::size(entries)) + 2)
-                return "\tIdentifier " + quoted() + " " + std::string(below(2) * 300, 'z');
-            return entries[which];
-        };
-        // One section of the kind: its own entries in random places among random others.
-        const auto section = [&](const char *kind, std::vector<std::string> own) {
-            const int others = below(5);
-            for (int i = 0; i < others; ++i)
-                own.insert(own.begin() + below(int(own.size()) + 1), randomEntry());
-            std::string text =
-                std::string(below(4) == 0 ? "section \"" : "Section \"") + kind + "\"" + endLine();
-            for (const std::string &entry : own)
-                text += entry + endLine();
-            if (below(10) != 0)
-                text += std::string(below(3) == 0 ? "End_Section" : "EndSection") + endLine();
-            sections.push_back(text);
-        };
-        for (int i = below(8) == 0 ? 0 : 1 + below(3); i > 0; --i)
-            section(below(3) == 0 ? "moni_tor" : "Monitor",
-                    {std::string(below(3) == 0 ? "\tIDENTIFIER " : "\tIdentifier ") + quoted()});
-        for (int i = below(8) == 0 ? 0 : 1 + below(2); i > 0; --i) {
-            std::vector<std::string> own{"\tIdentifier " + quoted()};
-            for (int m = below(5) == 0 ? 0 : 1 + below(2); m > 0; --m)
-                own.push_back(std::string(below(2) ? "\tMonitor " : "\tmonitor ") + quoted() +
-                              (below(3) == 0 ? " # the monitor" : ""));
-            section(below(2) ? "Screen" : "screen", own);
-        }
-        if (below(3) == 0) {
-            std::vector<std::string> own{"\tIdentifier \"L\""};
-            for (int n = below(3); n > 0; --n)
-                own.push_back("\tScreen " + std::string(below(2) ? "0 " : "") + quoted() +
-                              (below(2) ? " 0 0" : ""));
-            section(below(2) ? "ServerLayout" : "Server_Layout", own);
-        }
-        if (below(2) == 0)
-            section("Device", {"\tIdentifier \"dummy\"", "\tDriver \"dummy\""});
+        for (int i = chance(8) ? 0 : 1 + below(3); i > 0; --i)
+            sections.push_back(monitor());
+        for (int i = chance(8) ? 0 : 1 + below(3); i > 0; --i)
+            sections.push_back(screen());
+        for (int i = below(3); i > 0; --i)
+            sections.push_back(layout());
+        for (int i = chance(4) ? 1 + below(2) : 0; i > 0; --i)
+            sections.push_back(flags());
+        for (int i = below(3); i > 0; --i)
+            sections.push_back(device());
+        if (chance(4))
+            sections.push_back(section("Files", {entry({"FontPath", quoted("/x#y")})}));
         std::shuffle(sections.begin(), sections.end(), random_);
         std::string text;
         for (const std::string &s : sections) {
-            if (below(5) == 0)
-                text += randomEntry() + endLine();
+            if (chance(5))
+                text += filler() + lineEnd_;
             text += s;
         }
-        if (!text.empty() && below(3) == 0)
+        if (!text.empty() && chance(4))
             text.pop_back();
+        if (chance(10) && !text.empty())
+            text.insert(std::size_t(below(int(text.size()))), randomBytes(8));
         return text;
     }
 
+    std::string output() {
+        static const char *const outputs[] = {"DUMMY0", "DUMMY1", "HDMI-1", "mon"};
+        return pick(outputs);
+    }
+
 private:
+    // One of a few names, spelt as the server would still match it: in another case, with "_"
+    // or spaces inside; now and then an empty one.
+    std::string spelt(const char *base) {
+        std::string out = base;
+        for (char &c : out)
+            if (chance(3) && c >= 'a' && c <= 'z')
+                c = char(c - 32);
+        if (chance(4))
+            out.insert(std::size_t(below(int(out.size()) + 1)), chance(2) ? "_" : " ");
+        return chance(30) ? std::string() : out;
+    }
+    std::string monitorName() {
+        static const char *const names[] = {"mon", "mon2", "m#1", "dummy1"};
+        const char *base = pick(names);
+        monitorsNamed_.push_back(base);
+        return spelt(base);
+    }
+    // A name a Monitor section of this file has, mostly.
+    std::string namedMonitor() {
+        if (monitorsNamed_.empty() || chance(4))
+            return monitorName();
+        return spelt(monitorsNamed_[std::size_t(below(int(monitorsNamed_.size())))]);
+    }
+    std::string screenName() {
+        static const char *const names[] = {"scr", "s1"};
+        return spelt(pick(names));
+    }
+    std::string layoutName() {
+        static const char *const names[] = {"l", "l2"};
+        return spelt(pick(names));
+    }
+    std::string quoted(const std::string &text) { return "\"" + text + (chance(80) ? "" : "\""); }
+    std::string number() {
+        static const char *const numbers[] = {"0",  "1",    "2",    "1.1", "0.9", "60",   "50",
+                                              "90", "31.5", "64.3", "0x1", "010", "1.5.", "2e"};
+        return pick(numbers);
+    }
+    std::string keyword(const char *word) {
+        std::string out = word;
+        if (chance(4))
+            for (char &c : out)
+                c = char(c >= 'a' && c <= 'z' ? c - 32 : c);
+        if (chance(5))
+            out.insert(std::size_t(below(int(out.size()) + 1)), "_");
+        return out;
+    }
+    // What goes between two tokens of an entry.
+    std::string gap() {
+        switch (below(14)) {
+        case 0:
+            return lineEnd_;
+        case 1:
+            return " # Gamma here" + lineEnd_;
+        case 2:
+            return "\t";
+        case 3:
+            return lineEnd_ + "# note" + lineEnd_ + " ";
+        case 4:
+            return " #\r ";
+        default:
+            return " ";
+        }
+    }
+    std::string entry(const std::vector<std::string> &tokens) {
+        std::string out = chance(3) ? "\t" : " ";
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            out += (i ? gap() : "") + tokens[i];
+        return out;
+    }
+    std::string filler() {
+        static const char *const fillers[] = {"# a comment", "# Gamma 2.2 was here", "  #", "",
+                                              " \t ",        "# VertRefresh"};
+        return pick(fillers);
+    }
+    std::string range() {
+        std::vector<std::string> tokens{keyword(chance(2) ? "VertRefresh" : "HorizSync"), number()};
+        for (int i = below(3); i > 0; --i) {
+            if (chance(2)) {
+                tokens.push_back("-");
+                tokens.push_back(number());
+            }
+            if (chance(2)) {
+                tokens.push_back(",");
+                tokens.push_back(number());
+            }
+        }
+        return entry(tokens);
+    }
+    std::string monitorEntry() {
+        switch (below(12)) {
+        case 0:
+        case 1:
+            return range();
+        case 2:
+        case 3: {
+            std::vector<std::string> tokens{keyword("Gamma")};
+            for (int i = chance(3) ? 3 : 1 + below(2); i > 0; --i)
+                tokens.push_back(number());
+            return entry(tokens);
+        }
+        case 4:
+            return entry({keyword("Option"), quoted("DPMS"), quoted("on")});
+        case 5:
+            return entry({keyword("ModeLine"), quoted("x"), "25.2", "640", "656", "752", "800",
+                          "480", "490", "492", "525", chance(2) ? "-HSync" : "+vsync",
+                          chance(2) ? "HSkew 2" : "Interlace"});
+        case 6:
+            return entry({keyword("Mode"), quoted("m"), lineEnd_ + " DotClock", "25",
+                          lineEnd_ + (chance(3) ? " Gamma 1" + lineEnd_ : "") + " EndMode"});
+        case 7:
+            return entry({keyword("Identifier"), quoted(monitorName())});
+        case 8:
+            return entry({keyword("DisplaySize"), number(), number()});
+        case 9:
+            return filler();
+        case 10:
+            return entry({"VendorName", quoted("v")});
+        default:
+            return entry({number()});
+        }
+    }
+    std::string section(const char *kind, std::vector<std::string> entries) {
+        std::string text =
+            keyword("Section") + (chance(6) ? lineEnd_ : " ") + quoted(kind) + lineEnd_;
+        for (const std::string &e : entries)
+            text += e + (chance(5) ? " " : lineEnd_);
+        if (!chance(12))
+            text += keyword("EndSection") + lineEnd_;
+        return text;
+    }
+    std::string monitor() {
+        std::vector<std::string> entries{entry({keyword("Identifier"), quoted(monitorName())})};
+        for (int i = below(6); i > 0; --i)
+            entries.insert(entries.begin() + below(int(entries.size()) + 1), monitorEntry());
+        return section(chance(4) ? "moni_tor" : "Monitor", entries);
+    }
+    std::string screen() {
+        std::vector<std::string> entries{entry({"Identifier", quoted(screenName())})};
+        for (int i = chance(6) ? 0 : 1 + below(2); i > 0; --i)
+            entries.push_back(entry({keyword("Monitor"), quoted(namedMonitor())}));
+        if (chance(3))
+            entries.push_back(entry({"Device", quoted(chance(2) ? "d" : "d2")}));
+        if (chance(4))
+            entries.push_back(
+                entry({keyword("MatchSeat"), quoted(chance(2) ? "seat1" : "SEAT_0")}));
+        if (chance(4))
+            entries.push_back(entry({"Option", quoted("Monitor-DUMMY1"), quoted(monitorName())}));
+        if (chance(3))
+            entries.push_back(entry({"SubSection", quoted("Display")}) + lineEnd_ +
+                              entry({"Monitor", quoted(monitorName())}) + lineEnd_ +
+                              " EndSubSection");
+        std::shuffle(entries.begin(), entries.end(), random_);
+        return section("Screen", entries);
+    }
+    std::string layout() {
+        std::vector<std::string> entries{entry({"Identifier", quoted(layoutName())})};
+        for (int i = chance(5) ? 0 : 1 + below(2); i > 0; --i) {
+            std::vector<std::string> tokens{keyword("Screen")};
+            if (chance(2))
+                tokens.push_back(std::to_string(below(3)));
+            tokens.push_back(quoted(screenName()));
+            if (chance(3)) {
+                tokens.push_back("RightOf");
+                tokens.push_back(quoted(screenName()));
+            }
+            entries.push_back(entry(tokens));
+        }
+        if (chance(4))
+            entries.push_back(entry({"MatchSeat", quoted(chance(2) ? "seat1" : "seat0")}));
+        std::shuffle(entries.begin(), entries.end(), random_);
+        return section(chance(2) ? "ServerLayout" : "Server_Layout", entries);
+    }
+    std::string flags() {
+        return section(
+            "ServerFlags",
+            {entry({"Option", quoted(chance(2) ? "DefaultServerLayout" : "default_server layout"),
+                    quoted(layoutName())})});
+    }
+    std::string device() {
+        std::vector<std::string> entries{entry({"Identifier", quoted(chance(2) ? "d" : "D2")}),
+                                         entry({"Driver", quoted("dummy")})};
+        if (chance(2))
+            entries.push_back(
+                entry({"Option", quoted(chance(2) ? "Monitor-DUMMY1" : "monitor-hdmi-1"),
+                       quoted(monitorName())}));
+        return section("Device", entries);
+    }
+
     std::mt19937 random_;
+    std::string lineEnd_ = "\n";
+    std::vector<const char *> monitorsNamed_;
 };
 
 constexpr int kCases = 4000;
 
-TEST(Differential, ReplyReaderAgreesWithTheModelOnRandomBytes) {
-    Generator generate(20261218);
-    for (int i = 0; i < kCases; ++i)
-        expectAgreement(generate.randomBytes(260), repliesAgree);
-}
-
-TEST(Differential, ReplyReaderAgreesWithTheModelOnReplyLikeText) {
-    Generator generate(4711);
-    for (int i = 0; i < kCases; ++i)
-        expectAgreement(generate.replyLike(), repliesAgree);
-}
-
-// The rewrite through blocks of the given size agrees with the model.
-std::function<bool(const std::string &)> rewritesAgree(std::size_t blockSize) {
-    return [blockSize](const std::string &text) { return model::rewritesAgree(text, blockSize); };
-}
-
 TEST(Differential, RewriteAgreesWithTheModelOnRandomBytes) {
     Generator generate(1234);
     for (int i = 0; i < kCases; ++i) {
-        const std::size_t blockSize = generate.blockSize();
+        const std::size_t blockSize = generate.blockSize(), maxChanges = generate.maxChanges();
         SCOPED_TRACE("block size " + std::to_string(blockSize));
-        expectAgreement(generate.randomBytes(400), rewritesAgree(blockSize));
+        expectAgreement(generate.randomBytes(400), [=](const std::string &text) {
+            return model::rewritesAgree(text, blockSize, maxChanges);
+        });
     }
 }
 
 TEST(Differential, RewriteAgreesWithTheModelOnConfigurations) {
     Generator generate(98765);
+    int targets = 0;
     for (int i = 0; i < kCases; ++i) {
-        const std::size_t blockSize = generate.blockSize();
-        SCOPED_TRACE("block size " + std::to_string(blockSize));
-        expectAgreement(generate.configLike(), rewritesAgree(blockSize));
+        const std::string text = generate.configLike();
+        const std::size_t blockSize = generate.blockSize(), maxChanges = generate.maxChanges();
+        SCOPED_TRACE("block size " + std::to_string(blockSize) + ", changes kept " +
+                     std::to_string(maxChanges));
+        expectAgreement(text, [=](const std::string &t) {
+            return model::rewritesAgree(t, blockSize, maxChanges);
+        });
+        targets += model::rewrite(text, model::kTriple).has_value();
+    }
+    // The generator must make files with a target often enough to test the rewrite itself.
+    EXPECT_GT(targets, kCases / 5);
+}
+
+TEST(Differential, OutputRewriteAgreesWithTheModel) {
+    Generator generate(555);
+    for (int i = 0; i < kCases; ++i) {
+        const std::string text = generate.configLike(), output = generate.output();
+        const std::size_t blockSize = generate.blockSize(), maxChanges = generate.maxChanges();
+        SCOPED_TRACE("output " + output + ", block size " + std::to_string(blockSize));
+        expectAgreement(text, [=](const std::string &t) {
+            return model::rewritesAgree(t, blockSize, maxChanges, output);
+        });
     }
 }
 
-// The search that passes over comment lines many bytes at a time finds what a byte-by-byte look
-// finds, wherever the lines and the search's own 16- and 64-byte steps fall.
-TEST(Differential, EntryStartSearchAgreesWithALookAtEachByte) {
+// Whether the quick look, with the processor's best instructions and with SSE2 alone, passes
+// over exactly the lines that the look at each byte passes over.
+bool quickLooksAgree(const std::string &text, config::SkipMode mode) {
+    const std::size_t byByte = config::quietLinesByByte(text.data(), text.size(), mode);
+    const std::size_t narrow = config::quietLinesByChunkNarrow(text.data(), text.size(), mode);
+    return config::quietLines(text.data(), text.size(), mode) == byByte &&
+           narrow + config::quietLinesByByte(text.data() + narrow, text.size() - narrow, mode) ==
+               byByte;
+}
+
+// The quick look for quiet lines, 64 bytes at a time, agrees with the look at each byte,
+// wherever the lines and its chunks fall.
+TEST(Differential, QuickLineSkipAgreesWithTheLookAtEachByte) {
     Generator generate(777);
+    using config::SkipMode;
+    using config::SoughtWords;
+    const SkipMode modes[] = {
+        {SoughtWords::All, false},          {SoughtWords::All, true},
+        {SoughtWords::SectionEnd, false},   {SoughtWords::SectionEnd, true},
+        {SoughtWords::GammaOrEnd, false},   {SoughtWords::GammaOrEnd, true},
+        {SoughtWords::MonitorWords, false}, {SoughtWords::MonitorWords, true}};
     for (int i = 0; i < kCases; ++i) {
         std::string text;
-        for (int length = generate.below(300); length > 0; --length)
-            text += "#\n x"[generate.below(4)];
-        text += '\n';
-        const char *last = text.data() + text.size() - 1;
-        for (std::size_t from = 0; from < text.size(); from += 1 + generate.below(20)) {
-            const char *expected = nullptr;
-            for (const char *at = text.data() + from; at < last && !expected; ++at)
-                if (at[0] == '\n' && at[1] != '#' && at[1] != '\n')
-                    expected = at;
-            ASSERT_EQ(config::findEntryStart(text.data() + from, last), expected)
-                << escaped(text) << " from " << from;
+        static const char alphabet[] = "#\n\r \t\"0x./eEgGmM_a9Gi\0";
+        static const char *const words[] = {"ModeLine", "MODEL", "Mode", "mo_del", "mod", "modeL"};
+        // Mostly quiet lines, so that the look runs over many chunks before it stops.
+        for (int length = 1 + generate.below(600); length > 0; --length) {
+            const char c = alphabet[generate.below(int(sizeof alphabet))];
+            if (generate.chance(40))
+                text += words[generate.below(int(std::size(words)))];
+            else
+                text += generate.chance(3) || c == '\n' || c == '#' ? c : 'z';
         }
+        for (const SkipMode mode : modes)
+            for (std::size_t from = 0; from < text.size(); from += 1 + generate.below(40))
+                ASSERT_TRUE(quickLooksAgree(text.substr(from), mode))
+                    << escaped(text.substr(from)) << " mode " << int(mode.words) << "/"
+                    << mode.gammaComments;
     }
+}
+
+// What the quick look knows of the byte before a chunk decides about the first byte of the next:
+// each pair of bytes that matters is tried across every chunk boundary.
+TEST(Differential, QuickLineSkipCarriesTheByteBeforeEachChunk) {
+    using config::SkipMode;
+    using config::SoughtWords;
+    static const char *const pairs[] = {"0x", "0X",  "1x",  "9e",  ".e",   "/E",  "xe", "ze",
+                                        " e", "\"e", "z\"", " \"", "\"\"", "\t_", "zm", " m"};
+    for (const SkipMode mode :
+         {SkipMode{SoughtWords::SectionEnd, false}, SkipMode{SoughtWords::MonitorWords, false}})
+        for (const char *pair : pairs)
+            for (std::size_t width = 0; width < 140; ++width) {
+                const std::string text =
+                    std::string(width, 'z') + pair + "zz\n# after\n" + std::string(80, 'z') + "\n";
+                ASSERT_TRUE(quickLooksAgree(text, mode))
+                    << escaped(text) << " mode " << int(mode.words);
+            }
 }
 
 // Inputs the generators once found disagreeing, kept once fixed.
 TEST(Differential, RegressionCases) {
-    for (const std::string &reply : {std::string("99999999999999999999999999999999999999999")})
-        EXPECT_TRUE(repliesAgree(reply)) << escaped(reply);
+    const std::vector<std::string> cases = {
+        // A quote inside a word opens no string: the EndSection after it counts.
+        std::string("Section \"Device\"\n  n\" EndSection\nSection \"Monitor\"\n Identifier "
+                    "\"m\"\nEndSection\nSection \"Screen\"\n Identifier \"s\"\n Monitor \"m\"\n"
+                    "EndSection\n"),
+    };
+    for (const std::string &text : cases)
+        for (std::size_t blockSize : {1, 7, 8, 64, 1 << 20})
+            EXPECT_TRUE(model::rewritesAgree(text, blockSize)) << escaped(text);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // Two instances saving the same configuration at once, as two windows on one machine may:
 // their saves take turns, so the configuration is always one whole rewrite, the backup a whole
 // earlier file of its own, and only a save that failed says so.
-#include "models/RewriteModel.h"
+#include "models/TokenModel.h"
 #include "support/SaveProcess.h"
 #include "support/TempDir.h"
 
@@ -90,11 +90,8 @@ TEST_F(TwoSaves, TakeTurns) {
         EXPECT_TRUE(kept == original || kept == first || kept == second) << "round " << round;
         EXPECT_NE(kept, now) << "the backup is the configuration itself, round " << round;
         EXPECT_NE(inodeOf(backup), inodeOf(config)) << "round " << round;
-        std::set<std::string> names;
-        for (const auto &entry : fs::directory_iterator(dir.path()))
-            names.insert(entry.path().filename().string());
-        EXPECT_EQ(names, (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup",
-                                                ".gammatune-save.lock"}));
+        EXPECT_EQ(namesIn(dir.path()),
+                  (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"}));
         bothSaved += WEXITSTATUS(statusA) == 0 && WEXITSTATUS(statusB) == 0;
     }
     EXPECT_GT(bothSaved, 0) << "the second save should wait for the first, not fail";

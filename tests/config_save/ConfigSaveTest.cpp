@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "config_reader/GammaLineRewrite.h"
+#include "config_reader/RewritePlan.h"
 #include "config_save/SaveGamma.h"
 #include "save_client/SaveReport.h"
-#include "support/ByteStream.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMount.h"
-#include "support/StringOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -104,16 +102,16 @@ TEST_P(Rewrite, PlacesOneGammaLineAndCopiesTheRest) {
     EXPECT_EQ(readFile(paths.backup), GetParam().before);
 }
 
-// The same through blocks so small that lines and keywords straddle them.
+// The same through blocks so small that tokens and lines straddle them, and with the section's
+// changes found again by reading it once more.
 TEST_P(Rewrite, GivesTheSameThroughAnyBlockSize) {
-    for (std::size_t blockSize : {1, 4, 7, 16, 64}) {
-        std::FILE *in = openBytes(GetParam().before);
-        StringOutput out;
-        EXPECT_EQ(config::rewriteWithGammaLine(in, out, kTriple, blockSize).result,
-                  config::RewriteResult::Placed);
-        std::fclose(in);
-        EXPECT_EQ(out.text, GetParam().after) << "block size " << blockSize;
-    }
+    for (std::size_t blockSize : {1, 4, 7, 16, 64})
+        for (std::size_t maxChanges : {0, 4096}) {
+            const config::TextRewrite rewrite =
+                config::rewriteText(GetParam().before, kTriple, blockSize, maxChanges);
+            EXPECT_EQ(rewrite.text, GetParam().after)
+                << "block size " << blockSize << ", changes kept " << maxChanges;
+        }
 }
 
 const std::string kLong(1000, 'x');
@@ -241,6 +239,44 @@ const RewriteCase kRewrites[] = {
      monitorUsed(" VertRefresh 60\n" + kG)},
     {"ZeroBytesAreCopied", std::string("a\0b\n", 4) + monitorUsed(" VertRefresh 60\n"),
      std::string("a\0b\n", 4) + monitorUsed(" VertRefresh 60\n" + kG)},
+    // The server reads tokens: an entry may go on over lines, and share a line with others.
+    {"VertRefreshContinuedOnTheNextLine", monitorUsed("\tVertRefresh 50 - 60,\n\t\t61 - 90\n"),
+     monitorUsed("\tVertRefresh 50 - 60,\n\t\t61 - 90\n" + kG)},
+    {"GammaValuesOnTwoLinesGoWhole", monitorUsed("\tGamma 1.1\n\t\t1.2 1.3\n\tVertRefresh 60\n"),
+     monitorUsed("\tVertRefresh 60\n" + kG)},
+    {"TheLineAfterVertRefreshIsOneNoEntryGoesOnPast",
+     monitorUsed("\tVertRefresh 60  HorizSync 30 -\n\t\t64\n\tOption \"DPMS\"\n"),
+     monitorUsed("\tVertRefresh 60  HorizSync 30 -\n\t\t64\n" + kG + "\tOption \"DPMS\"\n")},
+    {"GammaBesideAnotherEntryGoesAlone", monitorUsed("\tHorizSync 30 Gamma 1.7 VertRefresh 60\n"),
+     monitorUsed("\tHorizSync 30  VertRefresh 60\n" + kG)},
+    {"TokensAroundARemovedGammaStayApart",
+     monitorUsed("\tDisplaySize 300 0xc8Gamma 2DisplaySize 400 300\n\tVertRefresh 60\n"),
+     monitorUsed("\tDisplaySize 300 0xc8 DisplaySize 400 300\n\tVertRefresh 60\n" + kG)},
+    {"TheMonitorNameOnTheNextLineIsTheLastEntry",
+     monitor("a", "\tVertRefresh 60\n") + monitor("b", "\tVertRefresh 70\n") +
+         "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor "
+         "\"b\"\n\tMonitor\n\t\t\"a\"\nEndSection\n",
+     monitor("a", "\tVertRefresh 60\n" + kG) + monitor("b", "\tVertRefresh 70\n") +
+         "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor "
+         "\"b\"\n\tMonitor\n\t\t\"a\"\nEndSection\n"},
+    {"SectionNameOnTheNextLine",
+     "Section\n\t\"Monitor\"\n\tIdentifier \"mon\"\n\tVertRefresh 60\nEndSection\n" + kScreen,
+     "Section\n\t\"Monitor\"\n\tIdentifier \"mon\"\n\tVertRefresh 60\n" + kG + "EndSection\n" +
+         kScreen},
+    {"CrOnlyLineEnds",
+     "Section \"Monitor\"\r Identifier \"mon\"\r VertRefresh 60\r Gamma 1\rEndSection\r"
+     "Section \"Screen\"\r Identifier \"s\"\r Monitor \"mon\"\rEndSection\r",
+     "Section \"Monitor\"\r Identifier \"mon\"\r VertRefresh 60\r" + kG +
+         "EndSection\rSection \"Screen\"\r Identifier \"s\"\r Monitor \"mon\"\rEndSection\r"},
+    {"ACrEndsAComment", monitorUsed("\tVertRefresh 60\n\t# old\r\tGamma 2.5\n"),
+     monitorUsed("\tVertRefresh 60\n" + kG + "\t# old\r")},
+    {"VertRefreshOnTheLineOfEndSection",
+     "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tVertRefresh 60 EndSection\n" + kScreen,
+     "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tVertRefresh 60 \n" + kG + "EndSection\n" +
+         kScreen},
+    {"AModeBlockAfterVertRefreshKeepsTheLineOut",
+     monitorUsed("\tVertRefresh 60 Mode \"m\"\n\t\tDotClock 25\n\tEndMode\n"),
+     monitorUsed("\tVertRefresh 60 Mode \"m\"\n\t\tDotClock 25\n\tEndMode\n" + kG)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rewrite, ::testing::ValuesIn(kRewrites),
@@ -557,6 +593,7 @@ const config::FileOps kInjecting{
         return config::posixFileOps().setAttribute(fd, name, value, size);
     },
     [](int fd) { return isInjected("sync", "X11") ? -1 : ::fsync(fd); },
+    [](config::SaveMoment) {},
 };
 
 const std::string C = "XF86Config-4", N = "XF86Config-4.Quillbrankmoorset",
@@ -613,11 +650,11 @@ TEST_P(FailingSwap, KeepsEveryEarlierFileUntilTheNewOneIsInPlace) {
         EXPECT_EQ(inodeOf(paths.backup), backupBefore);
     }
     EXPECT_NE(inodeOf(paths.backup), inodeOf(paths.config));
-    std::set<std::string> names;
-    for (const auto &entry : fs::directory_iterator(dir.path() / "X11"))
-        names.insert(entry.path().filename().string());
-    names.erase(".gammatune-save.lock");
-    EXPECT_EQ(names, c.left);
+    // A save says where the previous configuration is, also one that did not finish.
+    if (outcome.saved()) {
+        EXPECT_EQ(readFile(outcome.previous), kConfig) << outcome.previous;
+    }
+    EXPECT_EQ(namesIn(dir.path() / "X11"), c.left);
 }
 
 const SwapCase kSwaps[] = {

@@ -9,12 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <set>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -126,12 +131,24 @@ TEST_P(HelperArguments, WrongArgumentsTouchNothing) {
               "2||gammatune-save: " + c.complaint + "\n|untouched");
 }
 
+const std::string kCount = "needs the red, green and blue gamma, and may name one output; got ";
+const std::string kNoOutput = " is no output name (1 to 64 bytes of printable ASCII, without a "
+                              "space, a quote or a backslash)";
+
 const ArgumentCase kArguments[] = {
-    {"None", {}, "needs exactly three arguments, the red, green and blue gamma; got 0"},
-    {"Two", {"1.0", "1.0"}, "needs exactly three arguments, the red, green and blue gamma; got 2"},
-    {"Four",
-     {"1", "1", "1", "1"},
-     "needs exactly three arguments, the red, green and blue gamma; got 4"},
+    {"None", {}, kCount + "0 arguments"},
+    {"Two", {"1.0", "1.0"}, kCount + "2 arguments"},
+    {"Five", {"1", "1", "1", "DUMMY1", "DUMMY2"}, kCount + "5 arguments"},
+    {"EmptyOutput", {"1", "1", "1", ""}, "argument 4 (output) \"\"" + kNoOutput},
+    {"OutputWithASpace", {"1", "1", "1", "HDMI 1"}, "argument 4 (output) \"HDMI 1\"" + kNoOutput},
+    {"OutputWithAQuote", {"1", "1", "1", "a\"b"}, "argument 4 (output) \"a\"b\"" + kNoOutput},
+    {"OutputWithASingleQuote", {"1", "1", "1", "a'b"}, "argument 4 (output) \"a'b\"" + kNoOutput},
+    {"OutputWithABackslash", {"1", "1", "1", "a\\b"}, "argument 4 (output) \"a\\b\"" + kNoOutput},
+    {"OutputWithANewline", {"1", "1", "1", "a\nb"}, "argument 4 (output) \"a?b\"" + kNoOutput},
+    {"OutputOfNonAscii", {"1", "1", "1", "\xc3\xa9"}, "argument 4 (output) \"??\"" + kNoOutput},
+    {"OutputTooLong",
+     {"1", "1", "1", std::string(65, 'A')},
+     "argument 4 (output) \"AAAAAAAAAAAAAAAA...\"" + kNoOutput},
     {"Empty", {"1.0", "", "1.0"}, "argument 2 (green) \"\" is empty"},
     {"Minus", {"-1.0", "1", "1"}, "argument 1 (red) \"-1.0\" " + kNotPlain},
     {"Plus", {"1", "1", "+1.0"}, "argument 3 (blue) \"+1.0\" " + kNotPlain},
@@ -172,6 +189,7 @@ TEST(Helper, SavesAndTellsWhatItDid) {
     ASSERT_EQ(result, kChildPassed);
     config::SaveOutcome saved;
     saved.section = "mon";
+    saved.previous = kConfig + ".Backup";
     EXPECT_EQ(readFile(scratch.file("result")),
               "0|" + config::outcomeLine(saved) + "\n||" +
                   monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t0.100 5.000 10.000\n") + "|0");
@@ -196,6 +214,93 @@ TEST(Helper, RefusesToRunAsAnyoneButRoot) {
               "through pkexec\n|untouched");
 }
 
+// For one RandR output alone: the fourth argument names it, and its Monitor section takes the
+// line (here a new one, at the end).
+TEST(Helper, SavesForAnOutput) {
+    TempDir scratch;
+    const ChildResult result = withPrivateSystemFolders([&] {
+        const HelperRun run = runHelper({"1.3", "0.9", "0.7", "DUMMY1"}, scratch);
+        writeFile(scratch.file("result"),
+                  std::to_string(run.exit) + "|" + run.err + "|" + run.config);
+        const auto outcome = config::parseOutcomeLine(run.out);
+        return outcome && outcome->output == "DUMMY1" && outcome->sectionAdded &&
+               outcome->section == "DUMMY1";
+    });
+    if (result == kNoNamespace)
+        GTEST_SKIP() << "no private mount namespace can be made here";
+    ASSERT_EQ(result, kChildPassed) << readFile(scratch.file("result"));
+    EXPECT_EQ(readFile(scratch.file("result")),
+              "0||" + kBefore +
+                  "Section \"Monitor\"\n\tIdentifier\t\"DUMMY1\"\n"
+                  "\tGamma\t\t1.300 0.900 0.700\nEndSection\n");
+}
+
+// Whether the process ignores SIGTSTP, as /proc shows its signal dispositions.
+bool ignoresStopKey(pid_t process) {
+    const std::string status = readFile("/proc/" + std::to_string(process) + "/status");
+    const std::size_t at = status.find("SigIgn:\t");
+    if (at == std::string::npos)
+        return false;
+    const unsigned long long ignored = std::stoull(status.substr(at + 8, 16), nullptr, 16);
+    return (ignored >> (SIGTSTP - 1)) & 1;
+}
+
+// The terminal's stop key (Ctrl+Z, SIGTSTP) and the signals a background read or write on a
+// terminal draws do not stop a helper, which would then hold up every save: here it waits for
+// another save's lock while they come, then saves.
+TEST(Helper, TheTerminalsStopSignalsDoNotStopIt) {
+    TempDir scratch;
+    const ChildResult result = withPrivateSystemFolders([&] {
+        writeFile(kConfig, kBefore);
+        const int lock = open("/run/gammatune-save.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock < 0 || flock(lock, LOCK_EX) != 0)
+            return false;
+        std::fflush(nullptr);
+        const pid_t helper = fork();
+        if (helper == 0) {
+            if (!freopen("/dev/null", "w", stdout))
+                _exit(113);
+            char *argv[] = {const_cast<char *>(HELPER_PATH), const_cast<char *>("1.2"),
+                            const_cast<char *>("1.0"), const_cast<char *>("0.8"), nullptr};
+            char *environment[] = {nullptr};
+            execve(HELPER_PATH, argv, environment);
+            _exit(112);
+        }
+        // Signals sent before the helper runs its own code would stop the program that is to
+        // become it: they are sent once the system shows it ignores SIGTSTP, or after a second.
+        for (int i = 0; i < 100 && !ignoresStopKey(helper); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto stopSignals = [helper] {
+            for (const int signal : {SIGTSTP, SIGTTIN, SIGTTOU})
+                kill(helper, signal);
+        };
+        for (int i = 0; i < 20; ++i) {
+            stopSignals();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        close(lock);
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 300 && !ended; ++i) {
+            stopSignals();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ended = waitpid(helper, &status, WNOHANG | WUNTRACED) == helper && !WIFSTOPPED(status);
+        }
+        if (!ended) {
+            kill(helper, SIGKILL);
+            waitpid(helper, &status, 0);
+            return false;
+        }
+        const std::vector<std::string> left = names("/etc/X11");
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+               std::set<std::string>(left.begin(), left.end()) ==
+                   std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"};
+    });
+    if (result == kNoNamespace)
+        GTEST_SKIP() << "no private mount namespace can be made here";
+    EXPECT_EQ(result, kChildPassed) << "the helper was stopped, or did not save";
+}
+
 // What the helper prints is read back to the very outcome, names with tabs and backslashes too.
 TEST(OutcomeLine, IsReadBackAsTheOutcome) {
     config::SaveOutcome noTarget;
@@ -204,34 +309,49 @@ TEST(OutcomeLine, IsReadBackAsTheOutcome) {
     noTarget.path = "/etc/X11/XF86Config-4";
     noTarget.screen = "scr\tone";
     noTarget.monitor = "back\\slash";
-    config::SaveOutcome unfinished =
-        config::failedStep(config::SaveStep::SyncFolder, EIO, "/etc/X11");
-    unfinished.kind = config::SaveOutcome::Kind::Saved;
+    config::SaveOutcome unfinished = config::unfinishedStep(
+        config::SaveStep::Move, EIO, "/etc/X11/XF86Config-4.Quillbrankmoorset",
+        "/etc/X11/XF86Config-4.Backup");
     unfinished.section = "m#1";
+    unfinished.previous = "/etc/X11/XF86Config-4.Quillbrankmoorset";
+    unfinished.dependsOnSeat = true;
+    config::SaveOutcome forAnOutput;
+    forAnOutput.section = "DUMMY1";
+    forAnOutput.output = "DUMMY1";
+    forAnOutput.sectionAdded = true;
+    forAnOutput.previous = "/etc/X11/XF86Config-4.Backup";
     for (const config::SaveOutcome &outcome :
-         {noTarget, unfinished, config::failedStep(config::SaveStep::Move, EPERM, "a", "b")}) {
+         {noTarget, unfinished, forAnOutput,
+          config::failedStep(config::SaveStep::Move, EPERM, "a", "b"),
+          config::failedStep(config::SaveStep::Changed, 0, "/etc/X11/XF86Config-4")}) {
         const auto read = config::parseOutcomeLine(config::outcomeLine(outcome) + "\n");
         ASSERT_TRUE(read);
         EXPECT_EQ(config::outcomeLine(*read), config::outcomeLine(outcome));
         EXPECT_EQ(read->screen, outcome.screen);
         EXPECT_EQ(read->monitor, outcome.monitor);
+        EXPECT_EQ(read->previous, outcome.previous);
+        EXPECT_EQ(read->output, outcome.output);
+        EXPECT_EQ(read->sectionAdded, outcome.sectionAdded);
+        EXPECT_EQ(read->dependsOnSeat, outcome.dependsOnSeat);
         EXPECT_EQ(config::describe(*read), config::describe(outcome));
     }
 }
 
 TEST(OutcomeLine, AnythingElseIsNoOutcome) {
-    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t";
+    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0";
     ASSERT_EQ(config::outcomeLine(config::SaveOutcome{}), good);
     const std::vector<std::string> bad = {
         "",
         "saved",
         good + "\textra",
-        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t",
-        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t",
-        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t",
-        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t",
-        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t",
-        "saved\tnone\t0\t\t\t\tno-reason\t\t\t",
+        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
+        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
+        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
+        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
+        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t\t0\t\t\t0",
+        "saved\tnone\t0\t\t\t\tno-reason\t\t\t\t0\t\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t2\t\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tyes",
     };
     for (const std::string &line : bad)
         EXPECT_FALSE(config::parseOutcomeLine(line)) << line;

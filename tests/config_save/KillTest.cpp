@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A save killed at any moment leaves the configuration complete: byte for byte either the
 // previous file or the whole new one.
-#include "models/RewriteModel.h"
+#include "models/TokenModel.h"
 #include "support/SaveProcess.h"
 #include "support/TempDir.h"
 

@@ -4,15 +4,11 @@
 // The production reply reader and rewrite, run on in-memory input, and their agreement with
 // the models; shared by the differential tests and the fuzz targets.
 
-#include "config_reader/GammaLineRewrite.h"
+#include "config_reader/RewritePlan.h"
 #include "gamma/GammaQuery.h"
 #include "models/ReplyModel.h"
-#include "models/RewriteModel.h"
-#include "support/ByteStream.h"
-#include "support/StringOutput.h"
+#include "models/TokenModel.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -23,22 +19,6 @@ using gammactl::GammaTriple;
 
 inline GammaTriple productionReply(const std::string &bytes) {
     return gammactl::readGammaReply(bytes);
-}
-
-// The production rewrite reading the text in blocks of the given size; nothing when it finds
-// no anchor.
-inline std::optional<std::string> productionRewrite(const std::string &text, GammaTriple triple,
-                                                    std::size_t blockSize) {
-    StringOutput out;
-    std::FILE *in = openBytes(text);
-    const config::Rewrite result = config::rewriteWithGammaLine(in, out, triple, blockSize);
-    std::fclose(in);
-    if (result.result == config::RewriteResult::ReadFailed ||
-        result.result == config::RewriteResult::WriteFailed)
-        std::abort();
-    if (result.result == config::RewriteResult::NoTarget)
-        return std::nullopt;
-    return out.text;
 }
 
 inline bool sameBits(float a, float b) {
@@ -52,8 +32,20 @@ inline bool repliesAgree(const std::string &bytes) {
 
 inline const GammaTriple kTriple{1.25f, 0.9f, 2.0f};
 
-inline bool rewritesAgree(const std::string &text, std::size_t blockSize) {
-    return productionRewrite(text, kTriple, blockSize) == rewrite(text, kTriple);
+// The production rewrite, reading the text in blocks of the given size and keeping at most
+// `maxChanges` changes a section before it reads the section again.
+inline std::optional<std::string> productionRewrite(const std::string &text, std::size_t blockSize,
+                                                    std::size_t maxChanges = 4096,
+                                                    const std::string &output = "") {
+    std::optional<std::string_view> named;
+    if (!output.empty())
+        named = output;
+    return config::rewriteText(text, kTriple, blockSize, maxChanges, named).text;
+}
+
+inline bool rewritesAgree(const std::string &text, std::size_t blockSize,
+                          std::size_t maxChanges = 4096, const std::string &output = "") {
+    return productionRewrite(text, blockSize, maxChanges, output) == rewrite(text, kTriple, output);
 }
 
 } // namespace model

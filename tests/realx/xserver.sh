@@ -44,13 +44,14 @@ free_display() {
 server_pids=()
 
 # Starts Xorg with the dummy driver. With a configuration path it is given as -config; without
-# one Xorg searches its configuration as a display manager's start would.
+# one Xorg searches its configuration as a display manager's start would. Further arguments go
+# to Xorg as they are.
 start_xorg() {
     export DISPLAY
     DISPLAY=$(free_display)
     local config=()
     [ -n "${1:-}" ] && config=(-config "$1")
-    Xorg "$DISPLAY" "${config[@]}" -noreset -nolisten tcp -logfile "$work/xorg.log" \
+    Xorg "$DISPLAY" "${config[@]}" "${@:2}" -noreset -nolisten tcp -logfile "$work/xorg.log" \
         >"$work/xorg.out" 2>&1 &
     server_pids+=($!)
     eventually xgamma >/dev/null 2>&1 || fail "Xorg on $DISPLAY did not answer xgamma"

@@ -250,6 +250,76 @@ TEST(StatusTexts, PermissionProblemTellsANormalUserToUseSudo) {
               "/etc/X11/XF86Config-4.Quillbrankmoorset: Read-only file system.");
 }
 
+// A configuration with a second name is refused at start and at a save, with how to link it.
+TEST_F(StatusAfter, HardLinkedConfigurationIsRefusedWithTheCure) {
+    writeFile(paths.config, kMonitor);
+    ASSERT_EQ(link(paths.config.c_str(), paths.serverReads.c_str()), 0);
+    load();
+    const std::string split = " has more than one name (a hard link), and a save would split "
+                              "them: the other name would keep the old file. Make the other "
+                              "name a symbolic link to it instead, as ln -sf XF86Config-4 " +
+                              paths.serverReads + " does.";
+    EXPECT_EQ(shown(), "The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider "
+                       "applies its value at once. Save is off: " +
+                           paths.config + split);
+    EXPECT_FALSE(loaded->ui.button->isEnabled());
+    config::SaveOutcome refused;
+    refused.kind = config::SaveOutcome::Kind::HardLinked;
+    EXPECT_EQ(StatusText::afterSave(refused, {1, 1, 1}, paths, false, true).toStdString(),
+              "Nothing was saved: " + paths.config + split);
+}
+
+TEST(StatusTexts, SaveTellsWhereThePreviousFileIs) {
+    const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
+    config::SaveOutcome unfinished =
+        config::unfinishedStep(config::SaveStep::Move, EIO, paths.newFile, paths.backup);
+    unfinished.section = "mon";
+    unfinished.previous = paths.newFile;
+    EXPECT_EQ(
+        StatusText::afterSave(unfinished, {1.3f, 0.9f, 0.7f}, paths, true, true).toStdString(),
+        "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
+        "/etc/X11/XF86Config-4, but the save did not finish: cannot move "
+        "/etc/X11/XF86Config-4.Quillbrankmoorset to /etc/X11/XF86Config-4.Backup: "
+        "Input/output error; the previous file is still "
+        "/etc/X11/XF86Config-4.Quillbrankmoorset.");
+    config::SaveOutcome unsynced =
+        config::unfinishedStep(config::SaveStep::SyncFolder, EIO, "/etc/X11");
+    unsynced.section = "mon";
+    unsynced.previous = paths.backup;
+    EXPECT_EQ(StatusText::afterSave(unsynced, {1.3f, 0.9f, 0.7f}, paths, true, true).toStdString(),
+              "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
+              "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
+              "new configuration is in place, but the save did not finish: cannot sync the folder "
+              "/etc/X11: Input/output error.");
+}
+
+TEST(StatusTexts, TheLayoutChoiceIsTold) {
+    const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
+    config::SaveOutcome saved;
+    saved.section = "mon";
+    saved.previous = paths.backup;
+    saved.dependsOnSeat = true;
+    EXPECT_EQ(StatusText::afterSave(saved, {1, 1, 1}, paths, true, true).toStdString(),
+              "Saved red 1.000, green 1.000, blue 1.000 to the Monitor section \"mon\" of "
+              "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
+              "X server takes this section when it runs for seat0, the seat display managers "
+              "start it for; the file has sections for other seats too.");
+    config::SaveOutcome noLayout;
+    noLayout.kind = config::SaveOutcome::Kind::NoTarget;
+    noLayout.why = config::SaveOutcome::Why::LayoutNotFound;
+    noLayout.layout = "L2";
+    EXPECT_EQ(StatusText::afterSave(noLayout, {1, 1, 1}, paths, true, true).toStdString(),
+              "Nothing was saved: the DefaultServerLayout option of /etc/X11/XF86Config-4 names "
+              "the layout \"L2\", but no ServerLayout section the X server looks at has that "
+              "Identifier, so the X server would not start with this file. Correct the option, "
+              "then save again.");
+    const config::SaveOutcome changed =
+        config::failedStep(config::SaveStep::Changed, 0, paths.config);
+    EXPECT_EQ(StatusText::afterSave(changed, {1, 1, 1}, paths, true, true).toStdString(),
+              "There was some problem with /etc/X11/XF86Config-4: another program kept changing "
+              "the file while it was being saved; try again.");
+}
+
 TEST(StatusTexts, StoppedSetCommandTellsTheBound) {
     const gammactl::AppliedGamma stopped{"xgamma -bgamma 0.800",
                                          {gammactl::CommandStatus::Kind::TimedOut, 0}};

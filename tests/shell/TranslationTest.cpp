@@ -303,6 +303,42 @@ const Outcome kOutcomes[] = {
          return StatusText::afterSave(saved, kValues, kPaths, true, true);
      },
      true},
+    {"SavedButThePreviousFileKeptItsName",
+     [] {
+         config::SaveOutcome saved =
+             config::unfinishedStep(config::SaveStep::Move, EIO, kPaths.newFile, kPaths.backup);
+         saved.section = "mon";
+         saved.previous = kPaths.newFile;
+         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+     },
+     true},
+    {"SavedForSeat0",
+     [] {
+         config::SaveOutcome saved;
+         saved.section = "mon";
+         saved.dependsOnSeat = true;
+         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+     },
+     true},
+    {"ConfigurationIsHardLinked",
+     [] {
+         return StatusText::atStart(started(0, "", false, config::OpenedFile::Problem::HardLinked),
+                                    kPaths, kUser);
+     },
+     true},
+    {"ChangedWhileSaving",
+     [] {
+         return StatusText::afterSave(
+             config::failedStep(config::SaveStep::Changed, 0, kPaths.config), kValues, kPaths, true,
+             true);
+     },
+     false},
+    {"LayoutNotFound",
+     [] {
+         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::LayoutNotFound), kValues,
+                                      kPaths, true, true);
+     },
+     false},
     {"NoScreen",
      [] {
          return StatusText::afterSave(noTarget(config::SaveOutcome::Why::NoScreen), kValues, kPaths,

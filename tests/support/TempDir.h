@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -47,4 +48,13 @@ inline std::string readFile(const std::string &path) {
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+// The names in the folder, the lock a save leaves beside the configuration left out.
+inline std::set<std::string> namesIn(const std::filesystem::path &folder) {
+    std::set<std::string> found;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        found.insert(entry.path().filename().string());
+    found.erase(".gammatune-save.lock");
+    return found;
 }

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace config {
+
+// A name as written in the configuration (a quoted string's bytes), and its key (nameKey).
+struct Name {
+    std::string written;
+    std::string key;
+};
+
+// A change to the configuration's bytes: [begin, end) becomes `text`.
+struct Edit {
+    off_t begin = 0;
+    off_t end = 0;
+    std::string text;
+};
+
+// Where the Gamma line goes in a Monitor section: at `at`, a line start, or, where the entry
+// before it shares its line with the section's end, right before "EndSection", after a line
+// break of its own.
+struct GammaPlace {
+    off_t at = 0;
+    bool lineBreakFirst = false;
+};
+
+// A Monitor section, the first of its Identifier: where it lies, where a Gamma line goes in it,
+// and what else a save there changes (every Gamma entry, and the comment lines about gamma
+// before the line and right after it). Where those are too many to keep, `overflowed` is set
+// and the section is read again to find them.
+struct MonitorSection {
+    Name identifier;
+    off_t begin = 0; // its "Section"
+    off_t end = 0;   // after its "EndSection", or the end of the file
+    std::optional<GammaPlace> place;
+    std::vector<Edit> removals; // in order; the Gamma line itself is not among them
+    bool overflowed = false;
+};
+
+// An Option entry's name and value.
+struct OptionEntry {
+    Name name;
+    Name value;
+};
+
+struct ScreenSection {
+    std::optional<Name> identifier;
+    std::optional<Name> monitor;             // its last Monitor entry, as the server takes the last
+    std::optional<Name> device;              // its last Device entry
+    std::optional<Name> matchSeat;           // the seat it is for, if it names one
+    std::vector<OptionEntry> monitorOptions; // its "Monitor-<output>" options
+};
+
+struct LayoutScreen {
+    std::optional<unsigned long> number; // written before the name
+    Name name;
+};
+
+struct LayoutSection {
+    std::optional<Name> identifier;
+    std::optional<Name> matchSeat;
+    std::vector<LayoutScreen> screens;
+};
+
+struct DeviceSection {
+    std::optional<Name> identifier;
+    std::vector<OptionEntry> monitorOptions; // its "Monitor-<output>" options
+};
+
+// What a save needs of a configuration, learnt in one pass over its bytes.
+struct ConfigIndex {
+    std::vector<MonitorSection> monitors; // each Identifier's first, in the file's order
+    std::vector<ScreenSection> screens;
+    std::vector<LayoutSection> layouts;
+    // The DefaultServerLayout option of the last ServerFlags section, which replaces any before.
+    std::optional<Name> defaultLayout;
+    std::vector<DeviceSection> devices;
+    off_t size = 0;
+    bool endsInLineBreak = true; // an empty file counts as ending in one
+};
+
+} // namespace config

@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: MIT
+#include "config_reader/Lexer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string.h>
+
+namespace config {
+
+namespace {
+constexpr std::string_view kGamma = "Gamma";
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isHexLetter(char c) {
+    return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool endsWord(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0' || c == '#';
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// How far a "Gamma" is matched after the bytes, from `matched` before them.
+std::size_t matchGamma(std::size_t matched, const char *begin, const char *end) {
+    for (const char *c = begin; c < end && matched < kGamma.size(); ++c)
+        matched = *c == kGamma[matched] ? matched + 1 : *c == kGamma[0] ? 1 : 0;
+    return matched;
+}
+} // namespace
+
+void Lexer::breakLine(off_t begin, off_t end) {
+    listener_.lineBreak(begin, end);
+    lineEmpty_ = true;
+}
+
+void Lexer::emit(TokenKind kind) {
+    Token token;
+    token.kind = kind;
+    token.begin = start_;
+    token.end = offset_;
+    token.text = text_;
+    token.cut = cut_;
+    state_ = State::Idle;
+    listener_.token(token);
+}
+
+void Lexer::endComment() {
+    state_ = State::Idle;
+    listener_.comment(start_, offset_, gamma_);
+}
+
+void Lexer::keep(char c) {
+    if (text_.size() < kMaxText)
+        text_ += c;
+    else
+        cut_ = true;
+}
+
+void Lexer::startToken(State state, char first) {
+    state_ = state;
+    start_ = offset_;
+    text_.clear();
+    cut_ = false;
+    lineEmpty_ = false;
+    if (state == State::Word && first != '_')
+        keep(lower(first));
+    else if (state == State::Number)
+        keep(first);
+    hex_ = false;
+    gamma_ = false;
+    gammaMatched_ = 0;
+}
+
+// A byte at offset_ with nothing open.
+void Lexer::idle(char c) {
+    switch (c) {
+    case ' ':
+    case '\t':
+        return;
+    case '\n':
+        breakLine(offset_, offset_ + 1);
+        return;
+    case '\r':
+        state_ = State::AfterCr;
+        start_ = offset_;
+        return;
+    case '\0':
+        startToken(State::Ignored, c);
+        return;
+    case '#':
+        startToken(State::Comment, c);
+        return;
+    case '"':
+        startToken(State::String, c);
+        return;
+    case ',':
+        startToken(State::AfterComma, c);
+        return;
+    case '-':
+        startToken(State::AfterDash, c);
+        return;
+    default:
+        startToken(isDigit(c) ? State::Number : State::Word, c);
+    }
+}
+
+// The same, where a CR can look at the byte after it: a line break is told at once, when its
+// end is known, so that the next line starts at a line start.
+void Lexer::idleAt(char c, const char *rest, const char *end, std::size_t &used) {
+    if (c != '\r' || rest == end) {
+        idle(c);
+    } else if (*rest == '\n') {
+        breakLine(offset_, offset_ + 2);
+        ++used;
+        ++offset_;
+    } else {
+        breakLine(offset_, offset_ + 1);
+    }
+}
+
+// The byte c at offset_; the bytes after it, up to end, start at rest.
+void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
+    switch (state_) {
+    case State::Idle:
+        idleAt(c, rest, end, used);
+        break;
+    case State::Word:
+        if (endsWord(c)) {
+            emit(TokenKind::Word);
+            idleAt(c, rest, end, used);
+        } else if (c != '_') {
+            keep(lower(c));
+        }
+        break;
+    case State::Number:
+        if (text_.size() == 1 && text_[0] == '0' && (c == 'x' || c == 'X'))
+            hex_ = true;
+        if (isDigit(c) || c == '.' || c == 'x' || c == 'X' || (hex_ && isHexLetter(c))) {
+            keep(c);
+        } else {
+            emit(TokenKind::Number);
+            idleAt(c, rest, end, used);
+        }
+        break;
+    case State::String:
+        if (c == '"') {
+            ++offset_;
+            emit(TokenKind::String);
+            --offset_;
+        } else if (c == '\n' || c == '\r' || c == '\0') {
+            emit(TokenKind::String);
+            idleAt(c, rest, end, used);
+        } else {
+            // The rest of a long name in one go.
+            const char *stop = rest;
+            while (stop < end && *stop != '"' && *stop != '\n' && *stop != '\r' && *stop != '\0')
+                ++stop;
+            keep(c);
+            const std::size_t room = kMaxText - std::min(kMaxText, text_.size());
+            const std::size_t run = std::size_t(stop - rest);
+            text_.append(rest, std::min(room, run));
+            cut_ = cut_ || run > room;
+            used += run;
+            offset_ += off_t(run);
+        }
+        break;
+    case State::Comment:
+    case State::Ignored:
+        endComment();
+        idleAt(c, rest, end, used);
+        break;
+    case State::AfterCr:
+        state_ = State::Idle;
+        if (c == '\n') {
+            breakLine(start_, offset_ + 1);
+        } else {
+            breakLine(start_, start_ + 1);
+            idleAt(c, rest, end, used);
+        }
+        break;
+    case State::AfterComma:
+    case State::AfterDash:
+        if (isLetter(c)) { // "-hsync" is a word
+            const char first = state_ == State::AfterComma ? ',' : '-';
+            state_ = State::Word;
+            keep(first);
+            if (c != '_')
+                keep(lower(c));
+        } else {
+            const off_t here = offset_;
+            offset_ = start_ + 1;
+            emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
+            offset_ = here;
+            idleAt(c, rest, end, used);
+        }
+        break;
+    }
+}
+
+// How many bytes from `at` the open comment (or ignored rest of a line) goes on for.
+std::size_t Lexer::commentRun(const char *at, const char *end) {
+    const char *stop = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+    if (!stop)
+        stop = end;
+    if (state_ == State::Comment) {
+        for (const char terminator : {'\r', '\0'})
+            if (const void *found = std::memchr(at, terminator, std::size_t(stop - at)))
+                stop = static_cast<const char *>(found);
+        if (!gamma_) {
+            // A "Gamma" that began before this run, then one inside it, then what its end
+            // may begin.
+            const std::size_t head =
+                std::min<std::size_t>(kGamma.size() - 1, std::size_t(stop - at));
+            gammaMatched_ = matchGamma(gammaMatched_, at, at + head);
+            gamma_ = gammaMatched_ == kGamma.size() ||
+                     memmem(at, std::size_t(stop - at), kGamma.data(), kGamma.size()) != nullptr;
+            if (!gamma_ && std::size_t(stop - at) > head)
+                gammaMatched_ = matchGamma(0, stop - head, stop);
+        }
+    }
+    return std::size_t(stop - at);
+}
+
+std::size_t Lexer::feed(const char *data, std::size_t size, bool stopAtLineStart) {
+    std::size_t used = 0;
+    while (used < size) {
+        if (state_ == State::Comment || state_ == State::Ignored) {
+            const std::size_t run = commentRun(data + used, data + size);
+            used += run;
+            offset_ += off_t(run);
+            if (used == size)
+                break;
+        }
+        const char c = data[used++];
+        take(c, data + used, data + size, used);
+        ++offset_;
+        if (stopAtLineStart && atLineStart())
+            break;
+    }
+    return used;
+}
+
+void Lexer::finish() {
+    switch (state_) {
+    case State::Idle:
+        break;
+    case State::Word:
+        emit(TokenKind::Word);
+        break;
+    case State::Number:
+        emit(TokenKind::Number);
+        break;
+    case State::String:
+        emit(TokenKind::String);
+        break;
+    case State::Comment:
+    case State::Ignored:
+        endComment();
+        break;
+    case State::AfterCr:
+        state_ = State::Idle;
+        breakLine(start_, start_ + 1);
+        break;
+    case State::AfterComma:
+    case State::AfterDash: {
+        const off_t here = offset_;
+        offset_ = start_ + 1;
+        emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
+        offset_ = here;
+        break;
+    }
+    }
+}
+
+} // namespace config

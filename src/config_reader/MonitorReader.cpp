@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "config_reader/MonitorReader.h"
+
+#include "config_reader/NameKey.h"
+
+#include <string_view>
+
+namespace config {
+
+namespace {
+bool isWord(const Token &token, std::string_view key) {
+    return token.kind == TokenKind::Word && !token.cut && token.text == key;
+}
+
+// The flags a ModeLine entry may end with; HSkew and VScan take a number each.
+bool isModeLineFlag(const Token &token) {
+    static constexpr std::string_view kFlags[] = {
+        "interlace", "+hsync",    "-hsync",     "+vsync", "-vsync", "+csync", "-csync",
+        "csync",     "composite", "doublescan", "bcast",  "hskew",  "vscan"};
+    if (token.kind != TokenKind::Word || token.cut)
+        return false;
+    for (std::string_view flag : kFlags)
+        if (token.text == flag)
+            return true;
+    return false;
+}
+
+std::optional<Name> nameOf(const Token &token) {
+    if (token.kind != TokenKind::String || token.cut)
+        return std::nullopt;
+    return Name{std::string(token.text), nameKey(token.text)};
+}
+} // namespace
+
+// Whether the token is one more of the entry being read, by the grammar of its keyword.
+bool MonitorReader::continues(const Token &token) const {
+    const TokenKind kind = token.kind;
+    switch (expect_) {
+    case Expect::Entry:
+        return false;
+    case Expect::Identifier:
+    case Expect::String:
+    case Expect::OptionName:
+    case Expect::OptionValue:
+    case Expect::ModeLineName:
+        return kind == TokenKind::String;
+    case Expect::Size1:
+    case Expect::Size2:
+    case Expect::RangeLow:
+    case Expect::RangeHigh:
+    case Expect::AfterComma:
+    case Expect::Gamma1:
+    case Expect::Gamma2:
+    case Expect::Gamma3:
+    case Expect::ModeLineNumbers:
+    case Expect::ModeLineFlagNumber:
+        return kind == TokenKind::Number;
+    case Expect::AfterLow:
+        return kind == TokenKind::Comma || kind == TokenKind::Dash;
+    case Expect::AfterHigh:
+        return kind == TokenKind::Comma;
+    case Expect::ModeLineFlags:
+        return isModeLineFlag(token);
+    case Expect::ModeBlock:
+        return true;
+    case Expect::Unknown:
+        return kind != TokenKind::Word;
+    }
+    return false;
+}
+
+// A token that starts an entry.
+void MonitorReader::startEntry(const Token &token) {
+    gammaEntry_ = false;
+    if (token.kind != TokenKind::Word || token.cut) {
+        expect_ = Expect::Unknown;
+        return;
+    }
+    const std::string_view key = token.text;
+    if (key == "identifier") {
+        expect_ = Expect::Identifier;
+        if (!afterIdentifier_.active)
+            afterIdentifier_ = {true, false, std::nullopt, {}};
+    } else if (key == "vendorname" || key == "modelname" || key == "usemodes") {
+        expect_ = Expect::String;
+    } else if (key == "option") {
+        expect_ = Expect::OptionName;
+    } else if (key == "displaysize") {
+        expect_ = Expect::Size1;
+    } else if (key == "horizsync" || key == "vertrefresh") {
+        expect_ = Expect::RangeLow;
+        if (key == "vertrefresh" && !vertRefreshSeen_) {
+            vertRefreshSeen_ = true;
+            afterVertRefresh_ = {true, false, std::nullopt, {}};
+        }
+    } else if (key == "gamma") {
+        expect_ = Expect::Gamma1;
+        gammaEntry_ = true;
+    } else if (key == "modeline") {
+        expect_ = Expect::ModeLineName;
+    } else if (key == "mode") {
+        expect_ = Expect::ModeBlock;
+    } else {
+        expect_ = Expect::Unknown;
+    }
+}
+
+// A token that the entry being read takes.
+void MonitorReader::advance(const Token &token) {
+    switch (expect_) {
+    case Expect::Identifier:
+        if (!identifier_)
+            identifier_ = nameOf(token);
+        expect_ = Expect::Entry;
+        break;
+    case Expect::String:
+    case Expect::OptionValue:
+    case Expect::Size2:
+    case Expect::Gamma3:
+        expect_ = Expect::Entry;
+        break;
+    case Expect::OptionName:
+        expect_ = Expect::OptionValue;
+        break;
+    case Expect::Size1:
+        expect_ = Expect::Size2;
+        break;
+    case Expect::RangeLow:
+    case Expect::AfterComma:
+        expect_ = Expect::AfterLow;
+        break;
+    case Expect::AfterLow:
+        expect_ = token.kind == TokenKind::Comma ? Expect::AfterComma : Expect::RangeHigh;
+        break;
+    case Expect::RangeHigh:
+        expect_ = Expect::AfterHigh;
+        break;
+    case Expect::AfterHigh:
+        expect_ = Expect::AfterComma;
+        break;
+    case Expect::Gamma1:
+        expect_ = Expect::Gamma2;
+        break;
+    case Expect::Gamma2:
+        expect_ = Expect::Gamma3;
+        break;
+    case Expect::ModeLineName:
+        expect_ = Expect::ModeLineNumbers;
+        numbersLeft_ = 9;
+        break;
+    case Expect::ModeLineNumbers:
+        if (--numbersLeft_ == 0)
+            expect_ = Expect::ModeLineFlags;
+        break;
+    case Expect::ModeLineFlags:
+        if (isWord(token, "hskew") || isWord(token, "vscan"))
+            expect_ = Expect::ModeLineFlagNumber;
+        break;
+    case Expect::ModeLineFlagNumber:
+        expect_ = Expect::ModeLineFlags;
+        break;
+    case Expect::ModeBlock:
+        if (isWord(token, "endmode"))
+            expect_ = Expect::Entry;
+        break;
+    case Expect::Entry:
+    case Expect::Unknown:
+        break;
+    }
+}
+
+void MonitorReader::accept(PlaceFinder &finder, GammaPlace place) {
+    finder.done = true;
+    finder.found = place;
+}
+
+// A line end that no entry goes on past is where a Gamma line can follow an entry: it is one
+// when the next token starts an entry.
+void MonitorReader::updateFinders(bool continued) {
+    for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_}) {
+        if (!finder->active || finder->done)
+            continue;
+        if (!continued && finder->candidate)
+            accept(*finder, {*finder->candidate, false});
+        else if (continued)
+            finder->candidate.reset();
+    }
+}
+
+bool MonitorReader::token(const Token &token) {
+    const bool continued = continues(token);
+    updateFinders(continued);
+    if (continued)
+        advance(token);
+    else
+        startEntry(token);
+    return gammaEntry_;
+}
+
+void MonitorReader::lineEnded(off_t end) {
+    for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_})
+        if (finder->active && !finder->done && !finder->candidate)
+            finder->candidate = end;
+}
+
+void MonitorReader::endSection(const Token &endSection) {
+    for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_})
+        if (finder->active && !finder->done)
+            accept(*finder, finder->candidate ? GammaPlace{*finder->candidate, false}
+                                              : GammaPlace{endSection.begin, true});
+}
+
+void MonitorReader::endOfFile(off_t at, bool lineBreakBefore) {
+    for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_})
+        if (finder->active && !finder->done)
+            accept(*finder, finder->candidate ? GammaPlace{*finder->candidate, false}
+                                              : GammaPlace{at, !lineBreakBefore});
+}
+
+void MonitorReader::skipped(bool tokensMissed) {
+    if (!tokensMissed)
+        return;
+    if (expect_ != Expect::ModeBlock)
+        expect_ = Expect::Unknown;
+    gammaEntry_ = false;
+}
+
+SkipMode MonitorReader::skipMode() const {
+    SkipMode mode;
+    // Comment lines about gamma matter until the Gamma line's place is known.
+    mode.gammaComments = !afterVertRefresh_.done;
+    const bool placePending = (afterIdentifier_.active && !afterIdentifier_.done) ||
+                              (afterVertRefresh_.active && !afterVertRefresh_.done);
+    const bool entryPending = expect_ == Expect::Gamma1 || expect_ == Expect::Gamma2 ||
+                              expect_ == Expect::Gamma3 ||
+                              (expect_ == Expect::Identifier && !identifier_);
+    if (placePending || entryPending)
+        mode.words = SoughtWords::All;
+    else
+        mode.words = afterVertRefresh_.done && identifier_ ? SoughtWords::GammaOrEnd
+                                                           : SoughtWords::MonitorWords;
+    return mode;
+}
+
+std::optional<GammaPlace> MonitorReader::place() const {
+    if (afterVertRefresh_.done)
+        return afterVertRefresh_.found;
+    if (afterIdentifier_.done)
+        return afterIdentifier_.found;
+    return std::nullopt;
+}
+
+} // namespace config

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "config_reader/ConfigIndex.h"
+#include "config_reader/Lexer.h"
+#include "config_reader/LineSkip.h"
+
+#include <optional>
+
+namespace config {
+
+// Reads a Monitor section's entries as the server's parser takes them, token after token: which
+// tokens belong to a Gamma entry, its Identifier, and where a Gamma line can go: right after
+// the line that holds the last token of its first VertRefresh entry, else of its Identifier
+// entry, at a line end that no entry goes on past.
+class MonitorReader {
+public:
+    explicit MonitorReader(off_t begin) : begin_(begin) {}
+
+    // A token of the section before its end. True when it belongs to a Gamma entry.
+    bool token(const Token &token);
+    // A line of the section ended at `end`, after its line break.
+    void lineEnded(off_t end);
+    // The section ended: at its "EndSection" token, or at the end of the file.
+    void endSection(const Token &endSection);
+    void endOfFile(off_t at, bool lineBreakBefore);
+    // Lines were passed over unread; `tokensMissed`: they may have held tokens (the mode passed
+    // over lines without the words it seeks, not only comment lines).
+    void skipped(bool tokensMissed);
+
+    // Nothing the section's next lines hold can matter unless they hold a word the mode seeks.
+    SkipMode skipMode() const;
+
+    const std::optional<Name> &identifier() const { return identifier_; }
+    // Once the section has ended: where the Gamma line goes.
+    std::optional<GammaPlace> place() const;
+    off_t begin() const { return begin_; }
+
+private:
+    enum class Expect {
+        Entry,
+        Identifier,
+        String,
+        OptionName,
+        OptionValue,
+        Size1,
+        Size2,
+        RangeLow,
+        AfterLow,
+        RangeHigh,
+        AfterHigh,
+        AfterComma,
+        Gamma1,
+        Gamma2,
+        Gamma3,
+        ModeLineName,
+        ModeLineNumbers,
+        ModeLineFlags,
+        ModeLineFlagNumber,
+        ModeBlock,
+        Unknown,
+    };
+
+    // Where a Gamma line can follow an entry, found as the tokens after it come.
+    struct PlaceFinder {
+        bool active = false;
+        bool done = false;
+        std::optional<off_t> candidate; // the line start after its last token
+        GammaPlace found;
+    };
+
+    bool continues(const Token &token) const;
+    void startEntry(const Token &token);
+    void advance(const Token &token);
+    void updateFinders(bool continued);
+    void accept(PlaceFinder &finder, GammaPlace place);
+
+    off_t begin_;
+    Expect expect_ = Expect::Entry;
+    int numbersLeft_ = 0;
+    bool gammaEntry_ = false; // the entry being read is a Gamma entry
+    std::optional<Name> identifier_;
+    bool vertRefreshSeen_ = false;
+    PlaceFinder afterIdentifier_, afterVertRefresh_;
+};
+
+} // namespace config

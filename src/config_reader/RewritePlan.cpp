@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "config_reader/RewritePlan.h"
+
+#include "gamma_values/CNumericLocale.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace config {
+
+std::string gammaLine(gammactl::GammaTriple triple) {
+    const gammactl::CNumericLocale numbersWithFullStop;
+    char line[160];
+    std::snprintf(line, sizeof line, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(triple.red),
+                  double(triple.green), double(triple.blue));
+    return line;
+}
+
+RewritePlan planForSection(const MonitorSection &section, const std::string &line) {
+    RewritePlan plan;
+    const GammaPlace place = section.place.value_or(GammaPlace{section.end, true});
+    plan.insertion = {place.at, place.at, (place.lineBreakFirst ? "\n" : "") + line};
+    if (section.overflowed)
+        plan.rescan = &section;
+    else
+        plan.removals = section.removals;
+    return plan;
+}
+
+RewritePlan planNewSection(const ConfigIndex &index, const std::string &identifier,
+                           const std::string &line) {
+    RewritePlan plan;
+    plan.insertion.begin = plan.insertion.end = index.size;
+    plan.insertion.text = std::string(index.endsInLineBreak ? "" : "\n") +
+                          "Section \"Monitor\"\n\tIdentifier\t\"" + identifier + "\"\n" + line +
+                          "EndSection\n";
+    return plan;
+}
+
+namespace {
+// Puts the insertion in its place among removals that come in order.
+class InOrder {
+public:
+    InOrder(const Edit &insertion, const std::function<void(const Edit &)> &apply)
+        : insertion_(insertion), apply_(apply) {}
+    void removal(const Edit &edit) {
+        if (!inserted_ && edit.begin >= insertion_.begin)
+            insert();
+        apply_(edit);
+    }
+    void finish() {
+        if (!inserted_)
+            insert();
+    }
+
+private:
+    void insert() {
+        inserted_ = true;
+        apply_(insertion_);
+    }
+    const Edit &insertion_;
+    const std::function<void(const Edit &)> &apply_;
+    bool inserted_ = false;
+};
+} // namespace
+
+bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)> &apply,
+                 const std::function<bool(ConfigScanner &, off_t, off_t)> &rescan) {
+    InOrder edits(plan.insertion, apply);
+    if (plan.rescan) {
+        ScanOptions options;
+        options.knownPlace = GammaPlace{plan.insertion.begin, false};
+        options.change = [&edits](const Edit &edit) { edits.removal(edit); };
+        ConfigScanner scanner(std::move(options), plan.rescan->begin);
+        if (!rescan(scanner, plan.rescan->begin, plan.rescan->end))
+            return false;
+        scanner.finish();
+    } else {
+        for (const Edit &edit : plan.removals)
+            edits.removal(edit);
+    }
+    edits.finish();
+    return true;
+}
+
+std::string applyEdits(std::string_view text, const std::vector<Edit> &edits) {
+    std::string out;
+    out.reserve(text.size() + 64);
+    off_t at = 0;
+    for (const Edit &edit : edits) {
+        out.append(text.substr(std::size_t(at), std::size_t(edit.begin - at)));
+        out += edit.text;
+        at = edit.end;
+    }
+    out.append(text.substr(std::size_t(at)));
+    return out;
+}
+
+TextRewrite rewriteText(std::string_view text, gammactl::GammaTriple triple, std::size_t blockSize,
+                        std::size_t maxChanges, std::optional<std::string_view> output) {
+    ScanOptions options;
+    options.maxChanges = maxChanges;
+    options.outputOptions = output.has_value();
+    const ConfigIndex index = scanConfiguration(text, blockSize, options);
+    TextRewrite rewrite;
+    const TargetSearch search = findScreenTarget(index);
+    rewrite.result = search.result;
+    rewrite.dependsOnSeat = search.dependsOnSeat;
+    const std::string line = gammaLine(triple);
+    RewritePlan plan;
+    if (output) {
+        const OutputTarget target = findOutputTarget(index, *output);
+        plan = target.target ? planForSection(*target.target, line)
+                             : planNewSection(index, target.identifier, line);
+        rewrite.section = target.identifier;
+    } else if (search.result == TargetSearch::Result::Found) {
+        plan = planForSection(*search.target, line);
+        rewrite.section = search.target->identifier.written;
+    } else {
+        return rewrite;
+    }
+    std::vector<Edit> edits;
+    forEachEdit(
+        plan, [&edits](const Edit &edit) { edits.push_back(edit); },
+        [text, blockSize](ConfigScanner &scanner, off_t begin, off_t end) {
+            for (off_t at = begin; at < end; at += off_t(blockSize))
+                scanner.feed(text.data() + at,
+                             std::size_t(std::min<off_t>(off_t(blockSize), end - at)));
+            return true;
+        });
+    rewrite.text = applyEdits(text, edits);
+    return rewrite;
+}
+
+} // namespace config

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "config_reader/ConfigIndex.h"
+#include "config_reader/ConfigScanner.h"
+#include "config_reader/TargetChoice.h"
+#include "gamma_values/GammaTriple.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace config {
+
+// The Gamma line of a save: "\tGamma\t\t%0.3f %0.3f %0.3f\n" with the triple, in C notation.
+std::string gammaLine(gammactl::GammaTriple triple);
+
+// What a save changes in a configuration, as edits in the order of the bytes: the Gamma line put
+// in, and the old gamma settings taken out. Where the section kept too many to list
+// (`rescan`), they are found again by reading its bytes once more, with a scanner set up by
+// rescanOptions.
+struct RewritePlan {
+    Edit insertion;
+    std::vector<Edit> removals;
+    const MonitorSection *rescan = nullptr;
+};
+
+// The plan for putting the Gamma line into an existing Monitor section.
+RewritePlan planForSection(const MonitorSection &section, const std::string &line);
+
+// The plan for a new Monitor section of the identifier, with the Gamma line, at the end of the
+// file: nothing else changes.
+RewritePlan planNewSection(const ConfigIndex &index, const std::string &identifier,
+                           const std::string &line);
+
+// Hands the plan's edits, in order, to `apply`: the insertion among the removals, found again
+// where the section is to be read once more. `rescan` then reads [begin, end) of the
+// configuration into the scanner it is given; false when it could not.
+bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)> &apply,
+                 const std::function<bool(ConfigScanner &, off_t begin, off_t end)> &rescan);
+
+// The configuration with the edits made; `edits` in order, not overlapping.
+std::string applyEdits(std::string_view text, const std::vector<Edit> &edits);
+
+// The whole rewrite of a configuration in memory, as a save makes it: read in blocks of the
+// given size, the Gamma line for the screen's Monitor section, or for one RandR output's when
+// `output` is given. Nothing when the X server would use no Monitor section's gamma.
+struct TextRewrite {
+    TargetSearch::Result result = TargetSearch::Result::NoScreen;
+    std::string section; // the Identifier of the section that takes the line
+    bool dependsOnSeat = false;
+    std::optional<std::string> text;
+};
+TextRewrite rewriteText(std::string_view text, gammactl::GammaTriple triple,
+                        std::size_t blockSize = 1 << 20, std::size_t maxChanges = 4096,
+                        std::optional<std::string_view> output = std::nullopt);
+
+} // namespace config

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include "config_reader/TargetChoice.h"
+
+#include "config_reader/NameKey.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace config {
+
+namespace {
+template <typename Section> bool forSeat(const Section &section, bool &dependsOnSeat) {
+    if (!section.matchSeat)
+        return true;
+    dependsOnSeat = true;
+    return section.matchSeat->key == nameKey(kSeat);
+}
+
+template <typename Section>
+const Section *named(const std::vector<Section> &sections, const std::string &key) {
+    for (const Section &section : sections)
+        if (section.identifier && section.identifier->key == key)
+            return &section;
+    return nullptr;
+}
+
+const ScreenSection *firstScreenForSeat(const ConfigIndex &index, bool &dependsOnSeat) {
+    for (const ScreenSection &screen : index.screens)
+        if (forSeat(screen, dependsOnSeat))
+            return &screen;
+    return nullptr;
+}
+
+// The layout's screen 0: the entries in the order of their numbers, an entry without one
+// numbered by its place.
+const LayoutScreen &screenZero(const LayoutSection &layout) {
+    std::vector<std::size_t> order(layout.screens.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto number = [&layout](std::size_t i) { return layout.screens[i].number.value_or(i); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&number](std::size_t a, std::size_t b) { return number(a) < number(b); });
+    return layout.screens[order.front()];
+}
+
+// The Screen section of the server's first screen; null, with the reason in `search`, where
+// there is none.
+const ScreenSection *chooseScreen(const ConfigIndex &index, TargetSearch &search) {
+    using Result = TargetSearch::Result;
+    const auto &layouts = index.layouts;
+    auto layout = layouts.begin();
+    while (layout != layouts.end() && !forSeat(*layout, search.dependsOnSeat))
+        ++layout;
+    if (layout != layouts.end() && index.defaultLayout) {
+        const std::string &wanted = index.defaultLayout->key;
+        const auto found =
+            std::find_if(layout, layouts.end(), [&wanted](const LayoutSection &candidate) {
+                return candidate.identifier && candidate.identifier->key == wanted;
+            });
+        if (found == layouts.end()) {
+            search.result = Result::LayoutNotFound;
+            search.layout = index.defaultLayout->written;
+            return nullptr;
+        }
+        layout = found;
+    }
+    const ScreenSection *screen = nullptr;
+    if (layout == layouts.end() || layout->screens.empty()) {
+        screen = firstScreenForSeat(index, search.dependsOnSeat);
+        if (!screen) {
+            search.result = Result::NoScreen;
+            return nullptr;
+        }
+    } else {
+        const LayoutScreen &zero = screenZero(*layout);
+        screen = named(index.screens, zero.name.key);
+        if (!screen) {
+            search.result = Result::ScreenNotFound;
+            search.layout = layout->identifier ? layout->identifier->written : std::string();
+            search.screen = zero.name.written;
+            return nullptr;
+        }
+    }
+    search.screen = screen->identifier ? screen->identifier->written : std::string();
+    return screen;
+}
+
+const MonitorSection *monitorNamed(const ConfigIndex &index, const std::string &key) {
+    for (const MonitorSection &monitor : index.monitors)
+        if (monitor.identifier.key == key)
+            return &monitor;
+    return nullptr;
+}
+
+const Name *monitorOption(const std::vector<OptionEntry> &options, const std::string &key) {
+    for (const OptionEntry &option : options)
+        if (option.name.key == key)
+            return &option.value;
+    return nullptr;
+}
+} // namespace
+
+TargetSearch findScreenTarget(const ConfigIndex &index) {
+    using Result = TargetSearch::Result;
+    TargetSearch search;
+    const ScreenSection *screen = chooseScreen(index, search);
+    if (!screen)
+        return search;
+    search.screenSection = screen;
+    if (!screen->monitor) {
+        search.result = Result::ScreenWithoutMonitor;
+        return search;
+    }
+    search.monitor = screen->monitor->written;
+    search.target = monitorNamed(index, screen->monitor->key);
+    search.result = search.target ? Result::Found : Result::MonitorNotFound;
+    return search;
+}
+
+OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output) {
+    TargetSearch search;
+    const ScreenSection *screen = chooseScreen(index, search);
+    const DeviceSection *device = nullptr;
+    if (screen && screen->device)
+        device = named(index.devices, screen->device->key);
+    else if (!index.devices.empty())
+        device = &index.devices.front();
+    const std::string optionKey = nameKey("monitor-" + std::string(output));
+    const Name *named = screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
+    if (!named && device)
+        named = monitorOption(device->monitorOptions, optionKey);
+    OutputTarget target;
+    target.namedByOption = named != nullptr;
+    target.identifier = named ? named->written : std::string(output);
+    target.target = monitorNamed(index, named ? named->key : nameKey(output));
+    if (target.target)
+        target.identifier = target.target->identifier.written;
+    return target;
+}
+
+} // namespace config

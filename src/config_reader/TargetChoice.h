@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "config_reader/ConfigIndex.h"
+
+#include <string>
+#include <string_view>
+
+namespace config {
+
+// The seat the X server is taken to run for: the one display managers start it for.
+inline constexpr std::string_view kSeat = "seat0";
+
+// Which Monitor section the X server takes its first screen's gamma from, as Xorg 21.1 finds it:
+//  - the layout: among the ServerLayout sections, the first whose MatchSeat (if any) names the
+//    seat; a ServerFlags section's DefaultServerLayout option then names one, looked for from
+//    that one on; without a layout, the screen is the first Screen section for the seat;
+//  - the layout's screen 0: its Screen entries numbered as written (an entry without a number
+//    takes its place in the list), the lowest first, the earlier of two alike; a layout without
+//    Screen entries takes the first Screen section for the seat;
+//  - that Screen section's last Monitor entry names the Monitor section, the first with that
+//    Identifier.
+// Names match as the server matches them (see nameKey).
+struct TargetSearch {
+    enum class Result {
+        Found,
+        NoScreen,             // no Screen section for the seat: the server uses a default monitor
+        ScreenWithoutMonitor, // `screen` has no Monitor entry: the same
+        ScreenNotFound,       // the layout names a `screen` that is not there: it would not start
+        MonitorNotFound,      // `screen` names a `monitor` that no Monitor section is
+        LayoutNotFound,       // DefaultServerLayout names a `layout` the server does not find
+    };
+    Result result = Result::NoScreen;
+    const MonitorSection *target = nullptr; // for Found
+    const ScreenSection *screenSection = nullptr;
+    std::string layout, screen, monitor; // as written
+    // A section with a MatchSeat entry was passed over or taken: the choice holds for the seat.
+    bool dependsOnSeat = false;
+};
+
+TargetSearch findScreenTarget(const ConfigIndex &index);
+
+// Which Monitor section the X server gives one RandR output's own gamma from: the one named by
+// the "Monitor-<output>" option of the screen's Screen section, else of its Device section (the
+// one it names, else the first); without such an option, the one whose Identifier is the output's
+// name. `target` is null where there is none: then a section of that `identifier` is to be made.
+struct OutputTarget {
+    const MonitorSection *target = nullptr;
+    std::string identifier;
+    bool namedByOption = false;
+};
+
+OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output);
+
+} // namespace config

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "config_reader/ConfigIndex.h"
+
+#include <sys/types.h>
+
+namespace config {
+
+// Writes the new file from the configuration with a save's edits, in order: the bytes between
+// them are copied by the kernel (copy_file_range) where the file system lets it, else read and
+// written; every few MiB the kernel is asked to start writing the new file to the disk, so that
+// the sync at the end of a large save finds little left to do.
+class EditedCopy {
+public:
+    EditedCopy(int configFd, int newFd) : in_(configFd), out_(newFd) {}
+
+    // Copies the configuration up to the edit, writes its text, and goes on after it.
+    bool apply(const Edit &edit);
+    // Copies the rest of the configuration, up to `size`, and syncs the new file to the disk.
+    bool finish(off_t size);
+
+    // After a failure: the error number, and whether reading the configuration failed (rather
+    // than writing the new file). A configuration that ended before `size` has changed.
+    int error() const { return error_; }
+    bool readFailed() const { return readFailed_; }
+    bool configEndedEarly() const { return endedEarly_; }
+
+private:
+    bool copyTo(off_t end);
+    bool copyByReading(off_t end);
+    bool write(const char *data, std::size_t size);
+    bool failRead(int error);
+    bool failWrite(int error);
+    void startWriteback();
+
+    int in_, out_;
+    off_t at_ = 0;      // the next byte of the configuration to copy
+    off_t written_ = 0; // bytes written to the new file
+    off_t writebackFrom_ = 0;
+    bool kernelCopies_ = true;
+    int error_ = 0;
+    bool readFailed_ = false;
+    bool endedEarly_ = false;
+};
+
+} // namespace config

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// Which Monitor section the X server takes the screen's gamma from, as Xorg 21.1 chooses it for
+// seat0: a table of layouts, seats, screen numbers and ServerFlags, each checked through every
+// block size.
+#include "config_reader/TargetChoice.h"
+#include "config_reader/ConfigScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Result = config::TargetSearch::Result;
+
+std::string monitor(const std::string &name) {
+    return "Section \"Monitor\"\n\tIdentifier \"" + name + "\"\nEndSection\n";
+}
+
+std::string screen(const std::string &name, const std::string &monitorName,
+                   const std::string &more = "") {
+    return "Section \"Screen\"\n\tIdentifier \"" + name + "\"\n\tMonitor \"" + monitorName +
+           "\"\n" + more + "EndSection\n";
+}
+
+std::string layout(const std::string &name, const std::string &entries) {
+    return "Section \"ServerLayout\"\n\tIdentifier \"" + name + "\"\n" + entries + "EndSection\n";
+}
+
+std::string flags(const std::string &entries) {
+    return "Section \"ServerFlags\"\n" + entries + "EndSection\n";
+}
+
+const std::string kMonitors = monitor("ma") + monitor("mb") + monitor("mc");
+const std::string kScreens = screen("SA", "ma") + screen("SB", "mb") + screen("SC", "mc");
+const std::string kSeat1 = "\tMatchSeat \"seat1\"\n";
+
+struct ChoiceCase {
+    const char *name;
+    std::string config;
+    Result result;
+    std::string names; // the Monitor section's Identifier; for a refusal, the layout or screen
+    bool dependsOnSeat;
+};
+
+void PrintTo(const ChoiceCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Choice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(Choice, IsTheServers) {
+    const ChoiceCase &c = GetParam();
+    for (std::size_t blockSize : {1, 5, 64, 1 << 20}) {
+        const config::ConfigIndex index = config::scanConfiguration(c.config, blockSize);
+        const config::TargetSearch search = config::findScreenTarget(index);
+        ASSERT_EQ(search.result, c.result) << "block size " << blockSize;
+        const std::string named = search.result == Result::Found ? search.target->identifier.written
+                                  : search.result == Result::ScreenNotFound ? search.screen
+                                                                            : search.layout;
+        EXPECT_EQ(named, c.names);
+        EXPECT_EQ(search.dependsOnSeat, c.dependsOnSeat);
+    }
+}
+
+const ChoiceCase kChoices[] = {
+    {"WithoutALayoutTheFirstScreen", kMonitors + kScreens, Result::Found, "ma", false},
+    {"TheLayoutsScreen", kMonitors + kScreens + layout("L", "\tScreen \"SB\"\n"), Result::Found,
+     "mb", false},
+    {"TheFirstLayout",
+     kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") + layout("L2", "\tScreen \"SB\"\n"),
+     Result::Found, "mc", false},
+    {"DefaultServerLayoutInAnotherSpelling",
+     flags("\tOption \"default_server layout\" \"L_2\"\n") + kMonitors + kScreens +
+         layout("L1", "\tScreen \"SC\"\n") + layout("l2", "\tScreen \"SB\"\n"),
+     Result::Found, "mb", false},
+    {"DefaultServerLayoutNamingNothingStopsTheServer",
+     flags("\tOption \"DefaultServerLayout\" \"nowhere\"\n") + kMonitors + kScreens +
+         layout("L1", "\tScreen \"SC\"\n"),
+     Result::LayoutNotFound, "nowhere", false},
+    {"ALaterServerFlagsSectionReplacesAnEarlier",
+     flags("\tOption \"DefaultServerLayout\" \"L2\"\n") + flags("\tOption \"DPMS\" \"on\"\n") +
+         kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") +
+         layout("L2", "\tScreen \"SB\"\n"),
+     Result::Found, "mc", false},
+    {"TheFirstDefaultServerLayoutOfASectionCounts",
+     flags("\tOption \"DefaultServerLayout\" \"L2\"\n\tOption \"DefaultServerLayout\" \"L1\"\n") +
+         kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") +
+         layout("L2", "\tScreen \"SB\"\n"),
+     Result::Found, "mb", false},
+    {"DefaultServerLayoutWithoutAValueCountsForNothing",
+     flags("\tOption \"DefaultServerLayout\"\n") + kMonitors + kScreens +
+         layout("L1", "\tScreen \"SC\"\n") + layout("L2", "\tScreen \"SB\"\n"),
+     Result::Found, "mc", false},
+    {"ALayoutForAnotherSeatIsPassedOver",
+     kMonitors + kScreens + layout("L1", kSeat1 + "\tScreen \"SC\"\n") +
+         layout("L2", "\tScreen \"SB\"\n"),
+     Result::Found, "mb", true},
+    {"ALayoutForSeat0InAnotherSpellingIsTaken",
+     kMonitors + kScreens + layout("L1", "\tMatchSeat \"SEAT_0\"\n\tScreen \"SC\"\n") +
+         layout("L2", "\tScreen \"SB\"\n"),
+     Result::Found, "mc", true},
+    {"DefaultServerLayoutIsLookedForFromTheFirstLayoutForTheSeat",
+     flags("\tOption \"DefaultServerLayout\" \"L1\"\n") + kMonitors + kScreens +
+         layout("L1", kSeat1 + "\tScreen \"SC\"\n") + layout("L2", "\tScreen \"SB\"\n"),
+     Result::LayoutNotFound, "L1", true},
+    {"DefaultServerLayoutMayNameALaterLayoutOfAnotherSeat",
+     flags("\tOption \"DefaultServerLayout\" \"L2\"\n") + kMonitors + kScreens +
+         layout("L1", "\tScreen \"SC\"\n") + layout("L2", kSeat1 + "\tScreen \"SB\"\n"),
+     Result::Found, "mb", false},
+    {"WithEveryLayoutForAnotherSeatTheFirstScreenForTheSeat",
+     flags("\tOption \"DefaultServerLayout\" \"L1\"\n") + kMonitors + screen("SA", "ma", kSeat1) +
+         screen("SB", "mb") + layout("L1", kSeat1 + "\tScreen \"SA\"\n"),
+     Result::Found, "mb", true},
+    {"AScreenForAnotherSeatIsPassedOverWithoutALayout",
+     kMonitors + screen("SA", "ma", kSeat1) + screen("SB", "mb"), Result::Found, "mb", true},
+    {"ALayoutTakesItsScreenWhateverItsSeat",
+     kMonitors + screen("SA", "ma", kSeat1) + screen("SB", "mb") + layout("L", "\tScreen \"SA\"\n"),
+     Result::Found, "ma", false},
+    {"ALayoutWithoutScreensTakesTheFirstScreenForTheSeat",
+     kMonitors + screen("SA", "ma", kSeat1) + screen("SB", "mb") + layout("L", ""), Result::Found,
+     "mb", true},
+    {"NoScreenForTheSeat", kMonitors + screen("SA", "ma", kSeat1), Result::NoScreen, "", true},
+    {"Screen0IsTheOneNumbered0",
+     kMonitors + kScreens + layout("L", "\tScreen 1 \"SA\"\n\tScreen 0 \"SB\" RightOf \"SA\"\n"),
+     Result::Found, "mb", false},
+    {"AnEntryWithoutANumberIsNumberedByItsPlace",
+     kMonitors + kScreens + layout("L", "\tScreen 2 \"SA\"\n\tScreen \"SB\"\n"), Result::Found,
+     "mb", false},
+    {"EqualNumbersKeepTheirOrder",
+     kMonitors + kScreens + layout("L", "\tScreen 1 \"SC\"\n\tScreen \"SB\"\n"), Result::Found,
+     "mc", false},
+    {"AnOctalNumberIsReadAsTheServerReadsIt",
+     kMonitors + kScreens + layout("L", "\tScreen 010 \"SA\"\n\tScreen 9 \"SB\"\n"), Result::Found,
+     "ma", false},
+    {"TheLayoutNamesAScreenThatIsNotThere", kMonitors + kScreens + layout("L", "\tScreen \"SD\"\n"),
+     Result::ScreenNotFound, "SD", false},
+    {"TheScreensLastMonitorEntry",
+     kMonitors + "Section \"Screen\"\n\tIdentifier \"S\"\n\tMonitor \"ma\"  Monitor\n\"mc\"\n"
+                 "EndSection\n",
+     Result::Found, "mc", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Choice, ::testing::ValuesIn(kChoices),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

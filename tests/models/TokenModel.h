@@ -1,0 +1,512 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A plain in-memory model of the save's rewrite, written from the rules alone, to check the
+// production reader against: the whole text is cut into tokens and lines at once, the sections
+// are read from the token list, and the edits are worked out by looking around each token.
+//  - Lines end at LF, CR or CR LF. A zero byte hides the rest of its line up to the next LF
+//    (the server never reads it).
+//  - Tokens: a `#` outside a string starts a comment up to the next LF or CR; a string runs from
+//    `"` to the next `"` or line break; a number starts with a digit and goes on through digits,
+//    ".", "x", "X" (and a-f, A-F after "0x"); "," and "-" not followed by a letter stand alone;
+//    anything else is a word, up to a blank, line break, zero byte or `#`. Words and names
+//    compare without case, blanks and "_" (an empty name only equals an empty one).
+//  - Sections: `Section` and the string after it up to `EndSection`. In a Monitor section each
+//    keyword takes the tokens its grammar allows (see takes()); a token it does not take starts
+//    the next entry.
+//  - The target: as TargetChoice.h describes, for the seat "seat0".
+//  - The Gamma line goes after the first line break behind the last token of the section's
+//    first VertRefresh entry (else its first Identifier entry) that no entry goes on past, or
+//    right before EndSection on a line of its own when the section ends first. Every Gamma
+//    token goes: a line holding only Gamma tokens (and a comment) goes whole, else the run of
+//    Gamma tokens alone (leaving a space where tokens would touch). Comment lines mentioning
+//    "Gamma" go where they stand before the new line, or right after it.
+//  - An output's section: the "Monitor-<output>" option of the screen's Screen section, else of
+//    its Device section (the one it names, else the first), names it; else the section named
+//    after the output; without one, a new section is added at the end.
+
+#include "gamma_values/GammaTriple.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace model {
+
+enum class Kind { Word, String, Number, Comma, Dash };
+
+struct Tok {
+    Kind kind;
+    std::size_t begin, end;
+    std::string text; // a word lower-cased without "_"; a string's bytes
+};
+
+struct Line {
+    std::size_t begin, end; // end: after its line break
+    bool tokens = false;
+    bool gammaComment = false;
+};
+
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline std::string key(const std::string &name) {
+    if (name.empty())
+        return "";
+    std::string k = "=";
+    for (char c : name)
+        if (c != ' ' && c != '\t' && c != '_')
+            k += (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+    return k;
+}
+
+struct Lexed {
+    std::vector<Tok> tokens;
+    std::vector<Line> lines;
+};
+
+inline Lexed lex(const std::string &s) {
+    Lexed out;
+    std::size_t i = 0, lineBegin = 0;
+    Line line{0, 0};
+    const auto endLine = [&](std::size_t end) {
+        line.begin = lineBegin;
+        line.end = end;
+        out.lines.push_back(line);
+        line = {end, end};
+        lineBegin = end;
+    };
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+        } else if (c == '\n') {
+            endLine(++i);
+        } else if (c == '\r') {
+            i += (i + 1 < s.size() && s[i + 1] == '\n') ? 2 : 1;
+            endLine(i);
+        } else if (c == '\0') {
+            while (i < s.size() && s[i] != '\n')
+                ++i;
+        } else if (c == '#') {
+            const std::size_t start = i;
+            while (i < s.size() && s[i] != '\n' && s[i] != '\r' && s[i] != '\0')
+                ++i;
+            if (s.substr(start, i - start).find("Gamma") != std::string::npos)
+                line.gammaComment = true;
+        } else {
+            Tok t{Kind::Word, i, i, ""};
+            const bool letterNext = i + 1 < s.size() && ((s[i + 1] >= 'a' && s[i + 1] <= 'z') ||
+                                                         (s[i + 1] >= 'A' && s[i + 1] <= 'Z'));
+            if (c == '"') {
+                t.kind = Kind::String;
+                std::size_t j = i + 1;
+                while (j < s.size() && s[j] != '"' && s[j] != '\n' && s[j] != '\r' && s[j] != '\0')
+                    ++j;
+                t.text = s.substr(i + 1, j - i - 1);
+                i = j < s.size() && s[j] == '"' ? j + 1 : j;
+            } else if (isDigit(c)) {
+                t.kind = Kind::Number;
+                const bool hex =
+                    c == '0' && i + 1 < s.size() && (s[i + 1] == 'x' || s[i + 1] == 'X');
+                std::size_t j = i;
+                while (j < s.size()) {
+                    const char d = s[j];
+                    const bool hexLetter = (d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F');
+                    if (!(isDigit(d) || d == '.' || d == 'x' || d == 'X' || (hex && hexLetter)))
+                        break;
+                    ++j;
+                }
+                t.text = s.substr(i, j - i);
+                i = j;
+            } else if ((c == ',' || c == '-') && !letterNext) {
+                t.kind = c == ',' ? Kind::Comma : Kind::Dash;
+                ++i;
+            } else {
+                std::size_t j = i;
+                while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\n' &&
+                       s[j] != '\r' && s[j] != '\0' && s[j] != '#')
+                    ++j;
+                t.text = key(s.substr(i, j - i)).substr(std::min<std::size_t>(1, j - i));
+                i = j;
+            }
+            t.end = i;
+            out.tokens.push_back(t);
+            line.tokens = true;
+        }
+    }
+    if (lineBegin < s.size())
+        endLine(s.size());
+    return out;
+}
+
+// The Monitor grammar: which kinds of tokens an entry begun by `keyword` takes at position n
+// (0 for the first token after the keyword), given the tokens it has taken.
+inline bool takes(const std::string &keyword, const std::vector<const Tok *> &taken, const Tok &t) {
+    const std::size_t n = taken.size();
+    const auto is = [&t](Kind k) { return t.kind == k; };
+    if (keyword == "identifier" || keyword == "vendorname" || keyword == "modelname" ||
+        keyword == "usemodes")
+        return n == 0 && is(Kind::String);
+    if (keyword == "option")
+        return n < 2 && is(Kind::String);
+    if (keyword == "displaysize")
+        return n < 2 && is(Kind::Number);
+    if (keyword == "gamma")
+        return n < 3 && is(Kind::Number);
+    if (keyword == "horizsync" || keyword == "vertrefresh") {
+        if (n == 0)
+            return is(Kind::Number);
+        const Kind last = taken.back()->kind;
+        if (last == Kind::Number) {
+            // A number after a dash ends a range: only a comma may follow.
+            const bool high = n >= 2 && taken[n - 2]->kind == Kind::Dash;
+            return is(Kind::Comma) || (!high && is(Kind::Dash));
+        }
+        return is(Kind::Number);
+    }
+    if (keyword == "modeline") {
+        if (n == 0)
+            return is(Kind::String);
+        if (n <= 9)
+            return is(Kind::Number);
+        const std::string &last = taken.back()->text;
+        if (taken.back()->kind == Kind::Word && (last == "hskew" || last == "vscan"))
+            return is(Kind::Number);
+        static const char *const flags[] = {
+            "interlace", "+hsync",    "-hsync",     "+vsync", "-vsync", "+csync", "-csync",
+            "csync",     "composite", "doublescan", "bcast",  "hskew",  "vscan"};
+        if (!is(Kind::Word))
+            return false;
+        for (const char *flag : flags)
+            if (t.text == flag)
+                return true;
+        return false;
+    }
+    if (keyword == "mode") {
+        // Everything up to and with EndMode.
+        return n == 0 || !(taken.back()->kind == Kind::Word && taken.back()->text == "endmode");
+    }
+    // An unknown keyword, or a stray token: it takes anything but a word.
+    return !is(Kind::Word);
+}
+
+struct Entry {
+    std::string keyword;     // empty: a stray token
+    std::size_t first, last; // token indices
+};
+
+struct Named {
+    std::string written, k;
+};
+
+struct Section {
+    std::string kind;                 // key of its name
+    std::size_t beginToken, endToken; // Section .. EndSection (endToken == tokens.size(): unclosed)
+    std::size_t begin, end;           // bytes
+    std::size_t nameEnd = 0;          // after the string that names its kind
+    std::vector<Entry> entries;       // Monitor sections only
+    std::optional<Named> identifier, monitor, device, matchSeat, defaultLayout;
+    std::vector<std::pair<std::optional<unsigned long>, Named>> screens;
+    std::vector<std::pair<Named, Named>> options; // with a value
+};
+
+inline Named named(const Tok &t) {
+    return {t.text, key(t.text)};
+}
+
+inline std::vector<Section> sections(const std::string &s, const std::vector<Tok> &tokens) {
+    std::vector<Section> out;
+    std::size_t i = 0;
+    while (i < tokens.size()) {
+        if (!(tokens[i].kind == Kind::Word && tokens[i].text == "section")) {
+            ++i;
+            continue;
+        }
+        Section sec;
+        sec.beginToken = i;
+        sec.begin = tokens[i].begin;
+        ++i;
+        sec.kind = i < tokens.size() && tokens[i].kind == Kind::String ? key(tokens[i].text) : "";
+        sec.nameEnd = i < tokens.size() ? tokens[i].end : s.size();
+        ++i;
+        std::size_t j = i;
+        while (j < tokens.size() &&
+               !(tokens[j].kind == Kind::Word && tokens[j].text == "endsection"))
+            ++j;
+        sec.endToken = j;
+        sec.end = j < tokens.size() ? tokens[j].end : s.size();
+        if (sec.kind == "=monitor") {
+            std::size_t k = i;
+            while (k < j) {
+                Entry e{tokens[k].kind == Kind::Word ? tokens[k].text : std::string(), k, k};
+                std::vector<const Tok *> taken;
+                std::size_t m = k + 1;
+                while (m < j && takes(e.keyword, taken, tokens[m]))
+                    taken.push_back(&tokens[m++]);
+                e.last = m - 1;
+                if (e.keyword == "identifier" && !sec.identifier && !taken.empty())
+                    sec.identifier = named(*taken[0]);
+                sec.entries.push_back(e);
+                k = m;
+            }
+        } else {
+            int depth = 0;
+            for (std::size_t k = i; k < j; ++k) {
+                const Tok &t = tokens[k];
+                if (t.kind != Kind::Word)
+                    continue;
+                if (t.text == "subsection") {
+                    ++depth;
+                    continue;
+                }
+                if (t.text == "endsubsection") {
+                    depth = std::max(0, depth - 1);
+                    continue;
+                }
+                if (depth > 0)
+                    continue;
+                const bool string1 = k + 1 < j && tokens[k + 1].kind == Kind::String;
+                const bool isScreen = sec.kind == "=screen", isLayout = sec.kind == "=serverlayout";
+                if (t.text == "option" && string1) {
+                    const bool string2 = k + 2 < j && tokens[k + 2].kind == Kind::String;
+                    if (string2) {
+                        const Named name = named(tokens[k + 1]), value = named(tokens[k + 2]);
+                        if (sec.kind == "=serverflags" && name.k == key("DefaultServerLayout")) {
+                            if (!sec.defaultLayout)
+                                sec.defaultLayout = value;
+                        } else {
+                            sec.options.push_back({name, value});
+                        }
+                    }
+                } else if (t.text == "identifier" && string1 && sec.kind != "=serverflags") {
+                    if (!sec.identifier)
+                        sec.identifier = named(tokens[k + 1]);
+                } else if (t.text == "matchseat" && string1 && (isScreen || isLayout)) {
+                    sec.matchSeat = named(tokens[k + 1]);
+                } else if (isScreen && t.text == "monitor" && string1) {
+                    sec.monitor = named(tokens[k + 1]);
+                } else if (isScreen && t.text == "device" && string1) {
+                    sec.device = named(tokens[k + 1]);
+                } else if (isLayout && t.text == "screen") {
+                    std::optional<unsigned long> number;
+                    std::size_t n = k + 1;
+                    if (n < j && tokens[n].kind == Kind::Number)
+                        number = std::strtoul(tokens[n++].text.c_str(), nullptr, 0);
+                    if (n < j && tokens[n].kind == Kind::String)
+                        sec.screens.push_back({number, named(tokens[n])});
+                }
+            }
+        }
+        out.push_back(sec);
+        i = j + 1;
+    }
+    return out;
+}
+
+inline const Section *firstNamed(const std::vector<Section> &all, const std::string &kind,
+                                 const std::string &k) {
+    for (const Section &s : all)
+        if (s.kind == kind && s.identifier && s.identifier->k == k)
+            return &s;
+    return nullptr;
+}
+
+inline bool forSeat0(const Section &s) {
+    return !s.matchSeat || s.matchSeat->k == key("seat0");
+}
+
+// The Screen section of the server's first screen; nullptr when there is none or it would not
+// start.
+inline const Section *screenOf(const std::vector<Section> &all) {
+    std::vector<const Section *> layouts, screens;
+    std::optional<Named> dsl;
+    for (const Section &s : all) {
+        if (s.kind == "=serverlayout")
+            layouts.push_back(&s);
+        if (s.kind == "=screen")
+            screens.push_back(&s);
+        if (s.kind == "=serverflags")
+            dsl = s.defaultLayout; // a later ServerFlags section replaces an earlier one
+    }
+    std::size_t first = 0;
+    while (first < layouts.size() && !forSeat0(*layouts[first]))
+        ++first;
+    const Section *layout = first < layouts.size() ? layouts[first] : nullptr;
+    if (layout && dsl) {
+        layout = nullptr;
+        for (std::size_t i = first; i < layouts.size() && !layout; ++i)
+            if (layouts[i]->identifier && layouts[i]->identifier->k == dsl->k)
+                layout = layouts[i];
+        if (!layout)
+            return nullptr;
+    }
+    if (!layout || layout->screens.empty()) {
+        for (const Section *s : screens)
+            if (forSeat0(*s))
+                return s;
+        return nullptr;
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < layout->screens.size(); ++i) {
+        const auto number = [&](std::size_t n) { return layout->screens[n].first.value_or(n); };
+        if (number(i) < number(best))
+            best = i;
+    }
+    return firstNamed(all, "=screen", layout->screens[best].second.k);
+}
+
+inline std::string gammaLine(gammactl::GammaTriple t) {
+    char line[200];
+    std::snprintf(line, sizeof line, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(t.red),
+                  double(t.green), double(t.blue));
+    return line;
+}
+
+// The text with the Gamma line put into the Monitor section `sec`.
+inline std::string rewriteSection(const std::string &s, const Lexed &lx, const Section &sec,
+                                  const std::string &gamma) {
+    const std::vector<Tok> &tokens = lx.tokens;
+    // The anchor: the first VertRefresh entry, else the first Identifier entry.
+    const Entry *anchor = nullptr;
+    for (const Entry &e : sec.entries)
+        if (!anchor && e.keyword == "vertrefresh")
+            anchor = &e;
+    for (const Entry &e : sec.entries)
+        if (!anchor && e.keyword == "identifier")
+            anchor = &e;
+    // The entry each token of the section belongs to.
+    std::vector<int> entryOf(tokens.size(), -1);
+    for (std::size_t e = 0; e < sec.entries.size(); ++e)
+        for (std::size_t t = sec.entries[e].first; t <= sec.entries[e].last; ++t)
+            entryOf[t] = int(e);
+    std::size_t place = 0;
+    bool lineBreakFirst = false;
+    const std::size_t lastEnd = tokens[anchor->last].end;
+    const bool closed = sec.endToken < tokens.size();
+    bool found = false;
+    std::size_t next = 0; // the first token after the line being looked at
+    for (const Line &line : lx.lines) {
+        while (next < tokens.size() && tokens[next].begin < line.end)
+            ++next;
+        const bool hasBreak =
+            line.end > line.begin && (s[line.end - 1] == '\n' || s[line.end - 1] == '\r');
+        if (line.end <= lastEnd || !hasBreak)
+            continue;
+        if (closed && tokens[sec.endToken].begin < line.end)
+            break; // the section ends first
+        const bool startsEntry =
+            next >= sec.endToken ||
+            (entryOf[next] >= 0 && sec.entries[std::size_t(entryOf[next])].first == next);
+        if (startsEntry) {
+            place = line.end;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        place = closed ? tokens[sec.endToken].begin : s.size();
+        lineBreakFirst = true;
+    }
+    struct E {
+        std::size_t begin, end;
+        std::string text;
+        bool insertion;
+    };
+    std::vector<E> edits{{place, place, (lineBreakFirst ? "\n" : "") + gamma, true}};
+    const auto isGamma = [&](std::size_t t) {
+        return entryOf[t] >= 0 && sec.entries[std::size_t(entryOf[t])].keyword == "gamma";
+    };
+    std::size_t first = 0; // the first token of the line being looked at
+    for (const Line &line : lx.lines) {
+        std::vector<std::size_t> on;
+        while (first < tokens.size() && tokens[first].begin < line.begin)
+            ++first;
+        for (std::size_t t = first; t < tokens.size() && tokens[t].begin < line.end; ++t)
+            on.push_back(t);
+        const bool inside = line.begin >= sec.nameEnd && line.begin > sec.begin &&
+                            (!closed || line.end <= tokens[sec.endToken].begin);
+        if (on.empty()) {
+            if (line.gammaComment && inside && (line.end <= place || line.begin == place))
+                edits.push_back({line.begin, line.end, "", false});
+            continue;
+        }
+        if (!std::any_of(on.begin(), on.end(), isGamma))
+            continue;
+        if (std::all_of(on.begin(), on.end(), isGamma)) {
+            edits.push_back({line.begin, line.end, "", false});
+            continue;
+        }
+        for (std::size_t k = 0; k < on.size();) {
+            if (!isGamma(on[k])) {
+                ++k;
+                continue;
+            }
+            std::size_t m = k;
+            while (m + 1 < on.size() && isGamma(on[m + 1]))
+                ++m;
+            const std::size_t b = tokens[on[k]].begin, e = tokens[on[m]].end;
+            const bool before = k > 0 && tokens[on[k - 1]].end == b;
+            const bool after = m + 1 < on.size() && tokens[on[m + 1]].begin == e;
+            edits.push_back({b, e, before && after ? " " : "", false});
+            k = m + 1;
+        }
+    }
+    std::stable_sort(edits.begin(), edits.end(), [](const E &a, const E &b) {
+        return a.begin != b.begin ? a.begin < b.begin : a.insertion > b.insertion;
+    });
+    std::string out;
+    std::size_t at = 0;
+    for (const E &e : edits) {
+        out += s.substr(at, e.begin - at) + e.text;
+        at = e.end;
+    }
+    return out + s.substr(at);
+}
+
+// The rewrite of the whole text for the screen, or for the output when one is named; nothing
+// where the screen's gamma comes from no Monitor section.
+inline std::optional<std::string> rewrite(const std::string &s, gammactl::GammaTriple triple,
+                                          const std::string &output = "") {
+    const Lexed lx = lex(s);
+    const std::vector<Section> all = sections(s, lx.tokens);
+    const std::string gamma = gammaLine(triple);
+    const Section *screen = screenOf(all);
+    if (!output.empty()) {
+        std::optional<Named> byOption;
+        const auto look = [&](const Section *sec) {
+            if (!sec || byOption)
+                return;
+            for (const auto &[name, value] : sec->options)
+                if (!byOption && name.k == key("monitor-" + output))
+                    byOption = value;
+        };
+        look(screen);
+        const Section *device = nullptr;
+        if (screen && screen->device)
+            device = firstNamed(all, "=device", screen->device->k);
+        else
+            for (const Section &sec : all)
+                if (!device && sec.kind == "=device")
+                    device = &sec;
+        look(device);
+        const std::string wanted = byOption ? byOption->k : key(output);
+        if (const Section *target = firstNamed(all, "=monitor", wanted))
+            return rewriteSection(s, lx, *target, gamma);
+        const bool lineEnd = s.empty() || s.back() == '\n' || s.back() == '\r';
+        return s + (lineEnd ? "" : "\n") + "Section \"Monitor\"\n\tIdentifier\t\"" +
+               (byOption ? byOption->written : output) + "\"\n" + gamma + "EndSection\n";
+    }
+    if (!screen || !screen->monitor)
+        return std::nullopt;
+    const Section *target = firstNamed(all, "=monitor", screen->monitor->k);
+    if (!target)
+        return std::nullopt;
+    return rewriteSection(s, lx, *target, gamma);
+}
+
+} // namespace model

@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Writes generated server configurations that Xorg 21.1 with the dummy driver reads, for the
+# server to judge what a save makes of them (generated.sh): several Monitor, Screen and
+# ServerLayout sections in any order, ServerFlags naming a layout, MatchSeat entries, screen
+# numbers, keywords and names in the spellings the server allows, entries that go on over
+# lines or share one, comments (some ended by a CR), and LF, CR LF or CR line ends. Every
+# Monitor section has a Gamma of its own, so the gamma the server reports tells which one it
+# uses. Beside each file, FILE.sections lists each Monitor section's Identifier and gamma as
+# xgamma reports it.
+#   generate.py SEED COUNT DIR
+import os
+import random
+import sys
+
+
+class Config:
+    def __init__(self, rng):
+        self.r = rng
+        self.eol = rng.choice(['\n'] * 6 + ['\r\n'] * 2 + ['\r'])
+        self.gammas = iter(rng.sample([x / 10 for x in range(5, 25) if x != 10], 12))
+
+    def chance(self, n):
+        return self.r.randrange(n) == 0
+
+    def kw(self, word):
+        w = word
+        if self.chance(4):
+            w = w.upper() if self.chance(2) else w.lower()
+        if self.chance(5):
+            at = self.r.randrange(1, len(w))
+            w = w[:at] + '_' + w[at:]
+        return w
+
+    def spelt(self, name):
+        """The name as the server still matches it: another case, "_" or blanks inside."""
+        out = ''.join(c.upper() if c.isalpha() and self.chance(3) else c for c in name)
+        if self.chance(4):
+            at = self.r.randrange(1, len(out) + 1)
+            out = out[:at] + self.r.choice(['_', ' ']) + out[at:]
+        return out
+
+    def gap(self):
+        """What may stand between two tokens of an entry."""
+        return self.r.choice([' '] * 8 + ['\t', self.eol + '\t\t', ' # note' + self.eol + ' '])
+
+    def entry(self, *tokens):
+        return '\t' + ''.join((self.gap() if i else '') + t for i, t in enumerate(tokens))
+
+    def between(self):
+        """What stands between two entries."""
+        return self.r.choice([self.eol] * 6 + ['  ', self.eol + '# a comment' + self.eol,
+                                               ' # at the end' + self.eol,
+                                               self.eol + '\t# an old note\r',
+                                               self.eol + self.eol])
+
+    def section(self, kind, entries):
+        text = self.kw('Section') + (self.eol + '\t' if self.chance(8) else ' ') + '"' + kind + '"'
+        for e in entries:
+            text += self.between() + e
+        return text + self.eol + self.kw('EndSection') + self.eol
+
+    def gamma(self):
+        g = next(self.gammas)
+        if self.chance(2):
+            values = ['%.1f' % g] * 3
+            reported = '%.3f %.3f %.3f' % (g, g, g)
+        else:
+            values = ['%.1f' % g]
+            reported = '%.3f %.3f %.3f' % (g, g, g)
+        return self.entry(self.kw('Gamma'), *values), reported
+
+    def vertrefresh(self):
+        forms = [['50', '-', '90'], ['50', '-', '60,', '61', '-', '90'], ['60'],
+                 ['56', '-', '76']]
+        return self.entry(self.kw('VertRefresh'), *self.r.choice(forms))
+
+    def monitor(self, ident):
+        gamma, reported = self.gamma()
+        entries = [self.entry(self.kw('Identifier'), '"' + self.spelt(ident) + '"'),
+                   self.entry(self.kw('HorizSync'), '31.5', '-', '64.3')]
+        if not self.chance(5):
+            entries.append(self.vertrefresh())
+        if self.chance(3):
+            entries.append(self.entry(self.kw('Option'), '"DPMS"', '"true"'))
+        if self.chance(4):
+            entries.append(self.entry('ModelName', '"panel"'))
+        if self.chance(5):
+            entries.append(self.entry('ModeLine', '"1024x768"', '65.0', '1024', '1048', '1184',
+                                      '1344', '768', '771', '777', '806', '-HSync', '-VSync'))
+        self.r.shuffle(entries)
+        entries.insert(self.r.randrange(len(entries) + 1), gamma)
+        return self.section(self.r.choice(['Monitor', 'monitor', 'MONITOR', 'moni_tor']),
+                           entries), reported
+
+    def screen(self, ident, monitors, seat):
+        entries = [self.entry(self.kw('Identifier'), '"' + ident + '"'),
+                   self.entry('Device', '"d0"'), self.entry('DefaultDepth', '24')]
+        for m in monitors:
+            entries.append(self.entry(self.kw('Monitor'), '"' + self.spelt(m) + '"'))
+        if seat:
+            entries.append(self.entry('MatchSeat', '"' + seat + '"'))
+        self.r.shuffle(entries)
+        display = ('\t' + self.kw('SubSection') + ' "Display"' + self.eol + '\t\tDepth 24' +
+                   self.eol + '\t\tModes "1024x768"' + self.eol + '\t' + self.kw('EndSubSection'))
+        return self.section('Screen', entries + [display])
+
+    def layout(self, ident, screens, seat):
+        entries = [self.entry(self.kw('Identifier'), '"' + self.spelt(ident) + '"')]
+        numbers = self.r.sample(range(len(screens)), len(screens))
+        for place, s in enumerate(screens):
+            tokens = [self.kw('Screen')]
+            if self.chance(2):
+                tokens.append(str(numbers[place]) if self.chance(3) else str(place))
+            tokens.append('"' + self.spelt(s) + '"')
+            if place > 0 and self.chance(2):
+                tokens += ['RightOf', '"' + screens[0] + '"']
+            entries.append(self.entry(*tokens))
+        if seat:
+            entries.append(self.entry('MatchSeat', '"' + seat + '"'))
+        return self.section(self.r.choice(['ServerLayout', 'server_layout']), entries)
+
+
+def generate(rng):
+    c = Config(rng)
+    monitor_names = rng.sample(['mon', 'm2', 'desk#1', 'left', 'right', 'tv'], rng.randint(1, 4))
+    sections, listing = [], []
+    for name in monitor_names:
+        text, reported = c.monitor(name)
+        sections.append(text)
+        listing.append((name, reported))
+    screen_names = rng.sample(['scr', 's2', 'Screen_A', 'big'], rng.randint(1, 3))
+    for name in screen_names:
+        wanted = [n for n in monitor_names if rng.randrange(3)][:2]
+        if rng.randrange(8) == 0:
+            wanted.append('missing')
+        seat = rng.choice([None] * 6 + ['seat1', 'seat0'])
+        sections.append(c.screen(name, wanted[:rng.randint(0, 2)], seat))
+    layouts = []
+    for name in rng.sample(['L1', 'L2', 'L3'], rng.choice([0, 0, 1, 1, 2])):
+        used = rng.sample(screen_names, rng.randint(1, min(2, len(screen_names))))
+        seat = rng.choice([None] * 4 + ['seat1', 'seat0'])
+        layouts.append(name)
+        sections.append(c.layout(name, used, seat))
+    if layouts and rng.randrange(3) == 0:
+        named = rng.choice(layouts + ['nowhere'])
+        sections.append(c.section('ServerFlags', [c.entry('Option', '"' + c.kw('DefaultServerLayout') + '"',
+                                                          '"' + c.spelt(named) + '"')]))
+    rng.shuffle(sections)
+    device = c.section('Device', [c.entry('Identifier', '"d0"'), c.entry('Driver', '"dummy"'),
+                                  c.entry('VideoRam', '64000')])
+    text = device + ''.join(sections)
+    if c.eol == '\r' and len(text) > 1000:
+        text = text.replace('\r', '\n')  # the server reads tokens across its 1022-byte pieces
+    return text, listing
+
+
+def main():
+    seed, count, folder = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+    os.makedirs(folder, exist_ok=True)
+    for n in range(count):
+        text, listing = generate(random.Random(seed * 100003 + n))
+        name = os.path.join(folder, 'case%04d.conf' % n)
+        with open(name, 'w', newline='') as f:
+            f.write('# generated ' + str(seed) + ' ' + str(n) + '\n' + text)
+        with open(name + '.sections', 'w') as f:
+            for ident, reported in listing:
+                f.write(ident + '\t' + reported + '\n')
+
+
+main()

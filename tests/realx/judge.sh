@@ -1,0 +1,63 @@
+# SPDX-License-Identifier: MIT
+# Shared by judged.sh and generated.sh: lets the X server judge what a save made of a
+# configuration. The caller sets work, save_once and case (and case_note, said after it).
+
+failures=0
+# Counts a failure of the case, with the errors the server logged for it.
+fail() {
+    echo "FAILED ($case${case_note:-}): $*"
+    [ -s "$work/xorg.log" ] && grep -E '\(EE\)|Parse error|Problem parsing' "$work/xorg.log" | head -n 5
+    failures=$((failures + 1))
+}
+
+# Starts Xorg with the dummy driver on the file, for seat0 as display managers start it, and
+# prints the gamma xgamma reports as "R G B", or nothing where the server does not start.
+gamma_under() {
+    export DISPLAY
+    DISPLAY=$(free_display)
+    Xorg "$DISPLAY" -config "$1" -seat seat0 -noreset -nolisten tcp -logfile "$work/xorg.log" \
+        >"$work/xorg.out" 2>&1 &
+    server_pids+=($!)
+    local pid=$!
+    for _ in $(seq 60); do
+        xgamma >/dev/null 2>&1 && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
+    stop_servers
+}
+
+# Saves the gamma 1.25 0.75 1.5 into a copy of ORIGINAL in DIR and judges the result:
+#   judge_save ORIGINAL DIR saved IDENTIFIER | ignored WORDS | stops WORDS [GAMMA]
+# GAMMA, where given, is what the server reports on ORIGINAL ("" where it does not start).
+judge_save() {
+    local original=$1 dir=$2 verdict=$3 detail=$4
+    local config="$dir/XF86Config-4" status=0
+    mkdir -p "$dir"
+    cp "$original" "$config"
+    "$save_once" "$config" 1.25 0.75 1.5 >"$dir/out" 2>"$dir/err" || status=$?
+    if [ "$verdict" = saved ]; then
+        [ "$status" -eq 0 ] && [ ! -s "$dir/out" ] || { fail "the save failed: $(cat "$dir/err")"; return; }
+        cmp -s <("$here/sections.py" "$config" "$detail") <("$here/sections.py" "$original" "$detail") ||
+            fail "a section other than \"$detail\" changed"
+        cmp -s "$config" "$original" && fail "the file did not change"
+        local got
+        got=$(gamma_under "$config")
+        [ "$got" = "1.250 0.750 1.500" ] || fail "the server on the saved file has gamma '$got'"
+        return
+    fi
+    [ "$status" -eq 1 ] || { fail "the save did not refuse (exit $status)"; return; }
+    [ "$(cat "$dir/out")" = "There was some problem with $config" ] || fail "no message on standard output"
+    grep -qF -- "$detail" "$dir/err" || fail "the reason does not say '$detail': $(cat "$dir/err")"
+    cmp -s "$config" "$original" || fail "the refused file changed"
+    [ "$(ls "$dir")" = "$(printf '%s\n' XF86Config-4 err out)" ] ||
+        fail "the save left files behind: $(ls "$dir" | tr '\n' ' ')"
+    local got
+    if [ $# -ge 5 ]; then got=$5; else got=$(gamma_under "$config"); fi
+    if [ "$verdict" = ignored ]; then
+        [ "$got" = "1.000 1.000 1.000" ] || fail "the server on the refused file has gamma '$got'"
+    else
+        [ -z "$got" ] || fail "the server starts on the refused file, with gamma '$got'"
+    fi
+}
