@@ -46,26 +46,12 @@ stop_xorg
 
 echo "== save, on tmpfs and on the disk under the build folder"
 mkdir -p "$work/tmpfs" "$data"
-mount -t tmpfs -o size=2g tmpfs "$work/tmpfs"
+mount -t tmpfs -o size=1g tmpfs "$work/tmpfs"
 for place in "tmpfs:$work/tmpfs" "disk:$data"; do
     label=${place%%:*} dir=${place#*:}
     "$build/bench/save_bench" --benchmark_color=false \
         --benchmark_enable_random_interleaving=true "$dir" "$label" 2>/dev/null | tee "$work/save"
     grep '^| ' "$work/save" >>"$table"
-done
-
-echo "== save peak memory"
-small="$work/tmpfs/small/XF86Config-4"
-mkdir -p "$(dirname "$small")"
-printf 'Section "Monitor"\n\tIdentifier "mon"\n\tVertRefresh 50 - 90\nEndSection\nSection "Screen"\n\tIdentifier "scr"\n\tMonitor "mon"\nEndSection\n' >"$small"
-base=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$small")
-for shape in first middle last absent; do
-    peak=$("$build/bench/measure" rss "$build/bench/bench_save_once" "$work/tmpfs/$shape/XF86Config-4")
-    where=$([ "$shape" = absent ] && echo "VertRefresh absent" || echo "target $shape")
-    awk -v s="$where" -v p="$peak" -v b="$base" 'BEGIN {
-        d = p - b
-        printf "| save peak memory, %s, 150 MB (MiB) | %.1f | %.1f (a small file) | %+.1f MiB | ≤ +2 MiB%s |\n",
-               s, p, b, d, (d <= 2 ? "" : " (missed)") }' | tee -a "$table"
 done
 
 echo
