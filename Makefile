@@ -11,8 +11,8 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Building and the unit tests.
 BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev \
-                  libbenchmark-dev libx11-dev qt6-tools-dev qt6-l10n-tools \
-                  locales
+                  libbenchmark-dev libx11-dev libxcb1-dev libxcb-randr0-dev libxrandr-dev \
+                  pkg-config qt6-tools-dev qt6-l10n-tools locales
 # What the program runs, and what the tests under a real X server use: Xorg with the dummy
 # driver, Xvfb, XWayland under a headless Weston, a screen reader's view over AT-SPI, and a
 # system bus with polkit and pkexec for the save from the menu, with a test agent in Python.

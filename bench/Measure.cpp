@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Whole-process figures for the benchmarks.
-//   measure startup RUNS PROGRAM FLOOR   time from exec to the first window mapped, and peak
-//                                        memory, alternating the two programs
+//   measure startup RUNS PROGRAM FLOOR [WHERE]   time from exec to the first window mapped,
+//                                        and peak memory, alternating the two programs; WHERE
+//                                        names the display's shape in the figures' names
 //   measure rss PROGRAM ARGS...          peak memory of one run to its end
 #include "Stats.h"
 
@@ -65,7 +66,7 @@ StartupRun timeStartup(Display *display, const char *program) {
     return {elapsed.count(), peakMiB(pid)};
 }
 
-int startup(int runs, const char *program, const char *floor) {
+int startup(int runs, const char *program, const char *floor, const std::string &where) {
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "measure: cannot open the display\n");
@@ -83,22 +84,23 @@ int startup(int runs, const char *program, const char *floor) {
         }
     }
     XCloseDisplay(display);
-    printRatio("start-up to window mapped (ms)", time[0], time[1], 1.15);
-    printRatio("start-up peak memory (MiB)", memory[0], memory[1], 1.10);
+    const std::string shape = where.empty() ? "" : ", " + where;
+    printRatio(("start-up to window mapped" + shape + " (ms)").c_str(), time[0], time[1], 1.15);
+    printRatio(("start-up peak memory" + shape + " (MiB)").c_str(), memory[0], memory[1], 1.10);
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc == 5 && std::strcmp(argv[1], "startup") == 0)
-        return startup(std::stoi(argv[2]), argv[3], argv[4]);
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "startup") == 0)
+        return startup(std::stoi(argv[2]), argv[3], argv[4], argc == 6 ? argv[5] : "");
     if (argc >= 3 && std::strcmp(argv[1], "rss") == 0) {
         const pid_t pid = spawn(argv + 2);
         std::printf("%.1f\n", peakMiB(pid));
         return 0;
     }
-    std::fprintf(stderr,
-                 "usage: measure startup RUNS PROGRAM FLOOR | measure rss PROGRAM ARGS...\n");
+    std::fprintf(stderr, "usage: measure startup RUNS PROGRAM FLOOR [WHERE] | measure rss PROGRAM "
+                         "ARGS...\n");
     return 2;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs every benchmark and prints one table: the program's figure, its floor measured in the
-# same run, and their ratio. Start-up and the slider action run against a real Xorg server in a
-# private mount namespace with a tmpfs over /etc/X11; the save runs on a tmpfs and on the disk
-# of BUILD_DIR.
+# same run, and their ratio. Start-up and the slider actions run against a real Xorg server in a
+# private mount namespace with a tmpfs over /etc/X11, with one output on and then two; the save
+# runs on a tmpfs and on the disk of BUILD_DIR.
 # Never fails on a timing.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
@@ -42,6 +42,15 @@ echo "== slider action"
 XDG_RUNTIME_DIR="$work" "$build/bench/action_bench" --benchmark_color=false \
     --benchmark_enable_random_interleaving=true 2>/dev/null | tee "$work/action"
 grep '^| ' "$work/action" >>"$table"
+
+echo "== two outputs on: start-up, and a move on one output"
+xrandr --addmode DUMMY1 1024x768
+xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
+"$build/bench/measure" startup 21 "$build/gammatune" "$build/bench/floor_app" "two outputs on" |
+    tee -a "$table"
+XDG_RUNTIME_DIR="$work" "$build/bench/output_action_bench" --benchmark_color=false \
+    --benchmark_enable_random_interleaving=true 2>/dev/null | tee "$work/output"
+grep '^| ' "$work/output" >>"$table"
 stop_xorg
 
 echo "== save, on tmpfs and on the disk under the build folder"

@@ -144,6 +144,14 @@
         <comment>what screen readers say of the line that tells what happened</comment>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>Displa&amp;y:</source>
+        <translation>Bildsc&amp;hirm:</translation>
+    </message>
+    <message>
+        <source>The monitor the sliders show and set, or all of them at once</source>
+        <translation>Der Monitor, den die Regler zeigen und einstellen, oder alle zugleich</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -477,6 +485,91 @@
     <message>
         <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
         <translation>%1 im Monitor-Abschnitt „%2“ von %3 gespeichert, aber das Speichern wurde nicht abgeschlossen: %4; die vorige Datei ist noch %5.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
+        <translation>Warte auf die Berechtigung, %1 für %2 in %3 zu speichern…</translation>
+    </message>
+    <message>
+        <source>Your login will apply %1 to %2: written to %3.</source>
+        <translation>Ihre Anmeldung wendet %1 auf %2 an: geschrieben in %3.</translation>
+    </message>
+    <message>
+        <source>All displays</source>
+        <translation>Alle Bildschirme</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an output&apos;s name, then its monitor&apos;s</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (primär)</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save stays off for %1 until a slider sets its gamma.</source>
+        <translation>Das Gamma von %1 kann nicht gelesen werden; die Regler zeigen das neutrale 1,000. Speichern bleibt für %1 aus, bis ein Regler sein Gamma einstellt.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save stays off for %1 until a slider sets a plain gamma.</source>
+        <translation>Die Gammakurve von %1 ist kein einfaches Gamma (eine Kalibrierkurve oder eine Helligkeit ungleich 1); die Regler zeigen das nächstliegende Gamma, %2. Speichern bleibt für %1 aus, bis ein Regler ein einfaches Gamma einstellt.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
+        <translation>%1 hat ein eigenes Gamma, %2. Jeder Regler wendet seinen Wert nur auf %1 an.</translation>
+    </message>
+    <message>
+        <source>It comes on top of %1 for all displays.</source>
+        <translation>Es kommt zu %1 für alle Bildschirme hinzu.</translation>
+    </message>
+    <message>
+        <source>The sliders set all displays again, %1. Each slider applies its value at once.</source>
+        <translation>Die Regler stellen wieder alle Bildschirme ein, %1. Jeder Regler wendet seinen Wert sofort an.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 could not be set: %2.</source>
+        <translation>Das Gamma von %1 konnte nicht eingestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Red gamma %1 applied to %2.</source>
+        <translation>Rot-Gamma %1 auf %2 angewendet.</translation>
+    </message>
+    <message>
+        <source>Green gamma %1 applied to %2.</source>
+        <translation>Grün-Gamma %1 auf %2 angewendet.</translation>
+    </message>
+    <message>
+        <source>Blue gamma %1 applied to %2.</source>
+        <translation>Blau-Gamma %1 auf %2 angewendet.</translation>
+    </message>
+    <message>
+        <source>Gamma %1 applied to red, green and blue of %2.</source>
+        <translation>Gamma %1 auf Rot, Grün und Blau von %2 angewendet.</translation>
+    </message>
+    <message>
+        <source>%1 is off or unplugged; the sliders are back on all displays, %2.</source>
+        <translation>%1 ist aus oder abgesteckt; die Regler sind wieder bei allen Bildschirmen, %2.</translation>
+    </message>
+    <message>
+        <source>Only one display is on now; the sliders are back on all displays, %1.</source>
+        <translation>Nur noch ein Bildschirm ist an; die Regler sind wieder bei allen Bildschirmen, %1.</translation>
+    </message>
+    <message>
+        <source>The X server gives it to %1 when that output is on at the server&apos;s start.</source>
+        <translation>Der X-Server gibt es %1, wenn dieser Ausgang beim Start des Servers an ist.</translation>
+    </message>
+    <message>
+        <source>The section is new, added at the end of the file for %1.</source>
+        <translation>Der Abschnitt ist neu, für %1 am Ende der Datei angefügt.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
+        <translation>Ihre Anmeldung wendet kein Gamma mehr auf alle Bildschirme an; %1 behält, was sie auf einzelne Ausgänge anwendet.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
+        <translation>Ihre Anmeldung wendet kein Gamma mehr auf %1 an; %2 behält, was sie auf die anderen Bildschirme anwendet.</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,14 @@
         <comment>what screen readers say of the line that tells what happened</comment>
         <translation>Estado</translation>
     </message>
+    <message>
+        <source>Displa&amp;y:</source>
+        <translation>&amp;Pantalla:</translation>
+    </message>
+    <message>
+        <source>The monitor the sliders show and set, or all of them at once</source>
+        <translation>El monitor que los controles muestran y ajustan, o todos a la vez</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -477,6 +485,91 @@
     <message>
         <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
         <translation>Se guardó %1 en la sección Monitor «%2» de %3, pero el guardado no terminó: %4; el archivo anterior sigue siendo %5.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
+        <translation>Esperando la autorización para guardar %1 para %2 en %3…</translation>
+    </message>
+    <message>
+        <source>Your login will apply %1 to %2: written to %3.</source>
+        <translation>Su inicio de sesión aplicará %1 a %2: escrito en %3.</translation>
+    </message>
+    <message>
+        <source>All displays</source>
+        <translation>Todas las pantallas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an output&apos;s name, then its monitor&apos;s</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (principal)</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save stays off for %1 until a slider sets its gamma.</source>
+        <translation>No se puede leer la gamma de %1; los controles muestran la neutra 1,000. Guardar sigue desactivado para %1 hasta que un control ajuste su gamma.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save stays off for %1 until a slider sets a plain gamma.</source>
+        <translation>La curva de gamma de %1 no es una gamma simple (una curva de calibración, o un brillo distinto de 1); los controles muestran la gamma más cercana, %2. Guardar sigue desactivado para %1 hasta que un control ajuste una gamma simple.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
+        <translation>%1 tiene su propia gamma, %2. Cada control aplica su valor solo a %1.</translation>
+    </message>
+    <message>
+        <source>It comes on top of %1 for all displays.</source>
+        <translation>Se suma a %1 para todas las pantallas.</translation>
+    </message>
+    <message>
+        <source>The sliders set all displays again, %1. Each slider applies its value at once.</source>
+        <translation>Los controles vuelven a ajustar todas las pantallas, %1. Cada control aplica su valor al instante.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 could not be set: %2.</source>
+        <translation>No se pudo ajustar la gamma de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Red gamma %1 applied to %2.</source>
+        <translation>Gamma del rojo %1 aplicada a %2.</translation>
+    </message>
+    <message>
+        <source>Green gamma %1 applied to %2.</source>
+        <translation>Gamma del verde %1 aplicada a %2.</translation>
+    </message>
+    <message>
+        <source>Blue gamma %1 applied to %2.</source>
+        <translation>Gamma del azul %1 aplicada a %2.</translation>
+    </message>
+    <message>
+        <source>Gamma %1 applied to red, green and blue of %2.</source>
+        <translation>Gamma %1 aplicada al rojo, el verde y el azul de %2.</translation>
+    </message>
+    <message>
+        <source>%1 is off or unplugged; the sliders are back on all displays, %2.</source>
+        <translation>%1 está apagado o desconectado; los controles vuelven a todas las pantallas, %2.</translation>
+    </message>
+    <message>
+        <source>Only one display is on now; the sliders are back on all displays, %1.</source>
+        <translation>Ahora solo hay una pantalla encendida; los controles vuelven a todas las pantallas, %1.</translation>
+    </message>
+    <message>
+        <source>The X server gives it to %1 when that output is on at the server&apos;s start.</source>
+        <translation>El servidor X se lo da a %1 cuando esa salida está encendida al arrancar el servidor.</translation>
+    </message>
+    <message>
+        <source>The section is new, added at the end of the file for %1.</source>
+        <translation>La sección es nueva, añadida al final del archivo para %1.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
+        <translation>Su inicio de sesión ya no aplica una gamma a todas las pantallas; %1 conserva lo que aplica a salidas sueltas.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
+        <translation>Su inicio de sesión ya no aplica una gamma a %1; %2 conserva lo que aplica a las otras pantallas.</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,14 @@
         <comment>what screen readers say of the line that tells what happened</comment>
         <translation>État</translation>
     </message>
+    <message>
+        <source>Displa&amp;y:</source>
+        <translation>Écra&amp;n&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The monitor the sliders show and set, or all of them at once</source>
+        <translation>Le moniteur que les curseurs montrent et règlent, ou tous à la fois</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -477,6 +485,91 @@
     <message>
         <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
         <translation>%1 enregistré dans la section Monitor «&#xa0;%2&#xa0;» de %3, mais l’enregistrement ne s’est pas terminé&#xa0;: %4&#xa0;; le fichier précédent est toujours %5.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
+        <translation>En attente de l’autorisation d’enregistrer %1 pour %2 dans %3…</translation>
+    </message>
+    <message>
+        <source>Your login will apply %1 to %2: written to %3.</source>
+        <translation>Votre connexion appliquera %1 à %2&#xa0;: écrit dans %3.</translation>
+    </message>
+    <message>
+        <source>All displays</source>
+        <translation>Tous les écrans</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an output&apos;s name, then its monitor&apos;s</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (principal)</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save stays off for %1 until a slider sets its gamma.</source>
+        <translation>Le gamma de %1 ne peut pas être lu&#xa0;; les curseurs montrent la valeur neutre 1,000. L’enregistrement reste désactivé pour %1 jusqu’à ce qu’un curseur règle son gamma.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save stays off for %1 until a slider sets a plain gamma.</source>
+        <translation>La courbe de gamma de %1 n’est pas un simple gamma (une courbe de calibrage, ou une luminosité autre que 1)&#xa0;; les curseurs montrent le gamma le plus proche, %2. L’enregistrement reste désactivé pour %1 jusqu’à ce qu’un curseur règle un simple gamma.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
+        <translation>%1 a son propre gamma, %2. Chaque curseur applique sa valeur à %1 seul.</translation>
+    </message>
+    <message>
+        <source>It comes on top of %1 for all displays.</source>
+        <translation>Il s’ajoute à %1 pour tous les écrans.</translation>
+    </message>
+    <message>
+        <source>The sliders set all displays again, %1. Each slider applies its value at once.</source>
+        <translation>Les curseurs règlent de nouveau tous les écrans, %1. Chaque curseur applique sa valeur aussitôt.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 could not be set: %2.</source>
+        <translation>Le gamma de %1 n’a pas pu être réglé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Red gamma %1 applied to %2.</source>
+        <translation>Gamma rouge %1 appliqué à %2.</translation>
+    </message>
+    <message>
+        <source>Green gamma %1 applied to %2.</source>
+        <translation>Gamma vert %1 appliqué à %2.</translation>
+    </message>
+    <message>
+        <source>Blue gamma %1 applied to %2.</source>
+        <translation>Gamma bleu %1 appliqué à %2.</translation>
+    </message>
+    <message>
+        <source>Gamma %1 applied to red, green and blue of %2.</source>
+        <translation>Gamma %1 appliqué au rouge, au vert et au bleu de %2.</translation>
+    </message>
+    <message>
+        <source>%1 is off or unplugged; the sliders are back on all displays, %2.</source>
+        <translation>%1 est éteint ou débranché&#xa0;; les curseurs sont revenus à tous les écrans, %2.</translation>
+    </message>
+    <message>
+        <source>Only one display is on now; the sliders are back on all displays, %1.</source>
+        <translation>Un seul écran est allumé désormais&#xa0;; les curseurs sont revenus à tous les écrans, %1.</translation>
+    </message>
+    <message>
+        <source>The X server gives it to %1 when that output is on at the server&apos;s start.</source>
+        <translation>Le serveur X le donne à %1 quand cette sortie est allumée au démarrage du serveur.</translation>
+    </message>
+    <message>
+        <source>The section is new, added at the end of the file for %1.</source>
+        <translation>La section est nouvelle, ajoutée à la fin du fichier pour %1.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
+        <translation>Votre connexion n’applique plus de gamma à tous les écrans&#xa0;; %1 garde ce qu’elle applique à des sorties seules.</translation>
+    </message>
+    <message>
+        <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
+        <translation>Votre connexion n’applique plus de gamma à %1&#xa0;; %2 garde ce qu’elle applique aux autres écrans.</translation>
     </message>
 </context>
 </TS>

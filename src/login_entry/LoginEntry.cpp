@@ -7,6 +7,7 @@
 #include "config_save/WriteFully.h"
 #include "gamma_values/CNumericLocale.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,9 @@ namespace config {
 
 namespace {
 using Step = LoginOutcome::Step;
+
+// More than any entry the program writes: one a hundred outputs long.
+constexpr off_t kLongestEntry = 64 * 1024;
 
 LoginOutcome outcomeOf(LoginOutcome::Kind kind) {
     LoginOutcome outcome;
@@ -104,20 +108,14 @@ UserContext currentUser() {
 }
 
 std::string loginEntryText(gammactl::GammaTriple channels) {
-    using gammactl::threeDecimals;
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Display gamma\n"
-           "Comment=Sets the display gamma chosen in Display Gamma at login\n"
-           "Exec=xgamma -rgamma " +
-           threeDecimals(channels.red) + " -ggamma " + threeDecimals(channels.green) + " -bgamma " +
-           threeDecimals(channels.blue) +
-           "\n"
-           "NoDisplay=true\n"
-           "X-GNOME-Autostart-enabled=true\n";
+    return loginEntryText(LoginGamma{channels, {}});
 }
 
 LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple channels) {
+    return writeLoginEntry(user, LoginGamma{channels, {}});
+}
+
+LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
     if (user.root)
         return outcomeOf(LoginOutcome::Kind::RefusedAsRoot);
     if (user.loginEntry.empty())
@@ -125,7 +123,20 @@ LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple chan
     std::string folderFailed;
     if (!makeFolders(directoryOf(user.loginEntry), folderFailed))
         return failure(Step::CreateFolder, errno, folderFailed);
-    return replaceFile(user.loginEntry, loginEntryText(channels));
+    return replaceFile(user.loginEntry, loginEntryText(kept));
+}
+
+LoginGamma readLoginEntry(const UserContext &user) {
+    if (user.loginEntry.empty())
+        return {};
+    const OpenedFile file = openRegularFile(user.loginEntry);
+    if (file.problem != OpenedFile::Problem::None)
+        return {};
+    std::string text(std::size_t(std::min<off_t>(file.status.st_size, kLongestEntry)), '\0');
+    const ssize_t got = pread(file.fd, text.data(), text.size(), 0);
+    close(file.fd);
+    text.resize(got > 0 ? std::size_t(got) : 0);
+    return readLoginGamma(text);
 }
 
 LoginOutcome removeLoginEntry(const UserContext &user) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamma_values/GammaTriple.h"
+#include "login_entry/LoginGamma.h"
 
 #include <string>
 
@@ -23,7 +24,8 @@ std::string loginEntryPath(const char *configHome, const char *home);
 // root. The home folder comes from the password database when HOME is not set.
 UserContext currentUser();
 
-// The autostart entry that sets the three channels at login, with "%0.3f" values.
+// The autostart entry that sets the three channels of all displays at login, with "%0.3f"
+// values.
 std::string loginEntryText(gammactl::GammaTriple channels);
 
 struct LoginOutcome {
@@ -45,6 +47,12 @@ std::string describe(const LoginOutcome &outcome);
 // renamed over the old one. Missing folders are made with mode 0700, the entry has mode 0644.
 // A failure leaves any earlier entry as it was. As root nothing is written.
 LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple channels);
+// The same for all that the entry is to keep, for all displays and for outputs.
+LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept);
+
+// What the user's entry keeps now: nothing where there is none, or it cannot be read, or it is
+// not a regular file (which is not waited on).
+LoginGamma readLoginEntry(const UserContext &user);
 
 // Removes the entry; one that is already gone counts as removed. As root nothing is removed.
 LoginOutcome removeLoginEntry(const UserContext &user);

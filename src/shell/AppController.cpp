@@ -30,26 +30,44 @@ void AppController::awakeFromNib() {
     onXWayland_ = toolkit::onXWayland();
     facts.onXWayland = onXWayland_;
     facts.configProblem = config::regularFileProblem(paths_.config, &facts.configError, true);
+    gammaRead_ = facts.query.read();
+    configProblem_ = facts.configProblem;
+    configError_ = facts.configError;
     // Save stays off where the gamma shown is not the display's: saving it would replace a
     // stored gamma with the neutral one.
-    if (facts.query.read() && !facts.onXWayland &&
-        facts.configProblem == config::OpenedFile::Problem::None)
+    if (saveAllowed())
         toolkit::enableButton(button);
-    const gammactl::GammaTriple current = facts.query.gamma;
-    setSlider(gamma, gammactl::combinedGamma(current));
-    setSlider(rgamma, current.red);
-    setSlider(ggamma, current.green);
-    setSlider(bgamma, current.blue);
+    allDisplays_ = facts.query.gamma;
+    showOnSliders(allDisplays_);
     facts.loginEntry = config::loginEntryState(user_);
     toolkit::enableButton(noLoginButton, facts.loginEntry == config::LoginEntryState::Present);
+    offer(outputsOn());
     // Before the centring, so that the window is centred with the status line's lines in it.
     toolkit::showStatus(status, StatusText::atStart(facts, paths_, user_));
     toolkit::centreWindow(window);
 }
 
+void AppController::showOnSliders(gammactl::GammaTriple values) {
+    setSlider(gamma, gammactl::combinedGamma(values));
+    setSlider(rgamma, values.red);
+    setSlider(ggamma, values.green);
+    setSlider(bgamma, values.blue);
+}
+
+bool AppController::saveAllowed() const {
+    if (pendingSave_ || configProblem_ != config::OpenedFile::Problem::None)
+        return false;
+    return chosen_ ? chosenPlain_ : gammaRead_ && !onXWayland_;
+}
+
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     const float value = readSlider(slider);
+    if (chosen_) {
+        applyToOutput(target, value);
+        return;
+    }
     const gammactl::AppliedGamma applied = gammactl::applyGamma(target, value);
+    allDisplays_ = channels();
     toolkit::showStatus(status, StatusText::afterSetCommand(applied, target, value, onXWayland_));
 }
 
@@ -88,7 +106,9 @@ void AppController::save(QObject *) {
 }
 
 void AppController::saveHere(gammactl::GammaTriple values) {
-    const config::SaveOutcome outcome = config::saveGamma(paths_, values);
+    const config::SaveOutcome outcome = chosen_
+                                            ? config::saveOutputGamma(paths_, chosen_->name, values)
+                                            : config::saveGamma(paths_, values);
     config::reportSave(outcome, paths_.config);
     const bool serverReadsIt = outcome.saved() && config::serverReadsConfig(paths_);
     toolkit::showStatus(status,
@@ -100,7 +120,8 @@ void AppController::saveThroughPkexec(gammactl::GammaTriple values) {
     pendingSave_ = new QProcess(this);
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
     QStringList arguments;
-    for (const std::string &argument : config::privilegedSaveArguments(saver_, values))
+    for (const std::string &argument :
+         config::privilegedSaveArguments(saver_, values, chosenName()))
         arguments << QString::fromStdString(argument);
     pendingSave_->setArguments(arguments);
     pendingSave_->setStandardInputFile(QProcess::nullDevice());
@@ -122,7 +143,7 @@ void AppController::saveThroughPkexec(gammactl::GammaTriple values) {
     });
     // Save stays off until the helper has ended; the window answers meanwhile.
     toolkit::enableButton(button, false);
-    toolkit::showStatus(status, StatusText::waitingForAuthorisation(values, paths_));
+    toolkit::showStatus(status, StatusText::waitingForAuthorisation(values, paths_, chosenName()));
     process->start();
 }
 
@@ -139,7 +160,7 @@ void AppController::privilegedSaveEnded(const config::PrivilegedResult &result) 
         status, StatusText::afterPrivilegedSave(result, pendingValues_, paths_, serverReadsIt));
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;
-    toolkit::enableButton(button);
+    toolkit::enableButton(button, saveAllowed());
 }
 
 void AppController::applyAtLogin(QObject *) {
@@ -148,15 +169,36 @@ void AppController::applyAtLogin(QObject *) {
         return;
     }
     const gammactl::GammaTriple kept = channels();
-    const config::LoginOutcome outcome = config::writeLoginEntry(user_, kept);
-    if (outcome.kind == config::LoginOutcome::Kind::Written)
-        toolkit::enableButton(noLoginButton);
-    toolkit::showStatus(status, StatusText::afterLoginChange(outcome, kept, user_));
+    config::LoginGamma entry = config::readLoginEntry(user_);
+    entry.keep(chosenName(), kept);
+    const config::LoginOutcome outcome = config::writeLoginEntry(user_, entry);
+    updateLoginButton();
+    toolkit::showStatus(status, StatusText::afterLoginChange(outcome, kept, user_, chosenName()));
 }
 
 void AppController::dontApplyAtLogin(QObject *) {
-    const config::LoginOutcome outcome = config::removeLoginEntry(user_);
-    if (outcome.kind == config::LoginOutcome::Kind::Removed)
-        toolkit::enableButton(noLoginButton, false);
-    toolkit::showStatus(status, StatusText::afterLoginChange(outcome, channels(), user_));
+    config::LoginGamma entry = config::readLoginEntry(user_);
+    entry.drop(chosenName());
+    if (entry.empty()) {
+        const config::LoginOutcome outcome = config::removeLoginEntry(user_);
+        updateLoginButton();
+        toolkit::showStatus(status,
+                            StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
+        return;
+    }
+    const config::LoginOutcome outcome = config::writeLoginEntry(user_, entry);
+    updateLoginButton();
+    toolkit::showStatus(
+        status, outcome.kind == config::LoginOutcome::Kind::Written
+                    ? StatusText::loginKeptForOthers(user_, chosenName())
+                    : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
+}
+
+// Don't apply at login can be pressed while the entry applies a gamma to the chosen output; for
+// all displays, while there is an entry at all.
+void AppController::updateLoginButton() {
+    const bool applies = chosen_
+                             ? config::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
+                             : config::loginEntryState(user_) == config::LoginEntryState::Present;
+    toolkit::enableButton(noLoginButton, applies);
 }

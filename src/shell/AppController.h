@@ -2,26 +2,34 @@
 #pragma once
 
 #include "config_save/ConfigPaths.h"
-#include "login_entry/LoginEntry.h"
-#include "save_client/PrivilegedSave.h"
+#include "config_save/RegularFile.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 #include "gamma_values/GammaTriple.h"
+#include "login_entry/LoginEntry.h"
+#include "output_gamma/OutputGamma.h"
+#include "output_gamma/Outputs.h"
+#include "save_client/PrivilegedSave.h"
 
 #include <QObject>
 
+#include <functional>
+
+#include <memory>
 #include <optional>
+#include <vector>
 
 class GammaSlider;
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QProcess;
 class QWidget;
 
 // The program's one controller. The window's loader creates it, points its outlets at the
 // window's controls, connects the controls to its actions and calls awakeFromNib once.
-// After that the sliders are the only record of the gamma, and the status line tells what the
-// last action did.
+// After that the sliders show the gamma of what they set, all displays or the output chosen, and
+// the status line tells what the last action did.
 class AppController : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +49,11 @@ public:
     QAbstractButton *button = nullptr;
     QLabel *status = nullptr;
     QAbstractButton *noLoginButton = nullptr;
+    QComboBox *display = nullptr;  // the display chooser
+    QWidget *displayRow = nullptr; // the chooser with its label, shown while two outputs are on
+    // Makes the display chooser and points the two outlets above at it, the first time two
+    // outputs are on; they stay null until then.
+    std::function<void()> makeDisplayChooser;
 
     // Shows the display's current gamma on the sliders, enables Save when that gamma could be
     // read and the server configuration can be read, centres the window, and says on the
@@ -51,29 +64,51 @@ public:
     // reads its reply instead of starting one.
     void useStartedQuery(gammactl::PendingQuery query) { startedQuery_ = std::move(query); }
 
+    // The display's outputs, which the display chooser offers while two or more are on; given
+    // before awakeFromNib. Without them the window sets all displays through xgamma alone.
+    void useOutputs(std::unique_ptr<gammactl::Outputs> outputs) { outputs_ = std::move(outputs); }
+
 public slots:
-    // Slider actions: apply the slider's value to the display at once. The sender is ignored.
+    // Slider actions: apply the slider's value at once, to all displays through xgamma, or to the
+    // chosen output alone. The sender is ignored.
     void run(QObject *sender);
     void runr(QObject *sender);
     void rung(QObject *sender);
     void runb(QObject *sender);
-    // Save action: writes the channel sliders' gamma into the server configuration. Run as
-    // root it saves at once; run by another user it asks for an administrator's password
-    // through pkexec and saves when the helper it runs has, the window answering meanwhile.
+    // Save action: writes the channel sliders' gamma into the server configuration, for the
+    // screen or for the chosen output. Run as root it saves at once; run by another user it asks
+    // for an administrator's password through pkexec and saves when the helper it runs has, the
+    // window answering meanwhile.
     void save(QObject *sender);
-    // Login actions: keep the channel sliders' gamma for the user's login, or stop doing so.
+    // Login actions: keep the channel sliders' gamma for the user's login, or stop doing so,
+    // for the chosen output or all displays; what the entry keeps for the others stays.
     void applyAtLogin(QObject *sender);
     void dontApplyAtLogin(QObject *sender);
+    // Display chooser action: from now on the sliders show and set the chosen output alone, or
+    // all displays again, and Save and the login entry are for it.
+    void chooseDisplay(QObject *sender);
+    // The outputs that are on changed: a monitor was plugged in or out, turned on or off.
+    void outputsChanged();
 
     // Whether a save through pkexec is still waiting for its end.
     bool savePending() const { return pendingSave_ != nullptr; }
 
 private:
     void applyFromSlider(GammaSlider *slider, gammactl::GammaTarget target);
+    void applyToOutput(gammactl::GammaTarget target, float value);
+    void outputSetsAnswered();
     gammactl::GammaTriple channels() const;
+    void showOnSliders(gammactl::GammaTriple values);
     void saveHere(gammactl::GammaTriple values);
     void saveThroughPkexec(gammactl::GammaTriple values);
     void privilegedSaveEnded(const config::PrivilegedResult &result);
+    bool saveAllowed() const;
+    std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }
+    void updateLoginButton();
+    std::vector<gammactl::OutputInfo> outputsOn() const;
+    void offer(const std::vector<gammactl::OutputInfo> &outputs);
+    void chooseOutput(const gammactl::OutputInfo &output);
+    void backToAllDisplays();
 
     config::ConfigPaths paths_;
     config::UserContext user_;
@@ -83,4 +118,20 @@ private:
     std::optional<gammactl::PendingQuery> startedQuery_;
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;
+    bool gammaRead_ = false; // xgamma reported the gamma of all displays at start
+    config::OpenedFile::Problem configProblem_ = config::OpenedFile::Problem::None;
+    int configError_ = 0;
+    // The gamma of all displays, as read at start and set since, shown again when the chooser
+    // returns to all displays.
+    gammactl::GammaTriple allDisplays_{gammactl::kNeutralGamma, gammactl::kNeutralGamma,
+                                       gammactl::kNeutralGamma};
+
+    std::unique_ptr<gammactl::Outputs> outputs_;
+    std::vector<gammactl::OutputInfo> offered_; // the chooser's outputs, after "All displays"
+    std::optional<gammactl::OutputInfo> chosen_;
+    bool chosenPlain_ = false; // the chosen output's ramp is a plain gamma, which a save can keep
+    gammactl::RampMaker ramps_;
+    bool awaitingServer_ = false; // moves were sent to an output and not answered yet
+    // How often the event loop looks again for the server's answer to them, in ms.
+    static constexpr int kServerAnswerPoll = 5;
 };

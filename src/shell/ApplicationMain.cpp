@@ -2,6 +2,7 @@
 #include "ApplicationMain.h"
 
 #include "LoadedInterface.h"
+#include "NoExtensionIconStyle.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int applicationMain(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("gammatune"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gammatune.gammatune"));
     installTranslations(application, QLocale::system());
+    QApplication::setStyle(new NoExtensionIconStyle);
     LoadedInterface loaded(config::systemConfigPaths(), config::currentUser(), std::move(query));
     loaded.window.show();
     return QApplication::exec();

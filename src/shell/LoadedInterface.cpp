@@ -3,7 +3,13 @@
 
 #include "Toolkit.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -12,15 +18,18 @@ using Action = void (AppController::*)(QObject *);
 
 LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext user,
                                  std::optional<gammactl::PendingQuery> startedQuery,
-                                 config::PrivilegedSaver saver)
+                                 config::PrivilegedSaver saver,
+                                 std::unique_ptr<gammactl::Outputs> outputs)
     : controller(std::move(paths), std::move(user), std::move(saver)) {
     if (startedQuery)
         controller.useStartedQuery(std::move(*startedQuery));
+    controller.useOutputs(std::move(outputs));
     ui.setupUi(&window);
     connectFields();
     connectOutlets();
     connectActions();
     connectReset();
+    connectOutputChanges();
     window.adjustSize();
     controller.awakeFromNib();
 }
@@ -34,6 +43,7 @@ void LoadedInterface::connectOutlets() {
     controller.button = ui.button;
     controller.status = ui.status;
     controller.noLoginButton = ui.noLoginButton;
+    controller.makeDisplayChooser = [this] { makeDisplayChooser(); };
 }
 
 void LoadedInterface::connectActions() {
@@ -53,6 +63,40 @@ void LoadedInterface::connectActions() {
     press(ui.button, &AppController::save);
     press(ui.loginButton, &AppController::applyAtLogin);
     press(ui.noLoginButton, &AppController::dontApplyAtLogin);
+}
+
+// The display chooser, above the sliders and first in the focus chain, is made only once two
+// outputs are on: a window on one monitor never pays for it.
+void LoadedInterface::makeDisplayChooser() {
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(QCoreApplication::translate("MainWindow", "Displa&y:"));
+    auto *chooser = new QComboBox;
+    chooser->setToolTip(QCoreApplication::translate(
+        "MainWindow", "The monitor the sliders show and set, or all of them at once"));
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(chooser);
+    layout->addWidget(label);
+    layout->addWidget(chooser);
+    layout->addStretch();
+    row->hide();
+    ui.windowLayout->insertWidget(0, row);
+    QWidget::setTabOrder(chooser, ui.gamma);
+    AppController *target = &controller;
+    QObject::connect(chooser, &QComboBox::activated, target,
+                     [target, chooser] { target->chooseDisplay(chooser); });
+    controller.display = chooser;
+    controller.displayRow = row;
+}
+
+// Qt's screens follow RandR's outputs; each change of them is a change of the outputs on.
+void LoadedInterface::connectOutputChanges() {
+    AppController *target = &controller;
+    const auto changed = [target] { target->outputsChanged(); };
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, target, changed);
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, target, changed);
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, target, changed);
 }
 
 // Each field shows its slider's value; a value the user types there moves the slider and is

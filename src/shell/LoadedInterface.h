@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AppController.h"
+#include "DisplayOutputs.h"
 #include "ui_MainWindow.h"
 
 #include <QMainWindow>
@@ -10,11 +11,14 @@
 // connects its outlets and actions to the window's controls, and then calls awakeFromNib once.
 class LoadedInterface {
 public:
-    // A query started beforehand is the one awakeFromNib reads.
-    explicit LoadedInterface(config::ConfigPaths paths = config::systemConfigPaths(),
-                             config::UserContext user = config::currentUser(),
-                             std::optional<gammactl::PendingQuery> startedQuery = std::nullopt,
-                             config::PrivilegedSaver saver = config::installedSaver());
+    // A query started beforehand is the one awakeFromNib reads; the outputs are those of the
+    // display the window is on, unless a test gives others.
+    explicit LoadedInterface(
+        config::ConfigPaths paths = config::systemConfigPaths(),
+        config::UserContext user = config::currentUser(),
+        std::optional<gammactl::PendingQuery> startedQuery = std::nullopt,
+        config::PrivilegedSaver saver = config::installedSaver(),
+        std::unique_ptr<gammactl::Outputs> outputs = toolkit::displayOutputs());
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;
 
@@ -27,4 +31,6 @@ private:
     void connectActions();
     void connectFields();
     void connectReset();
+    void connectOutputChanges();
+    void makeDisplayChooser();
 };

@@ -141,10 +141,11 @@ QString StatusText::linkInstead(const config::ConfigPaths &paths) {
         .arg(text(name), text(paths.serverReads));
 }
 
-QString StatusText::configUnusable(const StartFacts &facts, const config::ConfigPaths &paths) {
+QString StatusText::configUnusable(config::OpenedFile::Problem problem, int error,
+                                   const config::ConfigPaths &paths) {
     using Problem = config::OpenedFile::Problem;
     const QString config = text(paths.config);
-    switch (facts.configProblem) {
+    switch (problem) {
     case Problem::None:
         return {};
     case Problem::Link:
@@ -161,7 +162,7 @@ QString StatusText::configUnusable(const StartFacts &facts, const config::Config
     case Problem::Error:
         break;
     }
-    return tr("Save is off: %1 cannot be read (%2).").arg(config, errorText(facts.configError));
+    return tr("Save is off: %1 cannot be read (%2).").arg(config, errorText(error));
 }
 
 QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &paths,
@@ -178,7 +179,8 @@ QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &
         status = tr("The display's gamma is %1. Each slider applies its value at once.")
                      .arg(channels(facts.query.gamma));
         if (facts.configProblem != config::OpenedFile::Problem::None)
-            status += QLatin1Char(' ') + configUnusable(facts, paths);
+            status +=
+                QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
     }
     if (facts.loginEntry == config::LoginEntryState::Present)
         status += QLatin1Char(' ') +
@@ -328,6 +330,8 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
     switch (outcome.kind) {
     case Kind::Saved: {
         QString status = savedWhere(outcome, values, paths);
+        if (!outcome.output.empty())
+            status += QLatin1Char(' ') + forOutput(outcome);
         if (outcome.dependsOnSeat)
             status += QLatin1Char(' ') + seatNote();
         if (!serverReadsConfig)
@@ -385,7 +389,11 @@ QString StatusText::savedWhere(const config::SaveOutcome &outcome, gammactl::Gam
 }
 
 QString StatusText::waitingForAuthorisation(gammactl::GammaTriple values,
-                                            const config::ConfigPaths &paths) {
+                                            const config::ConfigPaths &paths,
+                                            const std::string &output) {
+    if (!output.empty())
+        return tr("Waiting for authorisation to save %1 for %2 to %3…")
+            .arg(channels(values), text(output), text(paths.config));
     return tr("Waiting for authorisation to save %1 to %2…")
         .arg(channels(values), text(paths.config));
 }
@@ -455,11 +463,14 @@ QString StatusText::loginFailure(const config::LoginOutcome &outcome) {
 }
 
 QString StatusText::afterLoginChange(const config::LoginOutcome &outcome,
-                                     gammactl::GammaTriple values,
-                                     const config::UserContext &user) {
+                                     gammactl::GammaTriple values, const config::UserContext &user,
+                                     const std::string &output) {
     using Kind = config::LoginOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Written:
+        if (!output.empty())
+            return tr("Your login will apply %1 to %2: written to %3.")
+                .arg(channels(values), text(output), text(user.loginEntry));
         return tr("Your login will apply %1: written to %2.")
             .arg(channels(values), text(user.loginEntry));
     case Kind::Removed:

@@ -7,10 +7,15 @@
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 #include "login_entry/LoginEntry.h"
+#include "output_gamma/OutputGamma.h"
+#include "output_gamma/OutputRamp.h"
 #include "save_client/PrivilegedSave.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <optional>
+#include <string>
 
 // What start-up found out about the display and the files.
 struct StartFacts {
@@ -19,6 +24,17 @@ struct StartFacts {
     config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
     int configError = 0; // for a configuration that cannot be opened: why
     config::LoginEntryState loginEntry = config::LoginEntryState::Absent;
+};
+
+// What choosing one output found out about it.
+struct OutputFacts {
+    std::string name;
+    bool readable = false; // its ramp could be read
+    gammactl::RampReading reading;
+    // The gamma of all displays, which multiplies with the output's, where it is known.
+    std::optional<gammactl::GammaTriple> allDisplays;
+    config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
+    int configError = 0;
 };
 
 // What the window's status line says after each thing the program does, in the user's
@@ -35,8 +51,10 @@ public:
     static QString afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple channels,
                              const config::ConfigPaths &paths, bool serverReadsConfig, bool root);
 
+    // `output` is the output a save is for, or empty for the screen's gamma.
     static QString waitingForAuthorisation(gammactl::GammaTriple channels,
-                                           const config::ConfigPaths &paths);
+                                           const config::ConfigPaths &paths,
+                                           const std::string &output = {});
 
     static QString afterPrivilegedSave(const config::PrivilegedResult &result,
                                        gammactl::GammaTriple channels,
@@ -44,9 +62,27 @@ public:
 
     static QString loginRefusedOnWayland();
 
+    // `output` is the output the change was for, or empty for all displays.
     static QString afterLoginChange(const config::LoginOutcome &outcome,
-                                    gammactl::GammaTriple channels,
-                                    const config::UserContext &user);
+                                    gammactl::GammaTriple channels, const config::UserContext &user,
+                                    const std::string &output = {});
+    // After a removal that left the entry in place for the other displays.
+    static QString loginKeptForOthers(const config::UserContext &user, const std::string &output);
+
+    // The display chooser's entries: all displays, and one output.
+    static QString allDisplaysChoice();
+    static QString outputChoice(const gammactl::OutputInfo &output);
+
+    static QString atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths);
+    static QString atAllDisplaysChoice(gammactl::GammaTriple values);
+    static QString afterOutputMove(const gammactl::AppliedOutputGamma &applied,
+                                   gammactl::GammaTarget target, float value,
+                                   const std::string &output);
+    // The X server refused a ramp sent to the output.
+    static QString outputRefused(const std::string &output, const std::string &error);
+    // The chosen output went off, or it is the only one left.
+    static QString outputGone(const std::string &output, gammactl::GammaTriple values);
+    static QString onlyOneOutput(gammactl::GammaTriple values);
 
     // "red 1.300, green 0.900, blue 0.700", the numbers as the user's locale writes them.
     static QString channels(gammactl::GammaTriple channels);
@@ -66,7 +102,9 @@ private:
     static QString commandFailed(const gammactl::AppliedGamma &applied);
     static QString queryFailed(const gammactl::QueryOutcome &query);
     static QString whyNoGamma(const gammactl::QueryOutcome &query);
-    static QString configUnusable(const StartFacts &facts, const config::ConfigPaths &paths);
+    static QString configUnusable(config::OpenedFile::Problem problem, int error,
+                                  const config::ConfigPaths &paths);
+    static QString forOutput(const config::SaveOutcome &outcome);
     static QString keepConfigPlain(const config::ConfigPaths &paths);
     static QString linkInstead(const config::ConfigPaths &paths);
     static QString seatNote();

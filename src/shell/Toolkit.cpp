@@ -4,10 +4,13 @@
 #include "GammaSlider.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,18 +31,65 @@ void enableButton(QAbstractButton *button, bool enabled) {
         button->setEnabled(enabled);
 }
 
-void centreWindow(QWidget *window) {
-    if (!window)
-        return;
+namespace {
+void centreIn(QWidget *window, const QRect &area) {
     // The window's layout takes in what its controls now show before the window is placed.
     if (QLayout *layout = window->layout())
         layout->activate();
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(area.center());
     window->move(frame.topLeft());
+}
+} // namespace
+
+void centreWindow(QWidget *window) {
+    if (!window)
+        return;
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        centreIn(window, screen->availableGeometry());
+}
+
+void centreWindowOn(QWidget *window, const QString &screenName, const QRect &area) {
+    if (!window)
+        return;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto named = std::find_if(screens.begin(), screens.end(), [&screenName](QScreen *screen) {
+        return screen->name() == screenName;
+    });
+    if (named != screens.end())
+        centreIn(window, (*named)->availableGeometry());
+    else if (area.isValid())
+        centreIn(window, area);
+}
+
+void centreWindowOnPrimary(QWidget *window) {
+    if (window && QGuiApplication::primaryScreen())
+        centreIn(window, QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+void setChoices(QComboBox *chooser, const QStringList &choices, int current) {
+    if (!chooser)
+        return;
+    const QSignalBlocker quiet(chooser);
+    chooser->clear();
+    chooser->addItems(choices);
+    chooser->setCurrentIndex(current);
+}
+
+int chosenIndex(const QComboBox *chooser) {
+    return chooser ? chooser->currentIndex() : -1;
+}
+
+void showRow(QWidget *row, bool shown, QWidget *window) {
+    if (!row || row->isVisibleTo(row->parentWidget()) == shown)
+        return;
+    row->setVisible(shown);
+    if (shown && window) {
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        window->resize(window->size().expandedTo(window->sizeHint()));
+    }
 }
 
 void showStatus(QLabel *line, const QString &text) {

@@ -6,10 +6,13 @@
 // slider, enabling a missing button, centring a missing window or showing a status on a
 // missing line does nothing.
 
-class QString;
+#include <QStringList>
+
+class QRect;
 
 class GammaSlider;
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -19,6 +22,18 @@ float readSlider(const GammaSlider *slider);
 void setSlider(GammaSlider *slider, float value);
 void enableButton(QAbstractButton *button, bool enabled = true);
 void centreWindow(QWidget *window);
+// Centres the window on the screen of that name (Qt names the screens of X by their RandR
+// outputs), or else in the area given.
+void centreWindowOn(QWidget *window, const QString &screenName, const QRect &area);
+// Centres the window on the primary screen, as when the screen it stood on went away.
+void centreWindowOnPrimary(QWidget *window);
+// Puts the choices in the chooser and shows the one at `current`; this is no user's choice, so
+// the chooser's action is not sent.
+void setChoices(QComboBox *chooser, const QStringList &choices, int current);
+// The index of the choice the chooser shows; -1 for a missing chooser.
+int chosenIndex(const QComboBox *chooser);
+// Shows or hides a row of the window; a row that appears makes the window as large as it needs.
+void showRow(QWidget *row, bool shown, QWidget *window);
 // Shows the text on the status line; assistive technology hears of the change.
 void showStatus(QLabel *line, const QString &text);
 

@@ -5,6 +5,9 @@
 #   atspi.py enabled NAME            "yes" or "no": whether the push button NAME can be pressed
 #   atspi.py value NAME              the current value of the slider NAME
 #   atspi.py text NAME               the text the field NAME shows
+#   atspi.py chooser                 the display chooser as a screen reader tells it: the label
+#                                    it is labelled by and its choice, "Display: All displays";
+#                                    "none" where no chooser is showing
 #   atspi.py press NAME              presses the button NAME
 #   atspi.py press-and-watch NAME    presses the button NAME and prints the status line's new
 #                                    name as the accessibility event that announces it tells it;
@@ -102,6 +105,16 @@ def main():
                     print(f"{child.getRoleName()}: {child.name}")
                     walk(child)
         walk(app)
+    elif command == "chooser":
+        found = find(app, lambda n: n.getRoleName() == "combo box"
+                     and n.getState().contains(pyatspi.STATE_SHOWING))
+        if found is None:
+            print("none")
+        else:
+            labels = [target.name for relation in found.getRelationSet()
+                      if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                      for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+            print(f"{' '.join(labels)} {found.name}")
     elif command == "press":
         control(app, "push button", sys.argv[2]).queryAction().doAction(0)
     elif command == "press-and-watch":

@@ -138,6 +138,29 @@ expect_announced() {
 display_gamma() {
     xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
 }
+# What RandR holds for the output: "R G B plain" (or "curve"), read from its CRTC's ramp.
+output_ramps="$output_dir/tests/output_ramps"
+ramp_of() { "$output_ramps" "$1" | cut -d' ' -f2-; }
+ramp_is() { [ "$(ramp_of "$1")" = "$2" ]; }
+expect_ramp() {
+    eventually ramp_is "$1" "$2" || fail "$1's ramp is '$(ramp_of "$1")', expected '$2'"
+}
+# A second monitor, DUMMY1, right of DUMMY0.
+plug_second_output() {
+    xrandr --addmode DUMMY1 1024x768
+    xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0 "$@"
+}
+chooser_is() { [ "$(atspi chooser)" = "$1" ]; }
+expect_chooser() {
+    eventually chooser_is "$1" || fail "the display chooser is '$(atspi chooser)', expected '$1'"
+}
+# The window's centre lies in the output's rectangle LEFT..RIGHT (both screens 1024 wide).
+expect_window_within() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local centre=$((X + WIDTH / 2))
+    [ "$centre" -ge "$1" ] && [ "$centre" -lt "$2" ] ||
+        fail "the window's centre $centre is not within $1..$2"
+}
 gamma_is() { [ "$(display_gamma)" = "$1" ]; }
 expect_gamma() {
     eventually gamma_is "$1" || fail "display gamma is '$(display_gamma)', expected '$1'"
@@ -493,6 +516,110 @@ polkit-locks)
     expect_announced Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
 Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
     [ $(($(date +%s) - started)) -le 3 ] || fail "the save waited for another user's lock"
+    ;;
+outputs)
+    # One output: no chooser, the window as it always was. Two: one monitor at a time.
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    start_app
+    expect_chooser none
+    stop_app
+    plug_second_output --gamma 1.3:0.9:0.7
+    xgamma -gamma 1.2 2>/dev/null
+    start_app
+    focus_app
+    expect_chooser "Display: All displays"
+    expect_status "The display's gamma is red 1.200, green 1.200, blue 1.200. Each slider applies its value at once."
+    keys alt+y Down Down
+    expect_chooser "Display: DUMMY1"
+    expect_status "DUMMY1 has its own gamma, red 1.300, green 0.900, blue 0.700. Each slider applies its value to DUMMY1 alone. It comes on top of red 1.200, green 1.200, blue 1.200 for all displays."
+    [ "$(atspi value 'Red gamma')" = "1.2999999523162842" ] || fail "the red slider holds $(atspi value 'Red gamma')"
+    expect_window_within 1024 2048
+    import -window "$window" "$output_dir/screenshot-two-displays.png"
+    echo "screenshot: $output_dir/screenshot-two-displays.png"
+    keys alt+r Right
+    expect_ramp DUMMY1 "1.310 0.900 0.700 plain"
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    expect_gamma "1.200 1.200 1.200"
+    expect_status "Red gamma 1.310 applied to DUMMY1."
+    logged=$(grep -E '^(xgamma -|xrandr |Setting )' "$work/app.err" || true)
+    [ "$logged" = "$(printf '%s\n' "xrandr --output DUMMY1 --gamma 1.310:0.900:0.700" "Setting DUMMY1 gamma to 1.310 0.900 0.700")" ] ||
+        fail "the log holds: $logged"
+    keys ctrl+0
+    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+    expect_gamma "1.200 1.200 1.200"
+    # The chosen monitor goes off: back to all displays, on the one left.
+    xrandr --output DUMMY1 --off
+    expect_status "DUMMY1 is off or unplugged; the sliders are back on all displays, red 1.200, green 1.200, blue 1.200."
+    expect_chooser none
+    expect_window_within 0 1024
+    keys alt+r Right
+    expect_gamma "1.210 1.200 1.200"
+    ;;
+output-save)
+    # DUMMY1's own Monitor section turns it on at the server's start; the save writes its Gamma
+    # there, and the server restarted on the file gives DUMMY1 that gamma and DUMMY0 none.
+    cp "$here/fixture.conf" "$config"
+    printf '%s\n' 'Section "Monitor"' '    Identifier  "DUMMY1"' '    Option      "Enable" "true"' \
+        '    Option      "RightOf" "DUMMY0"' 'EndSection' >>"$config"
+    cp "$config" "$work/before.conf"
+    start_xorg "$config"
+    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+    start_app
+    focus_app
+    keys alt+y Down Down alt+r Right alt+b Left
+    expect_ramp DUMMY1 "1.010 1.000 0.990 plain"
+    keys alt+s
+    expect_status "Saved red 1.010, green 1.000, blue 0.990 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+    cmp -s <("$here/sections.py" "$config" DUMMY1) <("$here/sections.py" "$work/before.conf" DUMMY1) ||
+        fail "a section other than DUMMY1 changed"
+    grep -q $'^\tGamma\t\t1.010 1.000 0.990$' "$config" || fail "no Gamma line in $config"
+    stop_app
+    stop_servers
+    start_xorg "$config"
+    expect_ramp DUMMY1 "1.010 1.000 0.990 plain"
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    expect_gamma "1.300 0.900 0.700"
+    stop_servers
+    # Without a section of its own, one is added at the end, and nothing else changes.
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    plug_second_output
+    start_app
+    focus_app
+    keys alt+y Down Down alt+g Right
+    keys alt+s
+    expect_status "Saved red 1.010, green 1.010, blue 1.010 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The section is new, added at the end of the file for DUMMY1. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+    cmp -s "$config" <(cat "$here/fixture.conf"; printf 'Section "Monitor"\n\tIdentifier\t"DUMMY1"\n\tGamma\t\t1.010 1.010 1.010\nEndSection\n') ||
+        fail "the file is not the old one with a DUMMY1 section after it: $(diff "$here/fixture.conf" "$config")"
+    stop_app
+    stop_servers
+    start_xorg "$config"
+    grep -q "Output DUMMY1 using monitor section DUMMY1" "$work/xorg.log" ||
+        fail "the server does not take the new section for DUMMY1"
+    ;;
+output-login)
+    # The login entry keeps all displays' gamma and DUMMY1's own; at login it restores both.
+    command -v desktop-file-validate >/dev/null ||
+        { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    plug_second_output
+    become_normal_user
+    start_app
+    focus_app
+    entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
+    keys alt+r Right alt+l
+    eventually test -f "$entry" || fail "no autostart entry was written"
+    keys alt+y Down Down alt+b Left Left alt+l
+    expect_status "Your login will apply red 1.000, green 1.000, blue 0.980 to DUMMY1: written to $entry."
+    desktop-file-validate "$entry" || fail "the entry does not validate"
+    xgamma -gamma 1 2>/dev/null
+    xrandr --output DUMMY1 --gamma 1:1:1
+    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+    sh -c "$(sed -n 's/^Exec=//p' "$entry")" 2>/dev/null
+    expect_gamma "1.310 0.900 0.700"
+    expect_ramp DUMMY1 "1.000 1.000 0.980 plain"
     ;;
 *)
     fail "unknown scenario"

@@ -4,11 +4,13 @@
 #include "LoadedInterface.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "support/Configurations.h"
+#include "support/FakeOutputs.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
 #include "support/TestUser.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,10 +58,11 @@ class PrivilegedWindow : public ::testing::Test {
 protected:
     PrivilegedWindow() { writeFile(paths.config, kConfig); }
 
-    void load(const StandInPkexec &pkexec, bool root = false) {
+    void load(const StandInPkexec &pkexec, bool root = false,
+              std::unique_ptr<gammactl::Outputs> outputs = nullptr) {
         loaded = std::make_unique<LoadedInterface>(
             paths, testUser(dir, root), std::nullopt,
-            config::PrivilegedSaver{pkexec.path(), pkexec.helper()});
+            config::PrivilegedSaver{pkexec.path(), pkexec.helper()}, std::move(outputs));
     }
     std::string shown() const { return loaded->ui.status->text().toStdString(); }
     // Presses Save and waits for the save through pkexec to end; returns what was printed.
@@ -235,6 +238,39 @@ TEST_F(PrivilegedWindow, RootOrAMissingHelperSavesInTheWindow) {
         EXPECT_EQ(readFile(paths.config),
                   monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t1.300 0.900 0.700\n"));
     }
+}
+
+// A save for one output gives the helper the output's name as its fourth argument; the status
+// line tells the helper's outcome for it.
+TEST_F(PrivilegedWindow, ASaveForAnOutputNamesItToTheHelper) {
+    config::SaveOutcome outcome = saved();
+    outcome.section = "DP-2";
+    outcome.output = "DP-2";
+    outcome.sectionAdded = true;
+    StandInPkexec pkexec(config::outcomeLine(outcome) + "\n", "", 0, 0.5);
+    auto display = std::make_shared<FakeDisplay>();
+    display->add("eDP-1", plainRamp(1, 1, 1), true);
+    display->add("DP-2", plainRamp(2.2f, 2.2f, 2.2f));
+    load(pkexec, false, std::make_unique<FakeOutputs>(display));
+    loaded->controller.display->setCurrentIndex(2);
+    loaded->controller.chooseDisplay(loaded->controller.display);
+    loaded->ui.button->click();
+    EXPECT_EQ(shown(), "Waiting for authorisation to save red 2.200, green 2.200, blue 2.200 for "
+                       "DP-2 to " +
+                           paths.config + "…");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !loaded->controller.savePending(); }, 5000));
+    EXPECT_EQ(pkexec.arguments(),
+              "--disable-internal-agent " + pkexec.helper() + " 2.200 2.200 2.200 DP-2\n");
+    EXPECT_EQ(shown(), "Saved red 2.200, green 2.200, blue 2.200 to the Monitor section \"DP-2\" "
+                       "of " +
+                           paths.config + "; the previous file is now " + paths.backup +
+                           ". The section is new, added at the end of the file for DP-2. The X "
+                           "server gives it to DP-2 when that output is on at the server's start. "
+                           "The X server reads " +
+                           paths.serverReads +
+                           ", which is not this file: see \"Making the saved gamma last\" in the "
+                           "README.");
+    EXPECT_TRUE(loaded->ui.button->isEnabled());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "StatusText.h"
 #include "Translations.h"
 #include "support/Configurations.h"
+#include "support/FakeOutputs.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
@@ -88,7 +89,7 @@ class InLanguage : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override {
         writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
-        english = std::make_unique<LoadedInterface>(paths, testUser(dir));
+        english = load();
         QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language())));
         QCoreApplication::installTranslator(&translator);
@@ -98,8 +99,15 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     QString language() const { return QString::fromLatin1(GetParam()); }
-    std::unique_ptr<LoadedInterface> translated() {
-        return std::make_unique<LoadedInterface>(paths, testUser(dir));
+    std::unique_ptr<LoadedInterface> translated() { return load(); }
+    // On two monitors, so that the window has its display chooser too.
+    std::unique_ptr<LoadedInterface> load() {
+        auto display = std::make_shared<FakeDisplay>();
+        display->add("DUMMY0", plainRamp(1, 1, 1), true);
+        display->add("DUMMY1", plainRamp(1, 1, 1));
+        return std::make_unique<LoadedInterface>(paths, testUser(dir), std::nullopt,
+                                                 config::installedSaver(),
+                                                 std::make_unique<FakeOutputs>(display));
     }
 
     TempDir dir;
@@ -139,7 +147,7 @@ TEST_P(InLanguage, EachAltKeyServesOneControl) {
         EXPECT_TRUE(keys.insert(text.at(mark + 1).toLower()).second)
             << "Alt+" << QString(text.at(mark + 1)).toStdString() << " is taken twice";
     }
-    EXPECT_EQ(keys.size(), 9u);
+    EXPECT_EQ(keys.size(), 10u) << "File, the display chooser, four sliders and four buttons";
 }
 
 // The window fits a 1024×768 screen, and no label, button or menu is narrower than its text.
@@ -434,6 +442,41 @@ const Outcome kOutcomes[] = {
      },
      false},
     {"LoginOnWayland", [] { return StatusText::loginRefusedOnWayland(); }, false},
+    {"OutputChosen",
+     [] {
+         OutputFacts facts;
+         facts.name = "DUMMY1";
+         facts.readable = true;
+         facts.reading = {kValues, true};
+         facts.allDisplays = gammactl::GammaTriple{1.31f, 1.31f, 1.31f};
+         return StatusText::atOutputChoice(facts, kPaths);
+     },
+     true},
+    {"OutputCurveChosen",
+     [] {
+         OutputFacts facts;
+         facts.name = "DUMMY1";
+         facts.readable = true;
+         facts.reading = {kValues, false};
+         return StatusText::atOutputChoice(facts, kPaths);
+     },
+     true},
+    {"OutputApplied",
+     [] {
+         return StatusText::afterOutputMove({"xrandr --output DUMMY1 --gamma 1.310:1.000:1.000"},
+                                            gammactl::GammaTarget::Green, 1.31f, "DUMMY1");
+     },
+     true},
+    {"OutputGone", [] { return StatusText::outputGone("DUMMY1", kValues); }, true},
+    {"SavedForANewSection",
+     [] {
+         config::SaveOutcome saved;
+         saved.section = saved.output = "DUMMY1";
+         saved.sectionAdded = true;
+         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+     },
+     true},
+    {"LoginKeptForOthers", [] { return StatusText::loginKeptForOthers(kUser, "DUMMY1"); }, false},
 };
 
 void PrintTo(const Outcome &outcome, std::ostream *os) {

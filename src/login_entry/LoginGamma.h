@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "gamma_values/GammaTriple.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace config {
+
+// What the login entry applies: the gamma of all displays (through xgamma), and each RandR
+// output's own (through xrandr), in the order they were first kept.
+struct LoginGamma {
+    std::optional<gammactl::GammaTriple> allDisplays;
+    std::vector<std::pair<std::string, gammactl::GammaTriple>> outputs;
+
+    bool empty() const { return !allDisplays && outputs.empty(); }
+    // The values kept for the output, or for all displays where `output` is empty.
+    std::optional<gammactl::GammaTriple> valuesFor(std::string_view output) const;
+    void keep(std::string_view output, gammactl::GammaTriple values);
+    void drop(std::string_view output);
+};
+
+// The entry's text, "%0.3f" values. For all displays alone its command is xgamma's, as it
+// always was; with outputs it is a shell running xgamma and then xrandr for each output, and the
+// outputs' values stand in an entry of their own too, for a later change to find them. Output
+// names must be names a save takes (isOutputName).
+std::string loginEntryText(const LoginGamma &kept);
+
+// What the text of an entry keeps: nothing for an entry that is not one of these.
+LoginGamma readLoginGamma(std::string_view text);
+
+} // namespace config

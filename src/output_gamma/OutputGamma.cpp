@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "output_gamma/OutputGamma.h"
+
+#include "gamma_values/CNumericLocale.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace gammactl {
+
+namespace {
+std::string withTriple(const char *format, const std::string &output, GammaTriple triple) {
+    const CNumericLocale numbersWithFullStop;
+    char text[200 + 256];
+    std::snprintf(text, sizeof text, format, output.substr(0, 256).c_str(), double(triple.red),
+                  double(triple.green), double(triple.blue));
+    return text;
+}
+} // namespace
+
+std::string outputCommandText(const std::string &output, GammaTriple triple) {
+    return withTriple("xrandr --output %s --gamma %0.3f:%0.3f:%0.3f", output, triple);
+}
+
+std::string outputSettingText(const std::string &output, GammaTriple triple) {
+    return withTriple("Setting %s gamma to %0.3f %0.3f %0.3f", output, triple);
+}
+
+void RampMaker::update(Curve &curve, std::vector<std::uint16_t> &into, float gamma,
+                       std::size_t size, const Curve *same) {
+    if (curve.gamma != gamma || curve.entries.size() != size) {
+        curve.gamma = gamma;
+        if (same && same->gamma == gamma && same->entries.size() == size)
+            curve.entries = same->entries;
+        else
+            curve.entries = gammaCurve(gamma, size);
+    }
+    into = curve.entries;
+}
+
+const OutputRamp &RampMaker::rampFor(GammaTriple triple, std::size_t size) {
+    update(red_, ramp_.red, triple.red, size, nullptr);
+    update(green_, ramp_.green, triple.green, size, &red_);
+    update(blue_, ramp_.blue, triple.blue, size, &green_);
+    return ramp_;
+}
+
+AppliedOutputGamma applyOutputGamma(Outputs &outputs, const OutputInfo &output, GammaTriple triple,
+                                    RampMaker &ramps) {
+    AppliedOutputGamma applied{outputCommandText(output.name, triple)};
+    qInfo("%s", applied.command.c_str());
+    qInfo("%s", outputSettingText(output.name, triple).c_str());
+    outputs.setRamp(output, ramps.rampFor(triple, output.rampSize));
+    return applied;
+}
+
+std::optional<SetOutcome> settledOutputGamma(Outputs &outputs) {
+    std::optional<SetOutcome> outcome = outputs.settled();
+    if (outcome && !outcome->error.empty())
+        qWarning("cannot set the gamma of %s: %s", outcome->output.c_str(), outcome->error.c_str());
+    return outcome;
+}
+
+} // namespace gammactl

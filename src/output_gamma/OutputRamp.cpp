@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "output_gamma/OutputRamp.h"
+
+#include <cmath>
+#include <optional>
+
+namespace gammactl {
+
+namespace {
+constexpr std::uint16_t kFullTop = 65535;
+constexpr std::uint16_t kServerTop = 65280;
+
+struct ChannelReading {
+    float gamma = kNeutralGamma;
+    bool plain = false;
+};
+
+// The gamma whose curve passes through the ramp's middle entry, relative to its top: exact for
+// xrandr's and the server's ramps, which round each entry down.
+std::optional<double> middleGamma(const std::vector<std::uint16_t> &ramp) {
+    const std::size_t last = ramp.size() - 1, middle = last / 2;
+    const double top = ramp[last];
+    const double level = (ramp[middle] + 0.5) / top;
+    if (top <= 0 || level <= 0 || level >= 1)
+        return std::nullopt;
+    return std::log(double(middle) / double(last)) / std::log(level);
+}
+
+bool followsCurve(const std::vector<std::uint16_t> &ramp, double gamma) {
+    const std::size_t last = ramp.size() - 1;
+    const double top = ramp[last];
+    const double step = top / 255.0;
+    for (std::size_t i = 0; i < last; ++i) {
+        if (ramp[i] == kFullTop)
+            return false; // cut off before the end: a brightness above 1
+        const double curve = top * std::pow(double(i) / double(last), 1.0 / gamma);
+        if (std::fabs(curve - ramp[i]) > step)
+            return false;
+    }
+    return true;
+}
+
+ChannelReading readChannel(const std::vector<std::uint16_t> &ramp) {
+    const std::optional<double> gamma = middleGamma(ramp);
+    if (!gamma)
+        return {};
+    const float rounded = float(std::round(*gamma * 1000.0) / 1000.0);
+    const std::uint16_t top = ramp.back();
+    return {rounded, (top == kFullTop || top == kServerTop) && followsCurve(ramp, *gamma)};
+}
+} // namespace
+
+bool readable(const OutputRamp &ramp) {
+    return ramp.red.size() >= 3 && ramp.green.size() == ramp.red.size() &&
+           ramp.blue.size() == ramp.red.size();
+}
+
+RampReading readRamp(const OutputRamp &ramp) {
+    if (!readable(ramp))
+        return {};
+    const ChannelReading red = readChannel(ramp.red), green = readChannel(ramp.green),
+                         blue = readChannel(ramp.blue);
+    return {{red.gamma, green.gamma, blue.gamma}, red.plain && green.plain && blue.plain};
+}
+
+std::vector<std::uint16_t> gammaCurve(float gamma, std::size_t size) {
+    std::vector<std::uint16_t> curve(size);
+    if (size < 2)
+        return curve;
+    const double exponent = 1.0 / double(gamma);
+    const double last = double(size - 1);
+    for (std::size_t i = 0; i < size; ++i)
+        curve[i] = std::uint16_t(std::floor(kFullTop * std::pow(double(i) / last, exponent)));
+    return curve;
+}
+
+} // namespace gammactl

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "output_gamma/OutputRamp.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gammactl {
+
+// One RandR output that is on: it drives a CRTC, whose gamma ramp is the output's own.
+struct OutputInfo {
+    std::string name;        // the output's RandR name, such as "HDMI-1"
+    std::string monitorName; // the monitor's name from its EDID, where it has one
+    bool primary = false;
+    std::uint32_t crtc = 0;
+    int x = 0, y = 0, width = 0, height = 0; // where the CRTC shows, in screen pixels
+    std::size_t rampSize = 0;
+};
+
+// A ramp the server refused: for which output, and why, in the log's English words. Both empty
+// where it refused none.
+struct SetOutcome {
+    std::string output;
+    std::string error;
+};
+
+// The outputs of the display and their ramps. The window's is RandR over the toolkit's own
+// connection to the X server; the tests give others.
+class Outputs {
+public:
+    virtual ~Outputs() = default;
+    // The outputs that are on and have a gamma ramp, in the server's order.
+    virtual std::vector<OutputInfo> list() = 0;
+    // The output's ramp as its CRTC holds it now; nothing where it cannot be read.
+    virtual std::optional<OutputRamp> ramp(const OutputInfo &output) = 0;
+    // Sends the ramp to the output's CRTC without waiting for the server's answer, so that a
+    // move while the user drags never waits for a round trip; settled() tells what came of it.
+    virtual void setRamp(const OutputInfo &output, const OutputRamp &ramp) = 0;
+    // What came of the ramps sent so far, once the server has answered for all of them:
+    // nothing before that; then the first that the server refused, with why, or an empty
+    // SetOutcome where it took them all. Each ramp sent is told of once.
+    virtual std::optional<SetOutcome> settled() = 0;
+};
+
+} // namespace gammactl

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+// The controller's side of the display chooser: which outputs it offers, what choosing one
+// shows, a move on one output and the server's answer to it, and outputs that come and go.
+#include "AppController.h"
+
+#include "StatusText.h"
+#include "Toolkit.h"
+#include "config_save/SaveArguments.h"
+
+#include <QRect>
+#include <QTimer>
+
+#include <algorithm>
+
+using gammactl::GammaTarget;
+
+// A move on one output gives it the gamma of all three channel sliders, as the xrandr command
+// in the log would: the moved channel's new value and the others' as they show. The move does
+// not wait for the server's answer; the event loop looks for it once the move has returned.
+void AppController::applyToOutput(GammaTarget target, float value) {
+    const gammactl::AppliedOutputGamma applied =
+        gammactl::applyOutputGamma(*outputs_, *chosen_, channels(), ramps_);
+    if (!chosenPlain_) {
+        chosenPlain_ = true;
+        toolkit::enableButton(button, saveAllowed());
+    }
+    toolkit::showStatus(status, StatusText::afterOutputMove(applied, target, value, chosen_->name));
+    if (!awaitingServer_) {
+        awaitingServer_ = true;
+        QTimer::singleShot(0, this, &AppController::outputSetsAnswered);
+    }
+}
+
+// What came of the moves sent to outputs: a refusal is told, and keeps Save off for that output.
+void AppController::outputSetsAnswered() {
+    const std::optional<gammactl::SetOutcome> outcome = gammactl::settledOutputGamma(*outputs_);
+    if (!outcome) {
+        QTimer::singleShot(kServerAnswerPoll, this, &AppController::outputSetsAnswered);
+        return;
+    }
+    awaitingServer_ = false;
+    if (outcome->error.empty())
+        return;
+    if (chosen_ && chosen_->name == outcome->output) {
+        chosenPlain_ = false;
+        toolkit::enableButton(button, saveAllowed());
+    }
+    toolkit::showStatus(status, StatusText::outputRefused(outcome->output, outcome->error));
+}
+
+// The outputs the chooser can offer: those that are on, with a ramp, and a name that a save
+// and the login entry can hold (every name the X server's drivers give).
+std::vector<gammactl::OutputInfo> AppController::outputsOn() const {
+    if (!outputs_ || onXWayland_)
+        return {};
+    std::vector<gammactl::OutputInfo> on = outputs_->list();
+    std::erase_if(
+        on, [](const gammactl::OutputInfo &output) { return !config::isOutputName(output.name); });
+    return on;
+}
+
+void AppController::offer(const std::vector<gammactl::OutputInfo> &outputs) {
+    offered_ = outputs.size() >= 2 ? outputs : std::vector<gammactl::OutputInfo>{};
+    if (!offered_.empty() && !displayRow && makeDisplayChooser)
+        makeDisplayChooser();
+    QStringList choices{StatusText::allDisplaysChoice()};
+    int current = 0;
+    for (std::size_t i = 0; i < offered_.size(); ++i) {
+        choices << StatusText::outputChoice(offered_[i]);
+        if (chosen_ && offered_[i].name == chosen_->name)
+            current = int(i) + 1;
+    }
+    toolkit::setChoices(display, choices, current);
+    toolkit::showRow(displayRow, !offered_.empty(), window);
+}
+
+void AppController::chooseDisplay(QObject *) {
+    const int index = toolkit::chosenIndex(display);
+    if (index <= 0 || std::size_t(index) > offered_.size()) {
+        if (chosen_)
+            backToAllDisplays();
+        toolkit::showStatus(status, StatusText::atAllDisplaysChoice(allDisplays_));
+        return;
+    }
+    chooseOutput(offered_[std::size_t(index) - 1]);
+}
+
+void AppController::chooseOutput(const gammactl::OutputInfo &output) {
+    chosen_ = output;
+    OutputFacts facts;
+    facts.name = output.name;
+    const std::optional<gammactl::OutputRamp> ramp = outputs_->ramp(output);
+    facts.readable = ramp && gammactl::readable(*ramp);
+    if (facts.readable)
+        facts.reading = gammactl::readRamp(*ramp);
+    if (gammaRead_)
+        facts.allDisplays = allDisplays_;
+    facts.configProblem = configProblem_;
+    facts.configError = configError_;
+    chosenPlain_ = facts.readable && facts.reading.plain;
+    showOnSliders(facts.reading.gamma);
+    toolkit::enableButton(button, saveAllowed());
+    updateLoginButton();
+    // The calibration view helps only on the monitor being tuned.
+    toolkit::centreWindowOn(window, QString::fromStdString(output.name),
+                            QRect(output.x, output.y, output.width, output.height));
+    toolkit::showStatus(status, StatusText::atOutputChoice(facts, paths_));
+}
+
+void AppController::backToAllDisplays() {
+    chosen_.reset();
+    showOnSliders(allDisplays_);
+    toolkit::enableButton(button, saveAllowed());
+    updateLoginButton();
+}
+
+void AppController::outputsChanged() {
+    const std::vector<gammactl::OutputInfo> on = outputsOn();
+    if (chosen_) {
+        const auto still = std::find_if(on.begin(), on.end(), [this](const auto &output) {
+            return output.name == chosen_->name;
+        });
+        if (still == on.end() || on.size() < 2) {
+            const std::string gone = chosen_->name;
+            backToAllDisplays();
+            offer(on);
+            // The window may stand where the output was, outside every screen now.
+            toolkit::centreWindowOnPrimary(window);
+            toolkit::showStatus(status, still == on.end()
+                                            ? StatusText::outputGone(gone, allDisplays_)
+                                            : StatusText::onlyOneOutput(allDisplays_));
+            return;
+        }
+        // Its CRTC or place may have changed.
+        chosen_ = *still;
+    }
+    offer(on);
+}

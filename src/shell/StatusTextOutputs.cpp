@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// What the status line says of single outputs: the display chooser's entries, a choice, a move
+// on one output, an output that went away, and what a save or the login entry did for one.
+#include "StatusText.h"
+
+namespace {
+QString text(const std::string &bytes) {
+    return QString::fromStdString(bytes);
+}
+
+bool neutral(gammactl::GammaTriple values) {
+    const auto one = [](float value) {
+        return StatusText::number(value) == StatusText::number(gammactl::kNeutralGamma);
+    };
+    return one(values.red) && one(values.green) && one(values.blue);
+}
+} // namespace
+
+QString StatusText::allDisplaysChoice() {
+    return tr("All displays");
+}
+
+QString StatusText::outputChoice(const gammactl::OutputInfo &output) {
+    QString choice = output.monitorName.empty()
+                         ? text(output.name)
+                         : tr("%1: %2", "an output's name, then its monitor's")
+                               .arg(text(output.name), text(output.monitorName));
+    return output.primary ? tr("%1 (primary)").arg(choice) : choice;
+}
+
+QString StatusText::atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths) {
+    const QString output = text(facts.name), values = channels(facts.reading.gamma);
+    QString status;
+    if (!facts.readable)
+        status = tr("The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save "
+                    "stays off for %1 until a slider sets its gamma.")
+                     .arg(output);
+    else if (!facts.reading.plain)
+        status = tr("The gamma curve of %1 is no plain gamma (a calibration curve, or a "
+                    "brightness other than 1); the sliders show the nearest gamma, %2. Save stays "
+                    "off for %1 until a slider sets a plain gamma.")
+                     .arg(output, values);
+    else
+        status = tr("%1 has its own gamma, %2. Each slider applies its value to %1 alone.")
+                     .arg(output, values);
+    if (facts.allDisplays && !neutral(*facts.allDisplays))
+        status += QLatin1Char(' ') +
+                  tr("It comes on top of %1 for all displays.").arg(channels(*facts.allDisplays));
+    if (facts.configProblem != config::OpenedFile::Problem::None)
+        status += QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
+    return status;
+}
+
+QString StatusText::atAllDisplaysChoice(gammactl::GammaTriple values) {
+    return tr("The sliders set all displays again, %1. Each slider applies its value at once.")
+        .arg(channels(values));
+}
+
+QString StatusText::afterOutputMove(const gammactl::AppliedOutputGamma &,
+                                    gammactl::GammaTarget target, float value,
+                                    const std::string &name) {
+    const QString output = text(name);
+    const QString shown = number(value);
+    switch (target) {
+    case gammactl::GammaTarget::Red:
+        return tr("Red gamma %1 applied to %2.").arg(shown, output);
+    case gammactl::GammaTarget::Green:
+        return tr("Green gamma %1 applied to %2.").arg(shown, output);
+    case gammactl::GammaTarget::Blue:
+        return tr("Blue gamma %1 applied to %2.").arg(shown, output);
+    case gammactl::GammaTarget::Combined:
+        break;
+    }
+    return tr("Gamma %1 applied to red, green and blue of %2.").arg(shown, output);
+}
+
+QString StatusText::outputRefused(const std::string &output, const std::string &error) {
+    return tr("The gamma of %1 could not be set: %2.").arg(text(output), text(error));
+}
+
+QString StatusText::outputGone(const std::string &output, gammactl::GammaTriple values) {
+    return tr("%1 is off or unplugged; the sliders are back on all displays, %2.")
+        .arg(text(output), channels(values));
+}
+
+QString StatusText::onlyOneOutput(gammactl::GammaTriple values) {
+    return tr("Only one display is on now; the sliders are back on all displays, %1.")
+        .arg(channels(values));
+}
+
+QString StatusText::forOutput(const config::SaveOutcome &outcome) {
+    const QString output = text(outcome.output);
+    const QString when = tr("The X server gives it to %1 when that output is on at the server's "
+                            "start.")
+                             .arg(output);
+    if (!outcome.sectionAdded)
+        return when;
+    return tr("The section is new, added at the end of the file for %1.").arg(output) +
+           QLatin1Char(' ') + when;
+}
+
+QString StatusText::loginKeptForOthers(const config::UserContext &user, const std::string &output) {
+    if (output.empty())
+        return tr("Your login no longer applies a gamma to all displays; %1 keeps what it "
+                  "applies to single outputs.")
+            .arg(text(user.loginEntry));
+    return tr("Your login no longer applies a gamma to %1; %2 keeps what it applies to the "
+              "other displays.")
+        .arg(text(output), text(user.loginEntry));
+}

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The login entry for all displays and for single outputs: what it runs, what a later change
+// reads back from it, and that a desktop's own launcher runs it as meant.
+#include "login_entry/LoginEntry.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+using config::LoginGamma;
+
+namespace {
+
+std::string execOf(const std::string &text) {
+    const std::size_t at = text.find("\nExec=") + 6;
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+TEST(LoginGamma, AllDisplaysAloneRunXgammaAsBefore) {
+    LoginGamma kept;
+    kept.keep("", {1.2345f, 1.05f, 0.85f});
+    EXPECT_EQ(config::loginEntryText(kept), config::loginEntryText({1.2345f, 1.05f, 0.85f}));
+    EXPECT_EQ(execOf(config::loginEntryText(kept)),
+              "xgamma -rgamma 1.235 -ggamma 1.050 -bgamma 0.850");
+}
+
+TEST(LoginGamma, OutputsRunXrandrAfterXgamma) {
+    LoginGamma kept;
+    kept.keep("DUMMY1", {1.3f, 0.9f, 0.7f});
+    kept.keep("", {1.1f, 1.1f, 1.1f});
+    kept.keep("HDMI-A-1", {2.0f, 2.0f, 2.0f});
+    const std::string text = config::loginEntryText(kept);
+    EXPECT_EQ(execOf(text), "sh -c \"xgamma -rgamma 1.100 -ggamma 1.100 -bgamma 1.100; "
+                            "xrandr --output 'DUMMY1' --gamma 1.300:0.900:0.700; "
+                            "xrandr --output 'HDMI-A-1' --gamma 2.000:2.000:2.000\"");
+    EXPECT_NE(text.find("\nX-Gammatune-Outputs=DUMMY1 1.300 0.900 0.700 HDMI-A-1 2.000 2.000 "
+                        "2.000\n"),
+              std::string::npos);
+}
+
+// Each change reads what the entry kept and changes one target alone.
+TEST(LoginGamma, AChangeForOneTargetKeepsTheOthers) {
+    LoginGamma kept;
+    kept.keep("DUMMY1", {1.3f, 0.9f, 0.7f});
+    kept.keep("", {1.1f, 1.2f, 1.3f});
+    LoginGamma read = config::readLoginGamma(config::loginEntryText(kept));
+    ASSERT_TRUE(read.valuesFor(""));
+    EXPECT_FLOAT_EQ(read.valuesFor("")->green, 1.2f);
+    ASSERT_TRUE(read.valuesFor("DUMMY1"));
+    EXPECT_FLOAT_EQ(read.valuesFor("DUMMY1")->blue, 0.7f);
+    EXPECT_FALSE(read.valuesFor("DUMMY0"));
+
+    read.keep("DUMMY1", {2.0f, 2.0f, 2.0f});
+    read.keep("DUMMY0", {0.5f, 0.5f, 0.5f});
+    read = config::readLoginGamma(config::loginEntryText(read));
+    EXPECT_FLOAT_EQ(read.valuesFor("DUMMY1")->red, 2.0f);
+    EXPECT_FLOAT_EQ(read.valuesFor("DUMMY0")->red, 0.5f);
+    EXPECT_FLOAT_EQ(read.valuesFor("")->red, 1.1f);
+
+    read.drop("");
+    read.drop("DUMMY1");
+    read = config::readLoginGamma(config::loginEntryText(read));
+    EXPECT_FALSE(read.valuesFor(""));
+    EXPECT_FALSE(read.valuesFor("DUMMY1"));
+    EXPECT_FLOAT_EQ(read.valuesFor("DUMMY0")->green, 0.5f);
+    read.drop("DUMMY0");
+    EXPECT_TRUE(read.empty());
+}
+
+TEST(LoginGamma, ReadsTodaysEntryAndNothingFromAnother) {
+    const LoginGamma today = config::readLoginGamma(config::loginEntryText({1.31f, 0.9f, 0.68f}));
+    ASSERT_TRUE(today.allDisplays);
+    EXPECT_FLOAT_EQ(today.allDisplays->blue, 0.68f);
+    EXPECT_TRUE(today.outputs.empty());
+    EXPECT_TRUE(config::readLoginGamma("[Desktop Entry]\nExec=redshift -O 4500\n").empty());
+    EXPECT_TRUE(config::readLoginGamma("").empty());
+    EXPECT_TRUE(config::readLoginGamma("Exec=xgamma -rgamma 1.0 -ggamma\n").empty());
+}
+
+class LoginEntryForOutputs : public ::testing::Test {
+protected:
+    TempDir dir;
+    config::UserContext user{dir.file("autostart/org.gammatune.apply.desktop"), false};
+};
+
+TEST_F(LoginEntryForOutputs, IsReadBackFromTheFile) {
+    EXPECT_TRUE(config::readLoginEntry(user).empty());
+    LoginGamma kept;
+    kept.keep("DUMMY1", {1.3f, 0.9f, 0.7f});
+    ASSERT_EQ(config::writeLoginEntry(user, kept).kind, config::LoginOutcome::Kind::Written);
+    EXPECT_FLOAT_EQ(config::readLoginEntry(user).valuesFor("DUMMY1")->green, 0.9f);
+    fs::remove(user.loginEntry);
+    ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
+    EXPECT_TRUE(config::readLoginEntry(user).empty()) << "a FIFO is not waited on";
+}
+
+// GLib's launcher, as GNOME and other desktops start autostart entries, runs the entry's
+// command; stand-in xgamma and xrandr record the arguments they get. Output names with the
+// characters the desktop entry's quoting and the shell treat specially reach xrandr unchanged.
+TEST_F(LoginEntryForOutputs, ADesktopsLauncherRunsIt) {
+    if (std::system(
+            "/usr/bin/python3 -c 'import gi; gi.require_version(\"Gio\", \"2.0\")' 2>/dev/null") !=
+        0)
+        GTEST_SKIP() << "python3-gi is not installed";
+    fs::create_directories(dir.file("bin"));
+    for (const char *tool : {"xgamma", "xrandr"}) {
+        writeFile(dir.file(std::string("bin/") + tool),
+                  "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> '" +
+                      dir.file("ran") + "'\necho >> '" + dir.file("ran") + "'\n");
+        fs::permissions(dir.file(std::string("bin/") + tool), fs::perms::owner_all);
+    }
+    LoginGamma kept;
+    kept.keep("", {1.1f, 1.2f, 1.3f});
+    kept.keep("DP-1", {1.3f, 0.9f, 0.7f});
+    kept.keep("odd$HOME`id`%u;x&y|z", {2.0f, 2.0f, 2.0f});
+    ASSERT_EQ(config::writeLoginEntry(user, kept).kind, config::LoginOutcome::Kind::Written);
+    writeFile(dir.file("launch.py"), R"(import os, sys, gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib
+started = []
+Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).launch_uris_as_manager(
+    [], None, GLib.SpawnFlags.SEARCH_PATH | GLib.SpawnFlags.DO_NOT_REAP_CHILD, None, None,
+    lambda info, pid, data: started.append(pid), None)
+sys.exit(0 if started and all(os.waitpid(pid, 0)[1] == 0 for pid in started) else 1)
+)");
+    const std::string launch = "PATH='" + dir.file("bin") + ":/usr/bin:/bin' /usr/bin/python3 '" +
+                               dir.file("launch.py") + "' '" + user.loginEntry + "'";
+    ASSERT_EQ(std::system(launch.c_str()), 0);
+    EXPECT_EQ(readFile(dir.file("ran")),
+              "[-rgamma][1.100][-ggamma][1.200][-bgamma][1.300]\n"
+              "[--output][DP-1][--gamma][1.300:0.900:0.700]\n"
+              "[--output][odd$HOME`id`%u;x&y|z][--gamma][2.000:2.000:2.000]\n");
+    if (std::system("command -v desktop-file-validate >/dev/null") == 0) {
+        EXPECT_EQ(std::system(("desktop-file-validate '" + user.loginEntry + "'").c_str()), 0);
+    }
+}
+
+} // namespace

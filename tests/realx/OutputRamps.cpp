@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// What RandR holds for each output, for the real-X scenarios to judge: one line an output that
+// is on, "NAME R G B plain" or "NAME R G B curve", the gamma read from its CRTC's ramp.
+//   output_ramps [NAME]    only that output's line; exit status 1 where it is not on
+#include "output_gamma/RandrOutputs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char **argv) {
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "output_ramps: cannot open the display\n");
+        return 2;
+    }
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; screenNumber > 0; --screenNumber)
+        xcb_screen_next(&screen);
+    gammactl::RandrOutputs outputs(connection, screen.data->root);
+    bool found = false;
+    for (const gammactl::OutputInfo &output : outputs.list()) {
+        if (argc > 1 && output.name != argv[1])
+            continue;
+        const auto ramp = outputs.ramp(output);
+        if (!ramp)
+            continue;
+        const gammactl::RampReading read = gammactl::readRamp(*ramp);
+        std::printf("%s %.3f %.3f %.3f %s\n", output.name.c_str(), double(read.gamma.red),
+                    double(read.gamma.green), double(read.gamma.blue),
+                    read.plain ? "plain" : "curve");
+        found = true;
+    }
+    xcb_disconnect(connection);
+    return found ? 0 : 1;
+}

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+// The display chooser: one output at a time on a desktop with several monitors.
+#include "LoadedInterface.h"
+#include "support/Configurations.h"
+#include "support/FakeOutputs.h"
+#include "support/LogCapture.h"
+#include "support/StandInXgamma.h"
+#include "support/TempDir.h"
+#include "support/TestUser.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class DisplayChooser : public ::testing::Test {
+protected:
+    DisplayChooser() {
+        writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
+        display->add("DUMMY0", plainRamp(1, 1, 1), true);
+        display->add("HDMI-1", plainRamp(1.3f, 0.9f, 0.7f), false, "DELL U2720Q");
+    }
+    void load(bool root = true) {
+        loaded = std::make_unique<LoadedInterface>(paths, testUser(dir, root), std::nullopt,
+                                                   config::PrivilegedSaver{},
+                                                   std::make_unique<FakeOutputs>(display));
+        loaded->window.show();
+        QApplication::setActiveWindow(&loaded->window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&loaded->window));
+    }
+    Ui::MainWindow &ui() { return loaded->ui; }
+    QComboBox *chooser() { return loaded->controller.display; }
+    QWidget *row() { return loaded->controller.displayRow; }
+    std::string shown() { return ui().status->text().toStdString(); }
+    Strings choices() {
+        Strings listed;
+        for (int i = 0; i < chooser()->count(); ++i)
+            listed.push_back(chooser()->itemText(i).toStdString());
+        return listed;
+    }
+    // Chooses by keyboard, as a user does: Alt+Y, then the arrow keys.
+    void choose(int index) {
+        QTest::keyClick(&loaded->window, Qt::Key_Y, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), chooser());
+        while (chooser()->currentIndex() < index)
+            QTest::keyClick(chooser(), Qt::Key_Down);
+        while (chooser()->currentIndex() > index)
+            QTest::keyClick(chooser(), Qt::Key_Up);
+    }
+    std::vector<float> sliders() {
+        return {ui().gamma->gammaValue(), ui().rgamma->gammaValue(), ui().ggamma->gammaValue(),
+                ui().bgamma->gammaValue()};
+    }
+    gammactl::RampReading rampOf(const std::string &output) {
+        return gammactl::readRamp(display->ramps.at(output));
+    }
+
+    TempDir dir;
+    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    StandInXgamma xgamma{"-> Red  1.200, Green  1.200, Blue  1.200\n"};
+    std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
+    std::unique_ptr<LoadedInterface> loaded;
+};
+
+TEST_F(DisplayChooser, IsAbsentWithOneOutputAndTheWindowIsAsWithoutOutputs) {
+    display->on.pop_back();
+    load();
+    EXPECT_EQ(row(), nullptr) << "a chooser was made for one output";
+    const QSize withOne = loaded->window.size();
+    loaded = std::make_unique<LoadedInterface>(paths, testUser(dir, true), std::nullopt,
+                                               config::PrivilegedSaver{}, nullptr);
+    EXPECT_EQ(loaded->window.size(), withOne);
+}
+
+TEST_F(DisplayChooser, OffersAllDisplaysThenEachOutputByNameAndMonitor) {
+    load();
+    EXPECT_TRUE(row()->isVisible());
+    EXPECT_EQ(choices(), (Strings{"All displays", "DUMMY0 (primary)", "HDMI-1: DELL U2720Q"}));
+    EXPECT_EQ(chooser()->currentIndex(), 0);
+    // A screen reader names the chooser by the label that it is labelled by, and reads the
+    // choice as its text.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(chooser());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::ComboBox);
+    const auto labels = read->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Display:");
+    EXPECT_EQ(read->text(QAccessible::Value), "All displays");
+}
+
+TEST_F(DisplayChooser, AnOutputShowsItsOwnGammaAndMovesSetItAlone) {
+    load();
+    LogCapture log;
+    choose(2);
+    EXPECT_EQ(sliders(), (std::vector<float>{(1.3f + 0.9f + 0.7f) / 3, 1.3f, 0.9f, 0.7f}));
+    EXPECT_EQ(shown(), "HDMI-1 has its own gamma, red 1.300, green 0.900, blue 0.700. Each slider "
+                       "applies its value to HDMI-1 alone. It comes on top of red 1.200, green "
+                       "1.200, blue 1.200 for all displays.");
+    EXPECT_TRUE(ui().button->isEnabled());
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    QTest::keyClick(ui().gamma, Qt::Key_End);
+    EXPECT_EQ(log.texts(QtInfoMsg), (Strings{"xrandr --output HDMI-1 --gamma 1.310:0.900:0.700",
+                                             "Setting HDMI-1 gamma to 1.310 0.900 0.700",
+                                             "xrandr --output HDMI-1 --gamma 5.000:5.000:5.000",
+                                             "Setting HDMI-1 gamma to 5.000 5.000 5.000"}));
+    EXPECT_EQ(display->setFor, (Strings{"HDMI-1", "HDMI-1"}));
+    EXPECT_FLOAT_EQ(rampOf("HDMI-1").gamma.green, 5.0f);
+    EXPECT_FLOAT_EQ(rampOf("DUMMY0").gamma.green, 1.0f);
+    EXPECT_TRUE(xgamma.calls().empty()) << "a move on one output ran xgamma";
+    EXPECT_EQ(shown(), "Gamma 5.000 applied to red, green and blue of HDMI-1.");
+    // Ctrl+0 resets the chosen output.
+    QTest::keyClick(&loaded->window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(rampOf("HDMI-1").gamma.red, 1.0f);
+    EXPECT_TRUE(xgamma.calls().empty());
+}
+
+TEST_F(DisplayChooser, AllDisplaysAgainShowTheirGammaAndGoThroughXgamma) {
+    load();
+    QTest::keyClick(ui().bgamma, Qt::Key_Left);
+    choose(2);
+    choose(0);
+    EXPECT_EQ(sliders(), (std::vector<float>{gammactl::combinedGamma({1.2f, 1.2f, 1.19f}), 1.2f,
+                                             1.2f, 1.19f}));
+    EXPECT_EQ(shown(), "The sliders set all displays again, red 1.200, green 1.200, blue 1.190. "
+                       "Each slider applies its value at once.");
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(xgamma.calls(), (Strings{"-bgamma 1.190", "-rgamma 1.210"}));
+    EXPECT_TRUE(display->setFor.empty());
+}
+
+struct CurveCase {
+    const char *name;
+    gammactl::OutputRamp ramp;
+    const char *status;
+};
+
+void PrintTo(const CurveCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class NoPlainGamma : public DisplayChooser, public ::testing::WithParamInterface<CurveCase> {};
+
+// A calibration curve or a brightness cannot be saved as a Gamma entry: Save waits for a move.
+TEST_P(NoPlainGamma, KeepsSaveOffUntilAMoveSetsAPlainOne) {
+    display->ramps["HDMI-1"] = GetParam().ramp;
+    load();
+    choose(2);
+    EXPECT_EQ(shown(), GetParam().status);
+    EXPECT_FALSE(ui().button->isEnabled());
+    QTest::keyClick(ui().ggamma, Qt::Key_Right);
+    EXPECT_TRUE(ui().button->isEnabled());
+    EXPECT_TRUE(rampOf("HDMI-1").plain);
+    choose(1);
+    EXPECT_TRUE(ui().button->isEnabled()) << "DUMMY0's ramp is a plain one";
+}
+
+gammactl::OutputRamp dimmed() {
+    gammactl::OutputRamp ramp = plainRamp(2.2f, 2.2f, 2.2f);
+    for (auto *channel : {&ramp.red, &ramp.green, &ramp.blue})
+        for (auto &entry : *channel)
+            entry = std::uint16_t(entry * 0.8);
+    return ramp;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, NoPlainGamma,
+    ::testing::Values(
+        CurveCase{"Brightness", dimmed(),
+                  "The gamma curve of HDMI-1 is no plain gamma (a calibration curve, or a "
+                  "brightness other than 1); the sliders show the nearest gamma, red 2.200, green "
+                  "2.200, blue 2.200. Save stays off for HDMI-1 until a slider sets a plain "
+                  "gamma. It comes on top of red 1.200, green 1.200, blue 1.200 for all displays."},
+        CurveCase{"Unreadable",
+                  {},
+                  "The gamma of HDMI-1 cannot be read; the sliders show the neutral 1.000. Save "
+                  "stays off for HDMI-1 until a slider sets its gamma. It comes on top of red "
+                  "1.200, green 1.200, blue 1.200 for all displays."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DisplayChooser, AnOutputThatGoesOffReturnsTheChoiceToAllDisplays) {
+    display->add("DP-2", plainRamp(1, 1, 1));
+    load();
+    choose(2);
+    display->on.erase(display->on.begin() + 1);
+    loaded->controller.outputsChanged();
+    EXPECT_EQ(chooser()->currentIndex(), 0);
+    EXPECT_EQ(choices(), (Strings{"All displays", "DUMMY0 (primary)", "DP-2"}));
+    EXPECT_EQ(sliders(), (std::vector<float>{1.2f, 1.2f, 1.2f, 1.2f}));
+    EXPECT_EQ(shown(), "HDMI-1 is off or unplugged; the sliders are back on all displays, red "
+                       "1.200, green 1.200, blue 1.200.");
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.210"}));
+}
+
+TEST_F(DisplayChooser, KeepsTheChoiceWhileItsOutputStaysAndHidesWithOneLeft) {
+    display->add("DP-2", plainRamp(1, 1, 1));
+    load();
+    choose(3);
+    display->on.erase(display->on.begin() + 1);
+    loaded->controller.outputsChanged();
+    EXPECT_EQ(chooser()->currentText().toStdString(), "DP-2");
+    display->on.erase(display->on.begin());
+    loaded->controller.outputsChanged();
+    EXPECT_FALSE(row()->isVisible());
+    EXPECT_EQ(shown(), "Only one display is on now; the sliders are back on all displays, red "
+                       "1.200, green 1.200, blue 1.200.");
+    display->add("HDMI-1", plainRamp(1, 1, 1));
+    loaded->controller.outputsChanged();
+    EXPECT_TRUE(row()->isVisible()) << "a monitor plugged in again";
+}
+
+TEST_F(DisplayChooser, AMoveTheServerRefusesIsTold) {
+    load();
+    choose(2);
+    display->refusal = "the X server refused it (X error 8)";
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(shown(), "Red gamma 1.310 applied to HDMI-1.") << "before the server's answer";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return shown() == "The gamma of HDMI-1 could not be set: the X server refused it (X "
+                          "error 8).";
+    }));
+    EXPECT_FALSE(ui().button->isEnabled()) << "Save stays off while the output's gamma is unknown";
+    display->refusal.clear();
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_TRUE(ui().button->isEnabled());
+}
+
+// Saved as root: the output's own Monitor section, here a new one at the end of the file.
+TEST_F(DisplayChooser, SaveWritesTheOutputsOwnSection) {
+    load();
+    choose(2);
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    ::testing::internal::CaptureStdout();
+    ui().button->click();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(readFile(paths.config), monitorUsed("\tVertRefresh 50 - 90\n") +
+                                          "Section \"Monitor\"\n\tIdentifier\t\"HDMI-1\"\n"
+                                          "\tGamma\t\t1.310 0.900 0.700\nEndSection\n");
+    EXPECT_EQ(shown(), "Saved red 1.310, green 0.900, blue 0.700 to the Monitor section "
+                       "\"HDMI-1\" of " +
+                           paths.config + "; the previous file is now " + paths.backup +
+                           ". The section is new, added at the end of the file for HDMI-1. The X "
+                           "server gives it to HDMI-1 when that output is on at the server's "
+                           "start. The X server reads " +
+                           paths.serverReads +
+                           ", which is not this file: see \"Making the saved gamma last\" in the "
+                           "README.");
+}
+
+TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
+    load(false);
+    const std::string entry = testUser(dir).loginEntry;
+    ui().loginButton->click();
+    choose(2);
+    EXPECT_FALSE(ui().noLoginButton->isEnabled()) << "the entry has nothing for HDMI-1 yet";
+    ui().loginButton->click();
+    EXPECT_EQ(shown(), "Your login will apply red 1.300, green 0.900, blue 0.700 to HDMI-1: "
+                       "written to " +
+                           entry + ".");
+    EXPECT_TRUE(ui().noLoginButton->isEnabled());
+    const config::LoginGamma kept = config::readLoginEntry(testUser(dir));
+    EXPECT_FLOAT_EQ(kept.valuesFor("")->red, 1.2f);
+    EXPECT_FLOAT_EQ(kept.valuesFor("HDMI-1")->red, 1.3f);
+
+    ui().noLoginButton->click();
+    EXPECT_EQ(shown(), "Your login no longer applies a gamma to HDMI-1; " + entry +
+                           " keeps what it applies to the other displays.");
+    EXPECT_FALSE(ui().noLoginButton->isEnabled());
+    choose(0);
+    EXPECT_TRUE(ui().noLoginButton->isEnabled());
+    EXPECT_EQ(readFile(entry), config::loginEntryText({1.2f, 1.2f, 1.2f}));
+}
+
+} // namespace
