@@ -18,13 +18,12 @@ using gammactl::GammaTarget;
 // in the log would: the moved channel's new value and the others' as they show. The move does
 // not wait for the server's answer; the event loop looks for it once the move has returned.
 void AppController::applyToOutput(GammaTarget target, float value) {
-    const gammactl::AppliedOutputGamma applied =
-        gammactl::applyOutputGamma(*outputs_, *chosen_, channels(), ramps_);
+    gammactl::applyOutputGamma(*outputs_, *chosen_, channels(), ramps_);
     if (!chosenPlain_) {
         chosenPlain_ = true;
         toolkit::enableButton(button, saveAllowed());
     }
-    toolkit::showStatus(status, StatusText::afterOutputMove(applied, target, value, chosen_->name));
+    toolkit::showStatus(status, StatusText::afterOutputMove(target, value, chosen_->name));
     if (!awaitingServer_) {
         awaitingServer_ = true;
         QTimer::singleShot(0, this, &AppController::outputSetsAnswered);
@@ -125,7 +124,7 @@ void AppController::outputsChanged() {
             backToAllDisplays();
             offer(on);
             // The window may stand where the output was, outside every screen now.
-            toolkit::centreWindowOnPrimary(window);
+            toolkit::centreWindow(window);
             toolkit::showStatus(status, still == on.end()
                                             ? StatusText::outputGone(gone, allDisplays_)
                                             : StatusText::onlyOneOutput(allDisplays_));

@@ -7,8 +7,7 @@
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
 #include "login_entry/LoginEntry.h"
-#include "output_gamma/OutputGamma.h"
-#include "output_gamma/OutputRamp.h"
+#include "output_gamma/Outputs.h"
 #include "save_client/PrivilegedSave.h"
 
 #include <QCoreApplication>
@@ -75,8 +74,7 @@ public:
 
     static QString atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths);
     static QString atAllDisplaysChoice(gammactl::GammaTriple values);
-    static QString afterOutputMove(const gammactl::AppliedOutputGamma &applied,
-                                   gammactl::GammaTarget target, float value,
+    static QString afterOutputMove(gammactl::GammaTarget target, float value,
                                    const std::string &output);
     // The X server refused a ramp sent to the output.
     static QString outputRefused(const std::string &output, const std::string &error);

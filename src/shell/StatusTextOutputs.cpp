@@ -56,8 +56,7 @@ QString StatusText::atAllDisplaysChoice(gammactl::GammaTriple values) {
         .arg(channels(values));
 }
 
-QString StatusText::afterOutputMove(const gammactl::AppliedOutputGamma &,
-                                    gammactl::GammaTarget target, float value,
+QString StatusText::afterOutputMove(gammactl::GammaTarget target, float value,
                                     const std::string &name) {
     const QString output = text(name);
     const QString shown = number(value);

@@ -45,7 +45,11 @@ void centreIn(QWidget *window, const QRect &area) {
 void centreWindow(QWidget *window) {
     if (!window)
         return;
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    // A screen that went away (its output turned off) is no longer among the screens while Qt
+    // tells of it; the window then goes to the primary one.
+    const QScreen *screen = window->screen();
+    if (!screen || !QGuiApplication::screens().contains(screen))
+        screen = QGuiApplication::primaryScreen();
     if (screen)
         centreIn(window, screen->availableGeometry());
 }
@@ -61,11 +65,6 @@ void centreWindowOn(QWidget *window, const QString &screenName, const QRect &are
         centreIn(window, (*named)->availableGeometry());
     else if (area.isValid())
         centreIn(window, area);
-}
-
-void centreWindowOnPrimary(QWidget *window) {
-    if (window && QGuiApplication::primaryScreen())
-        centreIn(window, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 void setChoices(QComboBox *chooser, const QStringList &choices, int current) {

@@ -25,8 +25,6 @@ void centreWindow(QWidget *window);
 // Centres the window on the screen of that name (Qt names the screens of X by their RandR
 // outputs), or else in the area given.
 void centreWindowOn(QWidget *window, const QString &screenName, const QRect &area);
-// Centres the window on the primary screen, as when the screen it stood on went away.
-void centreWindowOnPrimary(QWidget *window);
 // Puts the choices in the chooser and shows the one at `current`; this is no user's choice, so
 // the chooser's action is not sent.
 void setChoices(QComboBox *chooser, const QStringList &choices, int current);

@@ -90,8 +90,9 @@ TEST_F(TwoSaves, TakeTurns) {
         EXPECT_TRUE(kept == original || kept == first || kept == second) << "round " << round;
         EXPECT_NE(kept, now) << "the backup is the configuration itself, round " << round;
         EXPECT_NE(inodeOf(backup), inodeOf(config)) << "round " << round;
-        EXPECT_EQ(namesIn(dir.path()),
-                  (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"}));
+        EXPECT_EQ(
+            namesIn(dir.path(), true),
+            (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup", ".gammatune-save.lock"}));
         bothSaved += WEXITSTATUS(statusA) == 0 && WEXITSTATUS(statusB) == 0;
     }
     EXPECT_GT(bothSaved, 0) << "the second save should wait for the first, not fail";

@@ -462,10 +462,7 @@ const Outcome kOutcomes[] = {
      },
      true},
     {"OutputApplied",
-     [] {
-         return StatusText::afterOutputMove({"xrandr --output DUMMY1 --gamma 1.310:1.000:1.000"},
-                                            gammactl::GammaTarget::Green, 1.31f, "DUMMY1");
-     },
+     [] { return StatusText::afterOutputMove(gammactl::GammaTarget::Green, 1.31f, "DUMMY1"); },
      true},
     {"OutputGone", [] { return StatusText::outputGone("DUMMY1", kValues); }, true},
     {"SavedForANewSection",

@@ -50,11 +50,13 @@ inline std::string readFile(const std::string &path) {
     return content.str();
 }
 
-// The names in the folder, the lock a save leaves beside the configuration left out.
-inline std::set<std::string> namesIn(const std::filesystem::path &folder) {
+// The names in the folder; the lock a save leaves beside the configuration is left out unless
+// asked for.
+inline std::set<std::string> namesIn(const std::filesystem::path &folder, bool withLock = false) {
     std::set<std::string> found;
     for (const auto &entry : std::filesystem::directory_iterator(folder))
         found.insert(entry.path().filename().string());
-    found.erase(".gammatune-save.lock");
+    if (!withLock)
+        found.erase(".gammatune-save.lock");
     return found;
 }
