@@ -138,7 +138,7 @@ void ConfigScanner::Parser::feed(const char *data, std::size_t size) {
         endsInLineBreak_ = data[size - 1] == '\n' || data[size - 1] == '\r';
     std::size_t used = 0;
     while (used < size) {
-        if (lexer_.atLineStart()) {
+        if (lexer_.atServerLineStart()) {
             const SkipMode mode = skipMode();
             const std::size_t quiet = quietLines(data + used, size - used, mode);
             if (quiet > 0) {

@@ -66,6 +66,71 @@ void Lexer::keep(char c) {
         cut_ = true;
 }
 
+void Lexer::counted(std::size_t bytes) {
+    readLeft_ -= bytes;
+    bufferUsed_ += bytes;
+}
+
+void Lexer::freshBuffer() {
+    read_ = Read::Lined;
+    bufferSize_ = kBufferStep;
+    bufferUsed_ = 0;
+    readLeft_ = kFirstRead;
+}
+
+// The server's line buffer ends without a line break: what its scanner holds of a token ends
+// there. A comment or a string that runs to that end makes it read on past the buffer.
+void Lexer::lineBufferEnded() {
+    switch (state_) {
+    case State::Word:
+        emit(TokenKind::Word);
+        break;
+    case State::Number:
+        emit(TokenKind::Number);
+        break;
+    case State::String:
+        listener_.unreadable(offset_);
+        emit(TokenKind::String);
+        break;
+    case State::Comment:
+        listener_.unreadable(offset_);
+        endComment();
+        break;
+    case State::AfterComma:
+    case State::AfterDash: {
+        const off_t here = offset_;
+        offset_ = start_ + 1;
+        emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
+        offset_ = here;
+        break;
+    }
+    case State::Idle:
+    case State::AfterCr:
+        break;
+    }
+}
+
+// The server's read has no room left, or ended after an LF it dropped.
+void Lexer::readEnded() {
+    switch (read_) {
+    case Read::Lined:
+    case Read::Dropping:
+        // No line end yet: the buffer grows, and the next read goes on where the buffer's
+        // bytes end (at a zero byte, which it overwrites).
+        bufferSize_ += kBufferStep;
+        readLeft_ = bufferSize_ - bufferUsed_ - 2;
+        read_ = Read::Lined;
+        break;
+    case Read::Ended:
+        lineBufferEnded();
+        freshBuffer();
+        break;
+    case Read::Hidden:
+        freshBuffer();
+        break;
+    }
+}
+
 void Lexer::startToken(State state, char first) {
     state_ = state;
     start_ = offset_;
@@ -93,9 +158,6 @@ void Lexer::idle(char c) {
     case '\r':
         state_ = State::AfterCr;
         start_ = offset_;
-        return;
-    case '\0':
-        startToken(State::Ignored, c);
         return;
     case '#':
         startToken(State::Comment, c);
@@ -165,17 +227,15 @@ void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
             const char *stop = rest;
             while (stop < end && *stop != '"' && *stop != '\n' && *stop != '\r' && *stop != '\0')
                 ++stop;
-            keep(c);
-            const std::size_t room = kMaxText - std::min(kMaxText, text_.size());
+            // A name is kept whole, however long: the server takes it so.
             const std::size_t run = std::size_t(stop - rest);
-            text_.append(rest, std::min(room, run));
-            cut_ = cut_ || run > room;
+            text_ += c;
+            text_.append(rest, run);
             used += run;
             offset_ += off_t(run);
         }
         break;
     case State::Comment:
-    case State::Ignored:
         endComment();
         idleAt(c, rest, end, used);
         break;
@@ -207,12 +267,12 @@ void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
     }
 }
 
-// How many bytes from `at` the open comment (or ignored rest of a line) goes on for.
+// How many bytes from `at` the open comment goes on for.
 std::size_t Lexer::commentRun(const char *at, const char *end) {
     const char *stop = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
     if (!stop)
         stop = end;
-    if (state_ == State::Comment) {
+    {
         for (const char terminator : {'\r', '\0'})
             if (const void *found = std::memchr(at, terminator, std::size_t(stop - at)))
                 stop = static_cast<const char *>(found);
@@ -231,19 +291,69 @@ std::size_t Lexer::commentRun(const char *at, const char *end) {
     return std::size_t(stop - at);
 }
 
+// The bytes of the current read, as far as `size` goes: dropped ones are passed over, the
+// others lexed.
+std::size_t Lexer::feedRead(const char *data, std::size_t size) {
+    if (read_ == Read::Dropping || read_ == Read::Hidden) {
+        const void *lineFeed = std::memchr(data, '\n', size);
+        const std::size_t run =
+            lineFeed ? std::size_t(static_cast<const char *>(lineFeed) - data) + 1 : size;
+        readLeft_ -= run;
+        offset_ += off_t(run);
+        if (lineFeed) {
+            if (read_ == Read::Dropping)
+                readEnded();
+            else
+                freshBuffer();
+        }
+        return run;
+    }
+    std::size_t run = 0;
+    if (state_ == State::Comment) {
+        run = commentRun(data, data + size);
+        counted(run);
+        offset_ += off_t(run);
+        if (run == size)
+            return run;
+        data += run;
+        size -= run;
+    }
+    return run + feedByte(data, size);
+}
+
+// The read's next byte, and any that lexing it takes along.
+std::size_t Lexer::feedByte(const char *data, std::size_t size) {
+    const char c = *data;
+    --readLeft_;
+    if (c == '\0') {
+        // The next read overwrites the zero byte, unless the line had its end already.
+        if (read_ == Read::Ended) {
+            lineBufferEnded();
+            read_ = Read::Hidden;
+        } else {
+            read_ = Read::Dropping;
+        }
+        ++offset_;
+        return 1;
+    }
+    ++bufferUsed_;
+    if (c == '\r')
+        read_ = Read::Ended;
+    std::size_t used = 1;
+    take(c, data + 1, data + size, used);
+    ++offset_;
+    counted(used - 1);
+    if (data[used - 1] == '\n')
+        freshBuffer();
+    return used;
+}
+
 std::size_t Lexer::feed(const char *data, std::size_t size, bool stopAtLineStart) {
     std::size_t used = 0;
     while (used < size) {
-        if (state_ == State::Comment || state_ == State::Ignored) {
-            const std::size_t run = commentRun(data + used, data + size);
-            used += run;
-            offset_ += off_t(run);
-            if (used == size)
-                break;
-        }
-        const char c = data[used++];
-        take(c, data + used, data + size, used);
-        ++offset_;
+        if (readLeft_ == 0)
+            readEnded();
+        used += feedRead(data + used, std::min(size - used, readLeft_));
         if (stopAtLineStart && atLineStart())
             break;
     }
@@ -251,6 +361,9 @@ std::size_t Lexer::feed(const char *data, std::size_t size, bool stopAtLineStart
 }
 
 void Lexer::finish() {
+    // The server ends a last line with a line break of its own, unless its read held a CR.
+    if (read_ == Read::Ended)
+        lineBufferEnded();
     switch (state_) {
     case State::Idle:
         break;
@@ -264,7 +377,6 @@ void Lexer::finish() {
         emit(TokenKind::String);
         break;
     case State::Comment:
-    case State::Ignored:
         endComment();
         break;
     case State::AfterCr:

@@ -22,7 +22,8 @@ struct Token {
     off_t begin = 0; // the offset of its first byte (a string's opening quote)
     off_t end = 0;   // the offset after its last byte (a string's closing quote, if any)
     // A word: its key (see nameKey), without the leading mark. A string: its bytes without the
-    // quotes. A number: its characters. Only the first kMaxText bytes are kept.
+    // quotes, whole. A number: its characters. Of a word or a number, only the first kMaxText
+    // bytes are kept: no keyword is longer.
     std::string_view text;
     bool cut = false; // the text was longer than was kept
 };
@@ -37,14 +38,31 @@ public:
     virtual void comment(off_t begin, off_t end, bool gamma) = 0;
     // A line break: LF, CR, or CR LF.
     virtual void lineBreak(off_t begin, off_t end) = 0;
+    // A comment or a string runs to the end of what the server reads as one line without a
+    // line break (a cut in a line with a CR, or the file's end after one). The server's scanner
+    // then reads on past its line buffer, into bytes it did not read for that line.
+    virtual void unreadable(off_t) {}
 };
 
 // Cuts a configuration into tokens as the X server's scanner does, fed its bytes in pieces of
 // any size. A line break (LF, CR or CR LF), a space or a tab separates tokens. A `#` outside a
 // string starts a comment that ends at the next LF or CR. A string ends at its closing quote,
 // or at a line break. A word ends at a blank, a line break or a `#`; a number ends at anything
-// that is not a digit, ".", "x" (or a hexadecimal digit, after "0x"). A zero byte ends what the
-// server reads of a line: the rest up to the next LF counts as a comment.
+// that is not a digit, ".", "x" (or a hexadecimal digit, after "0x").
+//
+// The server takes the file a line at a time through a buffer that `fgets` fills, and the
+// lexer follows it byte for byte:
+//  - A read takes up to the next LF, but never more than the room left in the buffer: 1022
+//    bytes into a fresh buffer, and 1024 more each time the buffer grows.
+//  - A read whose bytes hold an LF or a CR, before any zero byte, ends the line: the buffer is
+//    what the server tokenizes. So a line that holds a CR ends at its read's end: in a file
+//    whose lines end in CR alone, every 1022 bytes, wherever that is. A token cannot go on
+//    past it.
+//  - Else the buffer grows and the next read goes on from its first zero byte (or its end): a
+//    zero byte drops the rest of its read, its LF too, and the next line joins on there.
+//  - A zero byte after the CR of a read ends what the server tokenizes of that line; the rest
+//    of the read is dropped.
+//  - A last line without a line break gets one.
 class Lexer {
 public:
     static constexpr std::size_t kMaxText = 4096;
@@ -61,23 +79,44 @@ public:
     off_t offset() const { return offset_; }
     // Between lines: nothing of the current line has been seen, and no token is open.
     bool atLineStart() const { return state_ == State::Idle && lineEmpty_; }
+    // The server's next read starts a fresh line buffer here: whole lines that end in an LF,
+    // with no CR but right before it and no zero byte, can be passed over (skip) without
+    // changing how what follows them is read.
+    bool atServerLineStart() const {
+        return atLineStart() && read_ == Read::Lined && bufferUsed_ == 0 &&
+               readLeft_ == kFirstRead;
+    }
     // Goes on `count` bytes further without lexing them: whole lines that the caller knows
-    // hold nothing of interest. Only at a line start.
+    // hold nothing of interest. Only at a server line start.
     void skip(std::size_t count) { offset_ += off_t(count); }
 
 private:
+    static constexpr std::size_t kBufferStep = 1024;
+    static constexpr std::size_t kFirstRead = kBufferStep - 2;
+
     enum class State {
         Idle,
         Word,
         Number,
         String,
         Comment,
-        Ignored, // after a zero byte, to the next LF
         AfterCr,
         AfterComma,
         AfterDash,
     };
+    // Where the server's current read stands.
+    enum class Read {
+        Lined,    // no zero byte, CR or LF in it yet
+        Ended,    // a CR in it: the line ends with the read
+        Dropping, // a zero byte before any line end: the rest of the read is dropped
+        Hidden,   // a zero byte after the CR: the rest of the read is dropped, the line ended
+    };
 
+    std::size_t feedRead(const char *data, std::size_t size);
+    std::size_t feedByte(const char *data, std::size_t size);
+    void readEnded();
+    void lineBufferEnded();
+    void freshBuffer();
     void take(char c, const char *rest, const char *end, std::size_t &used);
     void startToken(State state, char first);
     void emit(TokenKind kind);
@@ -87,6 +126,7 @@ private:
     void idle(char c);
     void idleAt(char c, const char *rest, const char *end, std::size_t &used);
     std::size_t commentRun(const char *at, const char *end);
+    void counted(std::size_t bytes);
 
     LexerListener &listener_;
     State state_ = State::Idle;
@@ -98,6 +138,11 @@ private:
     bool gamma_ = false;
     std::size_t gammaMatched_ = 0;
     bool lineEmpty_ = true;
+
+    Read read_ = Read::Lined;
+    std::size_t bufferSize_ = kBufferStep;
+    std::size_t bufferUsed_ = 0; // the bytes the server's line buffer holds
+    std::size_t readLeft_ = kFirstRead;
 };
 
 } // namespace config

@@ -6,9 +6,15 @@
 namespace config {
 
 namespace {
-// A digit, "." or "/": what may end a number (and "/", which the vector look takes along).
+// A digit, "." or "/": what may end a number (and "/", which the vector look takes along); a
+// "," or "-", which stands alone before a "_" that a keyword may start with.
 bool isNumberish(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '/';
+    return (c >= '0' && c <= '9') || c == '.' || c == '/' || c == ',' || c == '-';
+}
+
+// A CR right before an LF: only the end of its line, as the server reads it.
+bool crBeforeLineFeed(const char *at, const char *end) {
+    return *at == '\r' && at + 1 < end && at[1] == '\n';
 }
 
 bool isX(char c) {
@@ -63,8 +69,14 @@ bool lineSought(const char *at, const char *end, SkipMode mode, const char *&lin
     // quote inside a word) makes the count tell nothing, and the line is lexed.
     bool quoted = false;
     char before = '\n';
-    for (; at < end && *at != '\n' && *at != '\r'; ++at) {
-        const char c = *at;
+    for (; at < end && *at != '\n'; ++at) {
+        char c = *at;
+        // A CR anywhere but right before the LF cuts what the server reads of the line.
+        if (c == '\r') {
+            if (!crBeforeLineFeed(at, end))
+                sought = true;
+            c = ' ';
+        }
         // A zero byte, and a "G" that may begin a mention of Gamma, make any line worth lexing;
         // so does a hexadecimal number outside a string, whose last letter a sought word may
         // follow.
@@ -93,11 +105,11 @@ std::size_t quietLinesByByte(const char *data, std::size_t size, SkipMode mode) 
     const char *line = data;
     for (;;) {
         const char *at = line;
-        while (at < end && (*at == ' ' || *at == '\t'))
+        while (at < end && (*at == ' ' || *at == '\t' || crBeforeLineFeed(at, end)))
             ++at;
         if (at == end)
             return std::size_t(line - data);
-        if (*at != '\n' && *at != '\r') {
+        if (*at != '\n') {
             const char *lineEnd = nullptr;
             if (lineSought(at, end, mode, lineEnd) || lineEnd == end)
                 return std::size_t(line - data);

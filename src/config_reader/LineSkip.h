@@ -5,9 +5,10 @@
 
 namespace config {
 
-// What makes a line worth lexing, where the reader knows what it looks for. A line ends at an LF
-// or a CR. Blank lines never hold a token, nor do lines that start with a `#` (comment lines);
-// a line that holds a zero byte is always lexed.
+// What makes a line worth lexing, where the reader knows what it looks for. A line ends at an
+// LF, as the server's reads do; a CR right before it is a blank. Blank lines never hold a token,
+// nor do lines that start with a `#` (comment lines); a line that holds a zero byte, or a CR
+// elsewhere, is always lexed: the server reads those in pieces of its own.
 enum class SoughtWords {
     All,        // every line with a token
     SectionEnd, // lines that may hold "EndSection": a word that starts with "e", "E" or "_"
@@ -26,7 +27,8 @@ struct SkipMode {
 // The length of the lines at the start of [data, data + size) that the mode can pass over: whole
 // lines, each with its line break, up to the first line worth lexing, or up to the last line,
 // which may go on past the end. A word may start a line, or follow a blank, a string's
-// closing quote or a number; where it does not, a letter continues what stands before it.
+// closing quote, a number, a "," or a "-"; where it does not, a letter continues what stands
+// before it.
 std::size_t quietLines(const char *data, std::size_t size, SkipMode mode);
 
 // The same, a byte at a time, for the tests to compare with.

@@ -20,7 +20,7 @@ using Bits = std::uint64_t;
 
 // One bit a byte, for the 64 bytes of a chunk: which bytes are what. What every chunk needs:
 struct ChunkBits {
-    Bits lineBreak; // LF or CR
+    Bits lineBreak; // LF
     Bits blank;     // space or tab
     Bits hash;
     Bits always; // a zero byte, a "G" where comments about gamma are sought
@@ -47,10 +47,11 @@ constexpr bool mayBeforeQuote(char c) {
     return c == ' ' || c == '\t' || c == '"' || c == '\n' || c == '\r';
 }
 
-// What may stand before a word: that, and what may end a number (a digit, ".", "/", an "x").
+// What may stand before a word: that, what may end a number (a digit, ".", "/", an "x"), and a
+// "," or "-" that stands alone before a "_".
 constexpr bool mayBeforeWord(char c) {
     return mayBeforeQuote(c) || (c >= '0' && c <= '9') || c == '.' || c == '/' || c == 'x' ||
-           c == 'X';
+           c == 'X' || c == ',' || c == '-';
 }
 
 // Each bit set where the bit below it is, bit 0 taking `before`.

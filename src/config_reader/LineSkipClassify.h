@@ -15,14 +15,21 @@ template <typename V> struct Classify {
 
     template <bool kGammaComments> ChunkBits bits(const char *at) {
         ChunkBits out{};
+        Bits cr = 0;
         for (int part = 0; part < 64; part += V::kWidth) {
             const Vec v = V::load(at + part);
             const auto is = [v](char c) { return V::eq(v, V::set(c)); };
-            put(out.lineBreak, V::either(is('\n'), is('\r')), part);
+            put(out.lineBreak, is('\n'), part);
+            put(cr, is('\r'), part);
             put(out.blank, V::either(is(' '), is('\t')), part);
             put(out.hash, is('#'), part);
             put(out.always, kGammaComments ? V::either(is('\0'), is('G')) : is('\0'), part);
         }
+        // A CR right before an LF only ends the line; any other makes the server read the
+        // line in pieces of its own, and the line is lexed.
+        const Bits beforeLineFeed = (out.lineBreak >> 1) | (Bits(at[64] == '\n') << 63);
+        out.blank |= cr & beforeLineFeed;
+        out.always |= cr & ~beforeLineFeed;
         return out;
     }
 
@@ -54,12 +61,12 @@ template <typename V> struct Classify {
         return out;
     }
 
-    // A digit, "." or "/", by one range.
+    // A digit, ".", "/", "," or "-", by one range.
     Bits numberish(const char *at) {
         Bits out = 0;
         for (int part = 0; part < 64; part += V::kWidth) {
-            const Vec offset = V::sub(V::load(at + part), V::set('.'));
-            put(out, V::eq(V::minUnsigned(offset, V::set(11)), offset), part);
+            const Vec offset = V::sub(V::load(at + part), V::set(','));
+            put(out, V::eq(V::minUnsigned(offset, V::set(13)), offset), part);
         }
         return out;
     }

@@ -378,6 +378,49 @@ TEST(Differential, QuickLineSkipCarriesTheByteBeforeEachChunk) {
             }
 }
 
+// Whether a word the server reads (its key: lower case, no "_") is one the mode looks for.
+bool sought(config::SoughtWords words, const std::string &word) {
+    using config::SoughtWords;
+    if (word == "endsection")
+        return true;
+    if (words == SoughtWords::SectionEnd)
+        return false;
+    if (word == "gamma" || word == "mode" || word == "endmode")
+        return true;
+    return words == SoughtWords::MonitorWords && (word == "identifier" || word == "vertrefresh");
+}
+
+// The quick look never passes over a line in which the server finds a word the mode looks for:
+// each pair of bytes before such a word, the word at every offset in a chunk, checked against
+// what the server's scanner makes of the line.
+TEST(Differential, QuickLineSkipPassesNoLineWithASoughtWordTheServerReads) {
+    using config::SkipMode;
+    using config::SoughtWords;
+    static const char bytes[] = ",-_ \t\"#0x9.eG\rzZ";
+    static const char *const words[] = {"Gamma", "_Gamma", "E_ndSection", "Identifier", "Mode"};
+    const std::string after = "\n" + std::string(70, 'z') + "\n";
+    for (const SoughtWords mode :
+         {SoughtWords::SectionEnd, SoughtWords::GammaOrEnd, SoughtWords::MonitorWords})
+        for (const char first : std::string_view(bytes, sizeof bytes))
+            for (const char second : std::string_view(bytes, sizeof bytes))
+                for (const char *word : words)
+                    for (std::size_t width = 0; width < 66; width += 5) {
+                        const std::string line = std::string(width, ' ') + "1.5" + first +
+                                                 second + word + " 2";
+                        const std::string text = line + after;
+                        bool found = false;
+                        for (const model::Tok &token : model::lex(text).tokens)
+                            found = found || (token.begin < line.size() &&
+                                              token.kind == model::Kind::Word &&
+                                              sought(mode, token.text));
+                        if (found) {
+                            ASSERT_EQ(config::quietLines(text.data(), text.size(), {mode, false}),
+                                      0u)
+                                << escaped(text) << " mode " << int(mode);
+                        }
+                    }
+}
+
 // Inputs the generators once found disagreeing, kept once fixed.
 TEST(Differential, RegressionCases) {
     const std::vector<std::string> cases = {

@@ -237,8 +237,21 @@ const RewriteCase kRewrites[] = {
     {"LongBlanksBeforeAGammaEntry",
      monitorUsed(std::string(1000, ' ') + "Gamma 2\n VertRefresh 60\n"),
      monitorUsed(" VertRefresh 60\n" + kG)},
-    {"ZeroBytesAreCopied", std::string("a\0b\n", 4) + monitorUsed(" VertRefresh 60\n"),
-     std::string("a\0b\n", 4) + monitorUsed(" VertRefresh 60\n" + kG)},
+    // The server drops what follows a zero byte in its read, the LF too, and joins the next
+    // line on: a blank line here, the rest of a word there.
+    {"ZeroBytesAreCopied", std::string("# a\0b\n\n", 7) + monitorUsed(" VertRefresh 60\n"),
+     std::string("# a\0b\n\n", 7) + monitorUsed(" VertRefresh 60\n" + kG)},
+    {"ZeroByteJoinsAGammaOverTwoLines",
+     monitorUsed(std::string("\tGam\0x\nma 2.0\n", 14) + "\tVertRefresh 60\n"),
+     monitorUsed("\tVertRefresh 60\n" + kG)},
+    {"ZeroByteInACommentTakesTheNextLineIn",
+     monitorUsed(std::string("\tVertRefresh 60 # x\0\n\tGamma 2.0\n\tHorizSync 30\n", 46)),
+     monitorUsed(std::string("\tVertRefresh 60 # x\0\n\tGamma 2.0\n", 32) + kG +
+                 "\tHorizSync 30\n")},
+    // A comma before "_" stands alone, and "_Gamma" is Gamma.
+    {"CommaThenUnderscoreGammaIsAnEntry",
+     monitorUsed("\tHorizSync 31.5,_Gamma 2.0\n\tVertRefresh 60\n"),
+     monitorUsed("\tHorizSync 31.5,\n\tVertRefresh 60\n" + kG)},
     // The server reads tokens: an entry may go on over lines, and share a line with others.
     {"VertRefreshContinuedOnTheNextLine", monitorUsed("\tVertRefresh 50 - 60,\n\t\t61 - 90\n"),
      monitorUsed("\tVertRefresh 50 - 60,\n\t\t61 - 90\n" + kG)},

@@ -4,8 +4,9 @@
 // A plain in-memory model of the save's rewrite, written from the rules alone, to check the
 // production reader against: the whole text is cut into tokens and lines at once, the sections
 // are read from the token list, and the edits are worked out by looking around each token.
-//  - Lines end at LF, CR or CR LF. A zero byte hides the rest of its line up to the next LF
-//    (the server never reads it).
+//  - The bytes are those the server's line reader hands its scanner (serverView): a zero byte
+//    drops the rest of its read and joins the next line on; a read with a CR ends its line
+//    where the read ends, and no token goes on past such an end. Lines end at LF, CR or CR LF.
 //  - Tokens: a `#` outside a string starts a comment up to the next LF or CR; a string runs from
 //    `"` to the next `"` or line break; a number starts with a digit and goes on through digits,
 //    ".", "x", "X" (and a-f, A-F after "0x"); "," and "-" not followed by a letter stand alone;
@@ -69,8 +70,78 @@ struct Lexed {
     std::vector<Line> lines;
 };
 
-inline Lexed lex(const std::string &s) {
+// A byte the server's scanner sees, at its offset in the file; `last`: the last of its line
+// buffer, which ends there without a line break of its own.
+struct Seen {
+    char c;
+    std::size_t at;
+    bool last = false;
+};
+
+// The X server's line reader, step by step as it goes: fgets into a buffer of 1024 bytes, read
+// on (from the buffer's first zero byte) into a buffer 1024 bytes larger while no LF or CR
+// comes before a zero byte; an LF added at the end of a file that does not end in one. Its
+// scanner sees each buffer up to the first zero byte in it.
+inline std::vector<Seen> serverView(const std::string &s) {
+    std::vector<Seen> seen;
+    std::size_t filePos = 0;
+    for (;;) {
+        std::size_t len = 1024, pos = 0;
+        std::vector<char> buf(len, 0);
+        std::vector<std::size_t> from(len, s.size());
+        bool eol = false, gotLine = true;
+        while (!eol) {
+            if (filePos >= s.size()) {
+                if (pos == 0) {
+                    gotLine = false;
+                    break;
+                }
+                buf[pos] = '\n';
+                buf[pos + 1] = '\0';
+                from[pos] = s.size();
+            } else {
+                std::size_t n = 0;
+                while (n < len - pos - 2 && filePos < s.size()) {
+                    buf[pos + n] = s[filePos];
+                    from[pos + n] = filePos++;
+                    if (buf[pos + n++] == '\n')
+                        break;
+                }
+                buf[pos + n] = '\0';
+            }
+            std::size_t i = pos;
+            for (; i < len - 1; ++i) {
+                if (buf[i] == '\0')
+                    break;
+                if (buf[i] == '\n' || buf[i] == '\r') {
+                    eol = true;
+                    break;
+                }
+            }
+            if (!eol) {
+                len += 1024;
+                buf.resize(len, 0);
+                from.resize(len, s.size());
+                pos = i;
+            }
+        }
+        if (!gotLine)
+            return seen;
+        const std::size_t first = seen.size();
+        for (std::size_t k = 0; buf[k] != '\0'; ++k)
+            if (from[k] < s.size()) // not the LF the server adds
+                seen.push_back({buf[k], from[k]});
+        if (seen.size() > first && seen.back().c != '\n')
+            seen.back().last = true;
+    }
+}
+
+inline Lexed lex(const std::string &file) {
+    const std::vector<Seen> v = serverView(file);
     Lexed out;
+    const std::size_t n = v.size();
+    // Where the bytes before v[i] end in the file.
+    const auto after = [&](std::size_t i) { return i == 0 ? 0 : v[i - 1].at + 1; };
     std::size_t i = 0, lineBegin = 0;
     Line line{0, 0};
     const auto endLine = [&](std::size_t end) {
@@ -80,67 +151,69 @@ inline Lexed lex(const std::string &s) {
         line = {end, end};
         lineBegin = end;
     };
-    while (i < s.size()) {
-        const char c = s[i];
+    // Whether v[j] goes on with what v[j - 1] began: in the same line buffer.
+    const auto joined = [&](std::size_t j) { return j < n && !v[j - 1].last; };
+    while (i < n) {
+        const char c = v[i].c;
         if (c == ' ' || c == '\t') {
             ++i;
         } else if (c == '\n') {
-            endLine(++i);
+            ++i;
+            endLine(after(i));
         } else if (c == '\r') {
-            i += (i + 1 < s.size() && s[i + 1] == '\n') ? 2 : 1;
-            endLine(i);
-        } else if (c == '\0') {
-            while (i < s.size() && s[i] != '\n')
-                ++i;
+            i += (i + 1 < n && v[i + 1].c == '\n') ? 2 : 1;
+            endLine(after(i));
         } else if (c == '#') {
-            const std::size_t start = i;
-            while (i < s.size() && s[i] != '\n' && s[i] != '\r' && s[i] != '\0')
-                ++i;
-            if (s.substr(start, i - start).find("Gamma") != std::string::npos)
+            std::string text(1, c);
+            std::size_t j = i + 1;
+            while (joined(j) && v[j].c != '\n' && v[j].c != '\r')
+                text += v[j++].c;
+            if (text.find("Gamma") != std::string::npos)
                 line.gammaComment = true;
+            i = j;
         } else {
-            Tok t{Kind::Word, i, i, ""};
-            const bool letterNext = i + 1 < s.size() && ((s[i + 1] >= 'a' && s[i + 1] <= 'z') ||
-                                                         (s[i + 1] >= 'A' && s[i + 1] <= 'Z'));
+            Tok t{Kind::Word, v[i].at, v[i].at, ""};
+            const auto isLetter = [](char d) {
+                return (d >= 'a' && d <= 'z') || (d >= 'A' && d <= 'Z');
+            };
+            const bool letterNext = joined(i + 1) && isLetter(v[i + 1].c);
+            std::size_t j = i + 1;
+            std::string text(1, c);
             if (c == '"') {
                 t.kind = Kind::String;
-                std::size_t j = i + 1;
-                while (j < s.size() && s[j] != '"' && s[j] != '\n' && s[j] != '\r' && s[j] != '\0')
+                text.clear();
+                while (joined(j) && v[j].c != '"' && v[j].c != '\n' && v[j].c != '\r')
+                    text += v[j++].c;
+                if (joined(j) && v[j].c == '"')
                     ++j;
-                t.text = s.substr(i + 1, j - i - 1);
-                i = j < s.size() && s[j] == '"' ? j + 1 : j;
+                t.text = text;
             } else if (isDigit(c)) {
                 t.kind = Kind::Number;
-                const bool hex =
-                    c == '0' && i + 1 < s.size() && (s[i + 1] == 'x' || s[i + 1] == 'X');
-                std::size_t j = i;
-                while (j < s.size()) {
-                    const char d = s[j];
+                const bool hex = c == '0' && joined(i + 1) && (v[i + 1].c == 'x' || v[i + 1].c == 'X');
+                while (joined(j)) {
+                    const char d = v[j].c;
                     const bool hexLetter = (d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F');
                     if (!(isDigit(d) || d == '.' || d == 'x' || d == 'X' || (hex && hexLetter)))
                         break;
-                    ++j;
+                    text += v[j++].c;
                 }
-                t.text = s.substr(i, j - i);
-                i = j;
+                t.text = text;
             } else if ((c == ',' || c == '-') && !letterNext) {
                 t.kind = c == ',' ? Kind::Comma : Kind::Dash;
-                ++i;
             } else {
-                std::size_t j = i;
-                while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\n' &&
-                       s[j] != '\r' && s[j] != '\0' && s[j] != '#')
-                    ++j;
-                t.text = key(s.substr(i, j - i)).substr(std::min<std::size_t>(1, j - i));
-                i = j;
+                while (joined(j) && v[j].c != ' ' && v[j].c != '\t' && v[j].c != '\n' &&
+                       v[j].c != '\r' && v[j].c != '#')
+                    text += v[j++].c;
+                t.text = key(text).substr(1);
             }
-            t.end = i;
+            i = j;
+            t.end = after(i);
             out.tokens.push_back(t);
             line.tokens = true;
         }
     }
-    if (lineBegin < s.size())
-        endLine(s.size());
+    if (lineBegin < file.size())
+        endLine(file.size());
     return out;
 }
 
