@@ -42,10 +42,11 @@ struct MonitorSection {
     bool overflowed = false;
 };
 
-// An Option entry's name and value.
+// An Option entry's name and value; an option may stand without one, and then it still
+// counts: the server keeps the first option of a name in a section, valued or not.
 struct OptionEntry {
     Name name;
-    Name value;
+    std::optional<Name> value;
 };
 
 struct ScreenSection {
@@ -77,7 +78,8 @@ struct ConfigIndex {
     std::vector<MonitorSection> monitors; // each Identifier's first, in the file's order
     std::vector<ScreenSection> screens;
     std::vector<LayoutSection> layouts;
-    // The DefaultServerLayout option of the last ServerFlags section, which replaces any before.
+    // The DefaultServerLayout option of the last ServerFlags section, which replaces any before:
+    // the first of that name in it, and none where that one has no value.
     std::optional<Name> defaultLayout;
     std::vector<DeviceSection> devices;
     off_t size = 0;

@@ -106,6 +106,7 @@ private:
     LayoutSection layout_;
     DeviceSection device_;
     std::optional<Name> flagsLayout_;
+    bool flagsLayoutSeen_ = false;
     Want want_ = Want::Nothing;
     Name optionName_;
     std::optional<unsigned long> screenNumber_;
@@ -299,6 +300,7 @@ void ConfigScanner::Parser::openSection(const Token &name) {
     layout_ = {};
     device_ = {};
     flagsLayout_.reset();
+    flagsLayoutSeen_ = false;
 }
 
 void ConfigScanner::Parser::closeMonitor(off_t end) {
@@ -350,16 +352,18 @@ void ConfigScanner::Parser::closeSection(off_t) {
 
 void ConfigScanner::Parser::option(const Name &name, const std::optional<Name> &value) {
     if (kind_ == Kind::Flags) {
-        if (!flagsLayout_ && value && name.key == nameKey("DefaultServerLayout"))
+        if (!flagsLayoutSeen_ && name.key == nameKey("DefaultServerLayout")) {
+            flagsLayoutSeen_ = true;
             flagsLayout_ = value;
+        }
         return;
     }
-    if (!value || !isMonitorOption(name))
+    if (!isMonitorOption(name))
         return;
     if (kind_ == Kind::Screen)
-        screen_.monitorOptions.push_back({name, *value});
+        screen_.monitorOptions.push_back({name, value});
     else if (kind_ == Kind::Device)
-        device_.monitorOptions.push_back({name, *value});
+        device_.monitorOptions.push_back({name, value});
 }
 
 // The token that an entry of a Screen, ServerLayout, ServerFlags or Device section waits for;

@@ -92,10 +92,11 @@ const MonitorSection *monitorNamed(const ConfigIndex &index, const std::string &
     return nullptr;
 }
 
-const Name *monitorOption(const std::vector<OptionEntry> &options, const std::string &key) {
+// The first option of that name: the one the server keeps.
+const OptionEntry *monitorOption(const std::vector<OptionEntry> &options, const std::string &key) {
     for (const OptionEntry &option : options)
         if (option.name.key == key)
-            return &option.value;
+            return &option;
     return nullptr;
 }
 } // namespace
@@ -126,9 +127,12 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
     else if (!index.devices.empty())
         device = &index.devices.front();
     const std::string optionKey = nameKey("monitor-" + std::string(output));
-    const Name *named = screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
-    if (!named && device)
-        named = monitorOption(device->monitorOptions, optionKey);
+    const OptionEntry *option =
+        screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
+    if (!option && device)
+        option = monitorOption(device->monitorOptions, optionKey);
+    // An option without a value names no section: the output's own name counts.
+    const Name *named = option && option->value ? &*option->value : nullptr;
     OutputTarget target;
     target.namedByOption = named != nullptr;
     target.identifier = named ? named->written : std::string(output);

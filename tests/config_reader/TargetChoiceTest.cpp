@@ -92,6 +92,16 @@ const ChoiceCase kChoices[] = {
      flags("\tOption \"DefaultServerLayout\"\n") + kMonitors + kScreens +
          layout("L1", "\tScreen \"SC\"\n") + layout("L2", "\tScreen \"SB\"\n"),
      Result::Found, "mc", false},
+    {"AValuelessDefaultServerLayoutHidesALaterOne",
+     flags("\tOption \"DefaultServerLayout\"\n\tOption \"DefaultServerLayout\" \"L2\"\n") +
+         kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") +
+         layout("L2", "\tScreen \"SB\"\n"),
+     Result::Found, "mc", false},
+    // The server takes a name of any length; the screen's last Monitor entry counts.
+    {"AMonitorNameLongerThanAnyBufferCounts",
+     kMonitors + monitor(std::string(5000, 'n') + "x") +
+         screen("SA", "ma", "\tMonitor \"" + std::string(5000, 'n') + "x\"\n"),
+     Result::Found, std::string(5000, 'n') + "x", false},
     {"ALayoutForAnotherSeatIsPassedOver",
      kMonitors + kScreens + layout("L1", kSeat1 + "\tScreen \"SC\"\n") +
          layout("L2", "\tScreen \"SB\"\n"),
@@ -143,5 +153,30 @@ const ChoiceCase kChoices[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Choice, ::testing::ValuesIn(kChoices),
                          [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The section an output's own gamma comes from, where its "Monitor-<output>" option stands
+// without a value: the server keeps the first option of a name, and one without a value names
+// nothing, so the section named after the output counts.
+TEST(OutputChoice, AValuelessMonitorOptionNamesNoSection) {
+    const std::string config =
+        monitor("DUMMY0") + monitor("other") +
+        screen("SA", "ma",
+               "\tOption \"Monitor-DUMMY0\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n") +
+        "Section \"Device\"\n\tIdentifier \"d\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n"
+        "EndSection\n";
+    config::ScanOptions options;
+    options.outputOptions = true;
+    for (std::size_t blockSize : {1, 7, 1 << 20}) {
+        const config::ConfigIndex index = config::scanConfiguration(config, blockSize, options);
+        const config::OutputTarget target = config::findOutputTarget(index, "DUMMY0");
+        ASSERT_NE(target.target, nullptr);
+        EXPECT_EQ(target.identifier, "DUMMY0") << "block size " << blockSize;
+        EXPECT_FALSE(target.namedByOption);
+    }
+}
 
 } // namespace

@@ -285,7 +285,7 @@ struct Section {
     std::vector<Entry> entries;       // Monitor sections only
     std::optional<Named> identifier, monitor, device, matchSeat, defaultLayout;
     std::vector<std::pair<std::optional<unsigned long>, Named>> screens;
-    std::vector<std::pair<Named, Named>> options; // with a value
+    std::vector<std::pair<Named, std::optional<Named>>> options; // the first of each name
 };
 
 inline Named named(const Tok &t) {
@@ -346,15 +346,19 @@ inline std::vector<Section> sections(const std::string &s, const std::vector<Tok
                 const bool string1 = k + 1 < j && tokens[k + 1].kind == Kind::String;
                 const bool isScreen = sec.kind == "=screen", isLayout = sec.kind == "=serverlayout";
                 if (t.text == "option" && string1) {
+                    // The first option of a name counts, with its value or without one.
                     const bool string2 = k + 2 < j && tokens[k + 2].kind == Kind::String;
-                    if (string2) {
-                        const Named name = named(tokens[k + 1]), value = named(tokens[k + 2]);
-                        if (sec.kind == "=serverflags" && name.k == key("DefaultServerLayout")) {
-                            if (!sec.defaultLayout)
-                                sec.defaultLayout = value;
-                        } else {
-                            sec.options.push_back({name, value});
-                        }
+                    const Named name = named(tokens[k + 1]);
+                    std::optional<Named> value;
+                    if (string2)
+                        value = named(tokens[k + 2]);
+                    bool seen = false;
+                    for (const auto &option : sec.options)
+                        seen = seen || option.first.k == name.k;
+                    if (!seen) {
+                        sec.options.push_back({name, value});
+                        if (sec.kind == "=serverflags" && name.k == key("DefaultServerLayout"))
+                            sec.defaultLayout = value;
                     }
                 } else if (t.text == "identifier" && string1 && sec.kind != "=serverflags") {
                     if (!sec.identifier)
@@ -551,12 +555,15 @@ inline std::optional<std::string> rewrite(const std::string &s, gammactl::GammaT
     const Section *screen = screenOf(all);
     if (!output.empty()) {
         std::optional<Named> byOption;
+        bool optionSeen = false;
         const auto look = [&](const Section *sec) {
-            if (!sec || byOption)
+            if (!sec || optionSeen)
                 return;
             for (const auto &[name, value] : sec->options)
-                if (!byOption && name.k == key("monitor-" + output))
+                if (!optionSeen && name.k == key("monitor-" + output)) {
+                    optionSeen = true;
                     byOption = value;
+                }
         };
         look(screen);
         const Section *device = nullptr;
