@@ -87,6 +87,22 @@ bool keepAttributes(int from, int to, const FileOps &ops) {
 }
 } // namespace
 
+// Both files have the same extended attributes, each with the same value.
+bool sameAttributes(int from, int to) {
+    std::vector<char> names, own;
+    if (!attributeNames(from, names) || !attributeNames(to, own) || names.size() != own.size())
+        return false;
+    std::vector<char> value, kept;
+    for (std::size_t at = 0; at < names.size();) {
+        const char *name = names.data() + at;
+        at += std::strlen(name) + 1;
+        if (!attributeValue(from, name, value) || !attributeValue(to, name, kept) ||
+            value != kept)
+            return false;
+    }
+    return true;
+}
+
 bool keepRights(int from, const struct stat &status, int to, const FileOps &ops) {
     struct stat now {};
     if (fstat(to, &now) != 0)
@@ -124,7 +140,9 @@ int copyWithRights(const char *from, const char *to) {
         }
         copied = writeFully(target, block, std::size_t(count)) == std::size_t(count);
     }
-    copied = copied && fsync(target) == 0;
+    // The write took away what it takes (security.capability): give it again.
+    copied = copied && keepRights(source.fd, source.status, target, posixFileOps()) &&
+             fsync(target) == 0;
     int error = errno;
     if (close(target) != 0 && copied) {
         error = errno;

@@ -15,6 +15,10 @@ bool keepRights(int from, const struct stat &status, int to, const FileOps &ops)
 
 // Makes `to` a new file with the bytes and the rights of the file `from`, synced to the disk.
 // Returns 0, or -1 with errno set; a failed copy removes what it made.
+// After the data is written: the attributes a write takes away (security.capability) are
+// given again, and every one of `from`'s must then be on `to`, with its value.
+bool sameAttributes(int from, int to);
+
 int copyWithRights(const char *from, const char *to);
 
 } // namespace config

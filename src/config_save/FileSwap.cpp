@@ -33,11 +33,19 @@ SaveOutcome changed(const ConfigPaths &paths) {
     return failedStep(SaveStep::Changed, 0, paths.config);
 }
 
+// What tells whether the configuration is still the file read, unchanged.
+struct ReadFile {
+    const FileIdentity &identity;
+    int fd;
+    const ChangeWatch &watch;
+};
+
 // The file under `name` is the configuration read, unchanged. `touched`: the save itself has
-// renamed or linked it since, which changes its change time alone.
-bool stillRead(const std::string &name, const FileIdentity &read, int configFd,
-               bool touched = false) {
-    return nameIsFile(name, read) && unchangedSince(configFd, read, touched);
+// renamed or linked it since, which changes its change time (and, for a link, its links): then
+// only a write counts.
+bool stillRead(const std::string &name, const ReadFile &read, bool touched = false) {
+    return nameIsFile(name, read.identity) && unchangedSince(read.fd, read.identity, touched) &&
+           !(touched ? read.watch.written() : read.watch.touched());
 }
 
 SaveOutcome saved(const ConfigPaths &paths) {
@@ -56,14 +64,14 @@ SaveOutcome unfinished(SaveStep step, int error, const std::string &previous,
 // Where the names cannot be swapped: the previous configuration is kept under a temporary name
 // first, by a hard link or, without hard links, a copy.
 SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &ops,
-                                     const FileIdentity &read, int configFd) {
+                                     const ReadFile &read) {
     const char *previous = paths.previous.c_str();
     if (ops.unlink(previous) != 0 && errno != ENOENT)
         return failedStep(SaveStep::Remove, errno, paths.previous);
     // A new name changes the file's change time.
     const bool linked = ops.link(paths.config.c_str(), previous) == 0;
     if (linked) {
-        if (!stillRead(paths.previous, read, configFd, true)) {
+        if (!stillRead(paths.previous, read, true)) {
             ops.unlink(previous);
             return changed(paths);
         }
@@ -78,7 +86,7 @@ SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &op
         }
     }
     // The last look before the configuration is replaced: nothing can swap it back here.
-    if (!stillRead(paths.config, read, configFd, linked)) {
+    if (!stillRead(paths.config, read, linked)) {
         ops.unlink(previous);
         return changed(paths);
     }
@@ -98,19 +106,20 @@ FileOps posixFileOps() {
             copyWithRights, setAttribute, ::fsync,  [](SaveMoment) {}};
 }
 
-SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &read,
-                          int configFd) {
-    if (!stillRead(paths.config, read, configFd))
+SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &identity,
+                          int configFd, const ChangeWatch &watch) {
+    const ReadFile read{identity, configFd, watch};
+    if (!stillRead(paths.config, read))
         return changed(paths);
     if (ops.exchange(paths.newFile.c_str(), paths.config.c_str()) != 0) {
         if (exchangeUnsupported(errno))
-            return swapThroughTemporaryName(paths, ops, read, configFd);
+            return swapThroughTemporaryName(paths, ops, read);
         return failedStep(SaveStep::Move, errno, paths.newFile, paths.config);
     }
     // The new file's name now holds what was the configuration: the file read, unless another
     // program put its own in the configuration's place or changed it meanwhile. Then its file goes
     // back, and the save starts over.
-    if (!stillRead(paths.newFile, read, configFd, true)) {
+    if (!stillRead(paths.newFile, read, true) || watch.touched()) {
         if (ops.exchange(paths.newFile.c_str(), paths.config.c_str()) != 0)
             return unfinished(SaveStep::Changed, errno, paths.newFile, paths.config);
         return changed(paths);

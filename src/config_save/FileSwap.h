@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "config_save/ChangeWatch.h"
 #include "config_save/ConfigPaths.h"
 #include "config_save/FileIdentity.h"
 #include "config_save/FileOps.h"
@@ -24,8 +25,9 @@ namespace config {
 // The configuration replaced must be the one the new file was made from (`read`, open as
 // `configFd`): what takes the backup's name is checked to be that same, unchanged file; where it
 // is not (another program replaced or changed the configuration meanwhile), the names are swapped
-// back, and the outcome's step is Changed, for the caller to start over.
+// back, and the outcome's step is Changed, for the caller to start over. `watch`, made when the
+// configuration was opened, tells of a change that its times no longer show.
 SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &read,
-                          int configFd);
+                          int configFd, const ChangeWatch &watch);
 
 } // namespace config

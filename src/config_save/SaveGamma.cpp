@@ -189,6 +189,18 @@ SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, cons
     return {};
 }
 
+// A write takes some attributes away (security.capability): once the data is written they are
+// given again, every one checked, and made durable with the data.
+bool rightsKeptAfterWrite(const OpenedFile &config, int newFd, const FileOps &ops) {
+    if (!keepRights(config.fd, config.status, newFd, ops))
+        return false;
+    if (!sameAttributes(config.fd, newFd)) {
+        errno = ENOTSUP;
+        return false;
+    }
+    return fsync(newFd) == 0;
+}
+
 // Makes the renames themselves durable.
 SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
     const std::string folder = directoryOf(paths.config);
@@ -224,6 +236,7 @@ Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const 
                               : out.failure};
     }
     const FileIdentity read = identityOf(config.status);
+    const ChangeWatch watch(config.fd);
     const auto giveUp = [&](Attempt attempt) {
         close(config.fd);
         close(out.fd);
@@ -249,6 +262,8 @@ Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const 
     ops.reached(SaveMoment::Read);
 
     SaveOutcome outcome = writeNewFile(config.fd, out.fd, index, target.plan, paths, ops);
+    if (outcome.saved() && !rightsKeptAfterWrite(config, out.fd, ops))
+        outcome = failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config);
     if (outcome.saved() && close(out.fd) != 0)
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);
     else if (!outcome.saved())
@@ -262,7 +277,7 @@ Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const 
         return {outcome};
     }
     ops.reached(SaveMoment::Swapping);
-    outcome = swapIntoPlace(paths, ops, read, config.fd);
+    outcome = swapIntoPlace(paths, ops, read, config.fd, watch);
     close(config.fd);
     if (!outcome.saved()) {
         ops.unlink(paths.newFile.c_str());

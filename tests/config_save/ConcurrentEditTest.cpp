@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ std::string configuration(const std::string &comment) {
     return text + kScreen;
 }
 
-enum class Change { InPlace, ByRename, ByAppend };
+enum class Change { InPlace, InPlaceTimesPutBack, ByRename, ByAppend };
 
 // The change the hook makes: what it turns the configuration into, at which moment, how often.
 struct Editor {
@@ -54,12 +55,20 @@ void edit() {
     const std::string before = readFile(editor.path);
     ++editor.made;
     switch (editor.change) {
-    case Change::InPlace: {
-        // Same length, other bytes: only the times tell.
+    case Change::InPlace:
+    case Change::InPlaceTimesPutBack: {
+        // Same length, other bytes: only the times tell, or, with the times put back, the
+        // change time alone.
         std::string changed = before;
         changed.replace(changed.find("line " + std::to_string(999 + editor.made) + " "), 4, "LINE");
         const int fd = open(editor.path.c_str(), O_WRONLY | O_CLOEXEC);
+        struct stat times {};
+        ASSERT_EQ(fstat(fd, &times), 0);
         ASSERT_EQ(pwrite(fd, changed.data(), changed.size(), 0), ssize_t(changed.size()));
+        if (editor.change == Change::InPlaceTimesPutBack) {
+            const struct timespec old[2] = {times.st_atim, times.st_mtim};
+            ASSERT_EQ(futimens(fd, old), 0);
+        }
         close(fd);
         editor.edited = changed;
         break;
@@ -167,6 +176,8 @@ const EditCase kEdits[] = {
     {"InPlaceBetweenTheReads", Change::InPlace, SaveMoment::Read},
     {"InPlaceWhileTheNewFileIsWritten", Change::InPlace, SaveMoment::Copying},
     {"InPlaceBeforeTheSwap", Change::InPlace, SaveMoment::Swapping},
+    {"InPlaceWithItsTimesPutBackBeforeTheSwap", Change::InPlaceTimesPutBack,
+     SaveMoment::Swapping},
     {"ByRenameAfterTheOpen", Change::ByRename, SaveMoment::Opened},
     {"ByRenameBetweenTheReads", Change::ByRename, SaveMoment::Read},
     {"ByRenameWhileTheNewFileIsWritten", Change::ByRename, SaveMoment::Copying},
@@ -194,6 +205,7 @@ TEST_P(ExchangedMeanwhile, IsSwappedBackAndSavedFrom) {
 
 const EditCase kExchanges[] = {
     {"InPlace", Change::InPlace, SaveMoment::Swapping},
+    {"InPlaceWithItsTimesPutBack", Change::InPlaceTimesPutBack, SaveMoment::Swapping},
     {"ByRename", Change::ByRename, SaveMoment::Swapping},
     {"ByAppend", Change::ByAppend, SaveMoment::Swapping},
 };

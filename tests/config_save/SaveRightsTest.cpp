@@ -134,4 +134,28 @@ TEST_F(Rights, ThePreviousFilesAccessAclIsKeptExactly) {
     EXPECT_EQ(saved.st_mode & 07777, before.st_mode & 07777);
 }
 
+// A write clears security.capability: the new file still ends with it, as with every other
+// extended attribute of the previous file.
+TEST_F(Rights, EveryExtendedAttributeIsKeptTheCapabilityToo) {
+    // Revision 2 capabilities: cap_net_bind_service permitted.
+    const std::vector<char> capability = {0, 0, 0, 2, 0, 4, 0, 0, 0, 0, 0, 0,
+                                          0, 0, 0, 0, 0, 0, 0, 0};
+    if (setxattr(paths.config.c_str(), "security.capability", capability.data(),
+                 capability.size(), 0) != 0)
+        GTEST_SKIP() << "no file capabilities here: " << std::strerror(errno);
+    ASSERT_EQ(setxattr(paths.config.c_str(), "user.note", "kept", 4, 0), 0);
+    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
+    ASSERT_TRUE(outcome.finished()) << config::describe(outcome);
+    EXPECT_EQ(readFile(paths.config), kSaved);
+    std::vector<char> kept(64);
+    const ssize_t size =
+        getxattr(paths.config.c_str(), "security.capability", kept.data(), kept.size());
+    ASSERT_GT(size, 0) << std::strerror(errno);
+    kept.resize(std::size_t(size));
+    EXPECT_EQ(kept, capability);
+    char note[8] = {};
+    EXPECT_EQ(getxattr(paths.config.c_str(), "user.note", note, sizeof note), 4);
+    EXPECT_STREQ(note, "kept");
+}
+
 } // namespace
