@@ -7,12 +7,15 @@
 // system paths only, reads no environment but pkexec's PKEXEC_UID (the user it records in the
 // system log), and prints one line on standard output telling what it did (see
 // SaveOutcomeLine.h); its exit status tells the same. The terminal's stop signals are ignored
-// while it runs, so that nobody can stop it while it holds the save's lock.
+// while it runs, so that nobody can stop it while it holds the save's lock. The caller's
+// resource limits, which pkexec passes on, are lifted to what a save needs before anything is
+// touched, and a file too large for a limit ends as a failed write, never as a killed helper.
 #include "config_save/SaveArguments.h"
 #include "config_save/SaveGamma.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "gamma_values/CNumericLocale.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include <cstring>
 #include <pwd.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -49,6 +53,39 @@ void ignoreStopSignals() {
     }
 }
 
+// The limits a save relies on, and the least it needs of each: files as large as the
+// configuration, its descriptors, memory for its buffers, time, and the lock.
+struct Limit {
+    int resource;
+    rlim_t least;
+    const char *what;
+};
+constexpr rlim_t kStack = 8 << 20;
+constexpr Limit kLimits[] = {
+    {RLIMIT_FSIZE, RLIM_INFINITY, "file size"},    {RLIMIT_NOFILE, 32, "open files"},
+    {RLIMIT_AS, RLIM_INFINITY, "address space"},   {RLIMIT_DATA, RLIM_INFINITY, "data size"},
+    {RLIMIT_STACK, kStack, "stack size"},          {RLIMIT_CPU, RLIM_INFINITY, "processor time"},
+    {RLIMIT_LOCKS, RLIM_INFINITY, "file locks"},
+};
+
+// Raises each limit that is below what the save needs: up to its hard limit, which root may
+// raise too where it holds CAP_SYS_RESOURCE; where it cannot, the save is refused before it
+// touches anything.
+bool liftLimits(std::string &problem) {
+    for (const Limit &limit : kLimits) {
+        struct rlimit now {};
+        if (getrlimit(limit.resource, &now) != 0 || now.rlim_cur >= limit.least)
+            continue;
+        const struct rlimit lifted {limit.least, std::max(now.rlim_max, limit.least)};
+        if (setrlimit(limit.resource, &lifted) != 0) {
+            problem = std::string("cannot lift the caller's limit on ") + limit.what + ": " +
+                      std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
 void record(const std::string &user, const config::SaveOutcome &outcome,
             gammactl::GammaTriple triple) {
     // Without a log socket syslog writes nothing, which is no reason to fail the save.
@@ -72,6 +109,8 @@ void record(const std::string &user, const config::SaveOutcome &outcome,
 
 int main(int argc, char **argv) {
     ignoreStopSignals();
+    // A write past a file size limit fails with EFBIG instead of killing the helper.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Nothing of the caller's environment is used past this point.
     const std::string user = callingUser();
     clearenv();
@@ -87,6 +126,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "gammatune-save: only root may save the X server's configuration; "
                              "it is run through pkexec\n");
         return config::kHelperNotRoot;
+    }
+    if (!liftLimits(problem)) {
+        std::fprintf(stderr, "gammatune-save: %s\n", problem.c_str());
+        return config::kHelperFailed;
     }
     const config::ConfigPaths paths = config::systemConfigPaths();
     const config::SaveOutcome outcome =

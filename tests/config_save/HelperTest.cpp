@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -47,8 +50,11 @@ std::vector<std::string> names(const std::string &folder) {
 // Runs the helper with the arguments, as the user `uid` (root when 0), in the namespace. For
 // another user the helper is run from a copy in the scratch folder, which that user can reach
 // wherever the build lies.
+// `limits`: resource limits the caller sets before it runs the helper, soft and (`hardLimits`)
+// hard.
 HelperRun runHelper(const std::vector<std::string> &arguments, const TempDir &scratch,
-                    uid_t uid = 0) {
+                    uid_t uid = 0, const std::vector<std::pair<int, rlim_t>> &limits = {},
+                    bool hardLimits = true) {
     writeFile(kConfig, kBefore);
     std::string program = HELPER_PATH;
     if (uid != 0) {
@@ -70,6 +76,15 @@ HelperRun runHelper(const std::vector<std::string> &arguments, const TempDir &sc
         if (uid != 0 && (setgroups(0, nullptr) != 0 || setresgid(uid, uid, uid) != 0 ||
                          setresuid(uid, uid, uid) != 0))
             _exit(111);
+        for (const auto &[resource, value] : limits) {
+            struct rlimit lowered {};
+            getrlimit(resource, &lowered);
+            lowered.rlim_cur = value;
+            if (hardLimits)
+                lowered.rlim_max = value;
+            if (setrlimit(resource, &lowered) != 0)
+                _exit(114);
+        }
         char pkexecUid[] = "PKEXEC_UID=1000";
         char *environment[] = {pkexecUid, nullptr};
         execve(program.c_str(), argv.data(), environment);
@@ -193,6 +208,62 @@ TEST(Helper, SavesAndTellsWhatItDid) {
     EXPECT_EQ(readFile(scratch.file("result")),
               "0|" + config::outcomeLine(saved) + "\n||" +
                   monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t0.100 5.000 10.000\n") + "|0");
+}
+
+// Whether this process may raise a hard resource limit (CAP_SYS_RESOURCE), as root on a
+// desktop may; a container's root often may not.
+bool mayRaiseHardLimits() {
+    std::istringstream status(readFile("/proc/self/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("CapEff:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> 24) & 1;
+    return false;
+}
+
+// pkexec passes the caller's resource limits on: the helper lifts those a save relies on and
+// saves as it would without them, or, where a hard limit is lower than it needs and it may not
+// raise it, refuses before it touches anything. No limit kills it.
+TEST(Helper, SavesWhateverLimitsTheCallerSet) {
+    struct Caller {
+        const char *name;
+        std::vector<std::pair<int, rlim_t>> limits;
+        bool hard; // the hard limit is lowered too, as `ulimit -f 0` does
+    };
+    const Caller callers[] = {
+        {"no file may grow", {{RLIMIT_FSIZE, 0}}, true},
+        {"five open files", {{RLIMIT_NOFILE, 5}}, true},
+        {"no file locks", {{RLIMIT_LOCKS, 0}}, true},
+        {"a soft limit on file size alone", {{RLIMIT_FSIZE, 0}}, false},
+        {"a soft limit on open files alone", {{RLIMIT_NOFILE, 5}}, false},
+    };
+    const bool mayRaise = mayRaiseHardLimits();
+    for (const Caller &caller : callers) {
+        TempDir scratch;
+        const ChildResult result = withPrivateSystemFolders([&] {
+            const HelperRun run = runHelper({"1.2", "1", "0.85"}, scratch, 0, caller.limits,
+                                            caller.hard);
+            writeFile(scratch.file("result"), std::to_string(run.exit) + "|" + run.out + "|" +
+                                                  run.config + "|" +
+                                                  (run.untouched ? "untouched" : "touched"));
+            return true;
+        });
+        if (result == kNoNamespace)
+            GTEST_SKIP() << "no private mount namespace can be made here";
+        ASSERT_EQ(result, kChildPassed) << caller.name;
+        config::SaveOutcome saved;
+        saved.section = "mon";
+        saved.previous = kConfig + ".Backup";
+        if (mayRaise || !caller.hard)
+            EXPECT_EQ(readFile(scratch.file("result")),
+                      "0|" + config::outcomeLine(saved) + "\n|" +
+                          monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t1.200 1.000 0.850\n") +
+                          "|touched")
+                << caller.name;
+        else
+            EXPECT_EQ(readFile(scratch.file("result")),
+                      std::to_string(config::kHelperFailed) + "||" + kBefore + "|untouched")
+                << caller.name;
+    }
 }
 
 TEST(Helper, RefusesToRunAsAnyoneButRoot) {
