@@ -2,9 +2,8 @@
 // One channel action, from the user's key press on the red slider to the action's return,
 // against the floor of running the same xgamma command through the shell directly. Needs a
 // display with gamma support (bench/run.sh starts one).
-#include "CollectingReporter.h"
+#include "AgainstFloor.h"
 #include "LoadedInterface.h"
-#include "Stats.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,14 +48,9 @@ int main(int argc, char **argv) {
     interface.controller.rgamma->setGammaValue(1.3f);
 
     benchmark::Initialize(&argc, argv);
-    for (auto *bench : {benchmark::RegisterBenchmark("channel_action", channelAction),
-                        benchmark::RegisterBenchmark("shell_floor", shellFloor)})
-        bench->Repetitions(20)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stdout);
-    printRatio("channel action, key press to return (ms)", reporter.times["channel_action"],
-               reporter.times["shell_floor"], 1.05);
+    runAgainstFloor("channel_action", channelAction, "shell_floor", shellFloor,
+                    {20, 40, benchmark::kMillisecond}, "channel action, key press to return (ms)",
+                    1.05);
     rmdir(dir.c_str());
     return 0;
 }

@@ -5,10 +5,9 @@
 // adds its slider, its field, its log and its status line, and sends the ramp without waiting
 // for the server's answer, which the event loop reads after the move. Needs a display with two
 // outputs on, DUMMY1 the second (bench/run.sh makes one).
+#include "AgainstFloor.h"
 #include "BareRandr.h"
-#include "CollectingReporter.h"
 #include "LoadedInterface.h"
-#include "Stats.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,14 +64,9 @@ int main(int argc, char **argv) {
     interface.controller.rgamma->setGammaValue(1.0f);
     // The log goes to standard error, as the program's does; the runs keep it out of the table.
     benchmark::Initialize(&argc, argv);
-    for (auto *bench : {benchmark::RegisterBenchmark("output_action", outputAction),
-                        benchmark::RegisterBenchmark("randr_floor", randrFloor)})
-        bench->Repetitions(20)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fflush(stdout);
-    printRatio("output action, key press to return (µs)", reporter.times["output_action"],
-               reporter.times["randr_floor"], 1.10);
+    runAgainstFloor("output_action", outputAction, "randr_floor", randrFloor,
+                    {20, 200, benchmark::kMicrosecond}, "output action, key press to return (µs)",
+                    1.10);
     rmdir(dir.c_str());
     return 0;
 }

@@ -22,8 +22,9 @@ bool isHexLetter(char c) {
     return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// A zero byte never gets here: feedByte takes it as the server's reads do.
 bool endsWord(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0' || c == '#';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '#';
 }
 
 char lower(char c) {
@@ -78,9 +79,18 @@ void Lexer::freshBuffer() {
     readLeft_ = kFirstRead;
 }
 
-// The server's line buffer ends without a line break: what its scanner holds of a token ends
-// there. A comment or a string that runs to that end makes it read on past the buffer.
-void Lexer::lineBufferEnded() {
+// A "," or "-" that no letter follows: a token of its one byte.
+void Lexer::emitMark() {
+    const off_t here = offset_;
+    offset_ = start_ + 1;
+    emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
+    offset_ = here;
+}
+
+// The bytes the server's scanner sees end here: what it holds of a token ends. `readsOn`: they
+// end without a line break (a cut line buffer), where a comment or a string makes the scanner
+// read on past its buffer.
+void Lexer::endOpen(bool readsOn) {
     switch (state_) {
     case State::Word:
         emit(TokenKind::Word);
@@ -89,21 +99,19 @@ void Lexer::lineBufferEnded() {
         emit(TokenKind::Number);
         break;
     case State::String:
-        listener_.unreadable(offset_);
+        if (readsOn)
+            listener_.unreadable(offset_);
         emit(TokenKind::String);
         break;
     case State::Comment:
-        listener_.unreadable(offset_);
+        if (readsOn)
+            listener_.unreadable(offset_);
         endComment();
         break;
     case State::AfterComma:
-    case State::AfterDash: {
-        const off_t here = offset_;
-        offset_ = start_ + 1;
-        emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
-        offset_ = here;
+    case State::AfterDash:
+        emitMark();
         break;
-    }
     case State::Idle:
     case State::AfterCr:
         break;
@@ -122,7 +130,7 @@ void Lexer::readEnded() {
         read_ = Read::Lined;
         break;
     case Read::Ended:
-        lineBufferEnded();
+        endOpen(true);
         freshBuffer();
         break;
     case Read::Hidden:
@@ -219,7 +227,7 @@ void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
             ++offset_;
             emit(TokenKind::String);
             --offset_;
-        } else if (c == '\n' || c == '\r' || c == '\0') {
+        } else if (c == '\n' || c == '\r') {
             emit(TokenKind::String);
             idleAt(c, rest, end, used);
         } else {
@@ -257,10 +265,7 @@ void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
             if (c != '_')
                 keep(lower(c));
         } else {
-            const off_t here = offset_;
-            offset_ = start_ + 1;
-            emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
-            offset_ = here;
+            emitMark();
             idleAt(c, rest, end, used);
         }
         break;
@@ -328,7 +333,7 @@ std::size_t Lexer::feedByte(const char *data, std::size_t size) {
     if (c == '\0') {
         // The next read overwrites the zero byte, unless the line had its end already.
         if (read_ == Read::Ended) {
-            lineBufferEnded();
+            endOpen(true);
             read_ = Read::Hidden;
         } else {
             read_ = Read::Dropping;
@@ -362,35 +367,10 @@ std::size_t Lexer::feed(const char *data, std::size_t size, bool stopAtLineStart
 
 void Lexer::finish() {
     // The server ends a last line with a line break of its own, unless its read held a CR.
-    if (read_ == Read::Ended)
-        lineBufferEnded();
-    switch (state_) {
-    case State::Idle:
-        break;
-    case State::Word:
-        emit(TokenKind::Word);
-        break;
-    case State::Number:
-        emit(TokenKind::Number);
-        break;
-    case State::String:
-        emit(TokenKind::String);
-        break;
-    case State::Comment:
-        endComment();
-        break;
-    case State::AfterCr:
+    endOpen(read_ == Read::Ended);
+    if (state_ == State::AfterCr) {
         state_ = State::Idle;
         breakLine(start_, start_ + 1);
-        break;
-    case State::AfterComma:
-    case State::AfterDash: {
-        const off_t here = offset_;
-        offset_ = start_ + 1;
-        emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
-        offset_ = here;
-        break;
-    }
     }
 }
 

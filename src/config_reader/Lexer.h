@@ -83,8 +83,7 @@ public:
     // with no CR but right before it and no zero byte, can be passed over (skip) without
     // changing how what follows them is read.
     bool atServerLineStart() const {
-        return atLineStart() && read_ == Read::Lined && bufferUsed_ == 0 &&
-               readLeft_ == kFirstRead;
+        return atLineStart() && read_ == Read::Lined && bufferUsed_ == 0 && readLeft_ == kFirstRead;
     }
     // Goes on `count` bytes further without lexing them: whole lines that the caller knows
     // hold nothing of interest. Only at a server line start.
@@ -115,7 +114,8 @@ private:
     std::size_t feedRead(const char *data, std::size_t size);
     std::size_t feedByte(const char *data, std::size_t size);
     void readEnded();
-    void lineBufferEnded();
+    void emitMark();
+    void endOpen(bool readsOn);
     void freshBuffer();
     void take(char c, const char *rest, const char *end, std::size_t &used);
     void startToken(State state, char first);

@@ -94,11 +94,7 @@ bool EditedCopy::apply(const Edit &edit) {
 }
 
 bool EditedCopy::finish(off_t size) {
-    if (!copyTo(size))
-        return false;
-    if (fsync(out_) != 0)
-        return failWrite(errno);
-    return true;
+    return copyTo(size);
 }
 
 } // namespace config

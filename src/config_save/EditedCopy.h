@@ -17,7 +17,7 @@ public:
 
     // Copies the configuration up to the edit, writes its text, and goes on after it.
     bool apply(const Edit &edit);
-    // Copies the rest of the configuration, up to `size`, and syncs the new file to the disk.
+    // Copies the rest of the configuration, up to `size`; the caller syncs the new file.
     bool finish(off_t size);
 
     // After a failure: the error number, and whether reading the configuration failed (rather

@@ -85,8 +85,6 @@ bool keepAttributes(int from, int to, const FileOps &ops) {
     }
     return true;
 }
-} // namespace
-
 // Both files have the same extended attributes, each with the same value.
 bool sameAttributes(int from, int to) {
     std::vector<char> names, own;
@@ -96,12 +94,13 @@ bool sameAttributes(int from, int to) {
     for (std::size_t at = 0; at < names.size();) {
         const char *name = names.data() + at;
         at += std::strlen(name) + 1;
-        if (!attributeValue(from, name, value) || !attributeValue(to, name, kept) ||
-            value != kept)
+        if (!attributeValue(from, name, value) || !attributeValue(to, name, kept) || value != kept)
             return false;
     }
     return true;
 }
+
+} // namespace
 
 bool keepRights(int from, const struct stat &status, int to, const FileOps &ops) {
     struct stat now {};
@@ -112,7 +111,13 @@ bool keepRights(int from, const struct stat &status, int to, const FileOps &ops)
         fchown(to, status.st_uid, status.st_gid) != 0)
         return false;
     // The mode last: its group bits are the mask of an access ACL the attributes gave.
-    return keepAttributes(from, to, ops) && fchmod(to, status.st_mode & 07777) == 0;
+    if (!keepAttributes(from, to, ops) || fchmod(to, status.st_mode & 07777) != 0)
+        return false;
+    if (!sameAttributes(from, to)) {
+        errno = ENOTSUP;
+        return false;
+    }
+    return true;
 }
 
 int copyWithRights(const char *from, const char *to) {
@@ -128,7 +133,7 @@ int copyWithRights(const char *from, const char *to) {
         errno = error;
         return -1;
     }
-    bool copied = keepRights(source.fd, source.status, target, posixFileOps());
+    bool copied = true;
     char block[64 * 1024];
     while (copied) {
         const ssize_t count = read(source.fd, block, sizeof block);
@@ -140,7 +145,7 @@ int copyWithRights(const char *from, const char *to) {
         }
         copied = writeFully(target, block, std::size_t(count)) == std::size_t(count);
     }
-    // The write took away what it takes (security.capability): give it again.
+    // The rights once the bytes are in: a write takes some away (security.capability).
     copied = copied && keepRights(source.fd, source.status, target, posixFileOps()) &&
              fsync(target) == 0;
     int error = errno;

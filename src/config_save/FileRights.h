@@ -9,16 +9,13 @@ namespace config {
 
 // Gives the file open at `to` the owner, group, mode and extended attributes (ACLs and
 // security labels among them) of the file open at `from`, whose status is `status`, and no
-// other attribute: an ACL that `to` took from its folder's default ACL goes. False with errno
-// set when one of them cannot be given.
+// other attribute: an ACL that `to` took from its folder's default ACL goes. Each attribute is
+// then checked to be there with its value. False with errno set when one of them cannot be
+// given. A write clears some (security.capability), so it is called once the data is written.
 bool keepRights(int from, const struct stat &status, int to, const FileOps &ops);
 
 // Makes `to` a new file with the bytes and the rights of the file `from`, synced to the disk.
 // Returns 0, or -1 with errno set; a failed copy removes what it made.
-// After the data is written: the attributes a write takes away (security.capability) are
-// given again, and every one of `from`'s must then be on `to`, with its value.
-bool sameAttributes(int from, int to);
-
 int copyWithRights(const char *from, const char *to);
 
 } // namespace config

@@ -40,12 +40,18 @@ struct ReadFile {
     const ChangeWatch &watch;
 };
 
-// The file under `name` is the configuration read, unchanged. `touched`: the save itself has
-// renamed or linked it since, which changes its change time (and, for a link, its links): then
-// only a write counts.
-bool stillRead(const std::string &name, const ReadFile &read, bool touched = false) {
-    return nameIsFile(name, read.identity) && unchangedSince(read.fd, read.identity, touched) &&
-           !(touched ? read.watch.written() : read.watch.touched());
+// What the save itself has done to the configuration since it read it.
+enum class Since {
+    Nothing,
+    Renamed, // changes its change time alone
+    Linked,  // changes its change time and its links, which the watch tells as any change
+};
+
+// The file under `name` is the configuration read, unchanged.
+bool stillRead(const std::string &name, const ReadFile &read, Since since = Since::Nothing) {
+    return nameIsFile(name, read.identity) &&
+           unchangedSince(read.fd, read.identity, since != Since::Nothing) &&
+           !(since == Since::Linked ? read.watch.written() : read.watch.touched());
 }
 
 SaveOutcome saved(const ConfigPaths &paths) {
@@ -71,7 +77,7 @@ SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &op
     // A new name changes the file's change time.
     const bool linked = ops.link(paths.config.c_str(), previous) == 0;
     if (linked) {
-        if (!stillRead(paths.previous, read, true)) {
+        if (!stillRead(paths.previous, read, Since::Linked)) {
             ops.unlink(previous);
             return changed(paths);
         }
@@ -86,7 +92,7 @@ SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &op
         }
     }
     // The last look before the configuration is replaced: nothing can swap it back here.
-    if (!stillRead(paths.config, read, linked)) {
+    if (!stillRead(paths.config, read, linked ? Since::Linked : Since::Nothing)) {
         ops.unlink(previous);
         return changed(paths);
     }
@@ -106,8 +112,8 @@ FileOps posixFileOps() {
             copyWithRights, setAttribute, ::fsync,  [](SaveMoment) {}};
 }
 
-SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &identity,
-                          int configFd, const ChangeWatch &watch) {
+SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops,
+                          const FileIdentity &identity, int configFd, const ChangeWatch &watch) {
     const ReadFile read{identity, configFd, watch};
     if (!stillRead(paths.config, read))
         return changed(paths);
@@ -119,7 +125,7 @@ SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const Fi
     // The new file's name now holds what was the configuration: the file read, unless another
     // program put its own in the configuration's place or changed it meanwhile. Then its file goes
     // back, and the save starts over.
-    if (!stillRead(paths.newFile, read, true) || watch.touched()) {
+    if (!stillRead(paths.newFile, read, Since::Renamed)) {
         if (ops.exchange(paths.newFile.c_str(), paths.config.c_str()) != 0)
             return unfinished(SaveStep::Changed, errno, paths.newFile, paths.config);
         return changed(paths);

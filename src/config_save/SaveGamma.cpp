@@ -189,18 +189,6 @@ SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, cons
     return {};
 }
 
-// A write takes some attributes away (security.capability): once the data is written they are
-// given again, every one checked, and made durable with the data.
-bool rightsKeptAfterWrite(const OpenedFile &config, int newFd, const FileOps &ops) {
-    if (!keepRights(config.fd, config.status, newFd, ops))
-        return false;
-    if (!sameAttributes(config.fd, newFd)) {
-        errno = ENOTSUP;
-        return false;
-    }
-    return fsync(newFd) == 0;
-}
-
 // Makes the renames themselves durable.
 SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
     const std::string folder = directoryOf(paths.config);
@@ -257,13 +245,15 @@ Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const 
     const Target target = targetOf(index, request, paths);
     if (target.refusal)
         return giveUp({*target.refusal});
-    if (!keepRights(config.fd, config.status, out.fd, ops))
-        return giveUp({failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config)});
     ops.reached(SaveMoment::Read);
 
     SaveOutcome outcome = writeNewFile(config.fd, out.fd, index, target.plan, paths, ops);
-    if (outcome.saved() && !rightsKeptAfterWrite(config, out.fd, ops))
+    // The new file stays private (root's, 0600) until its bytes are in; then it gets the
+    // configuration's rights, and is synced with them.
+    if (outcome.saved() && !keepRights(config.fd, config.status, out.fd, ops))
         outcome = failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config);
+    if (outcome.saved() && fsync(out.fd) != 0)
+        outcome = failedStep(SaveStep::Write, errno, paths.newFile);
     if (outcome.saved() && close(out.fd) != 0)
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);
     else if (!outcome.saved())
