@@ -571,5 +571,9 @@
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Ihre Anmeldung wendet kein Gamma mehr auf %1 an; %2 behält, was sie auf die anderen Bildschirme anwendet.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
+        <translation>Es wurde nichts gespeichert: ab Zeile %1 hat %2 eine Form, die das Speichern nicht sicher schreiben kann: Mit der neuen Gamma-Zeile läse der X-Server mehr von der Datei anders als zuvor. Suchen Sie dort nach einem Null-Byte oder nach Zeilen, die nur mit einem Wagenrücklauf enden, beheben Sie sie und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 </TS>

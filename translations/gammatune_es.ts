@@ -571,5 +571,9 @@
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Su inicio de sesión ya no aplica una gamma a %1; %2 conserva lo que aplica a las otras pantallas.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
+        <translation>No se guardó nada: desde la línea %1, %2 tiene una forma que el guardado no puede escribir con seguridad: con la nueva línea Gamma, el servidor X leería más partes del archivo de otra manera que antes. Busque ahí un byte nulo o líneas que terminen solo en un retorno de carro, corríjalas y vuelva a guardar.</translation>
+    </message>
 </context>
 </TS>

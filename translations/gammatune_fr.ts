@@ -571,5 +571,9 @@
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Votre connexion n’applique plus de gamma à %1&#xa0;; %2 garde ce qu’elle applique aux autres écrans.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
+        <translation>Rien n’a été enregistré : à partir de la ligne %1, %2 a une forme que l’enregistrement ne peut pas écrire sans risque : avec la nouvelle ligne Gamma, le serveur X lirait une plus grande partie du fichier autrement qu’avant. Cherchez-y un octet nul ou des lignes qui finissent par un retour chariot seul, corrigez-les, puis enregistrez de nouveau.</translation>
+    </message>
 </context>
 </TS>

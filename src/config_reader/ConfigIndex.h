@@ -84,6 +84,10 @@ struct ConfigIndex {
     std::vector<DeviceSection> devices;
     off_t size = 0;
     bool endsInLineBreak = true; // an empty file counts as ending in one
+    // The LFs that text appended to the file needs first, to start on a line of its own as the
+    // server reads it: none after an LF, one after a line without one, two after a zero byte
+    // whose line's LF the server drops.
+    std::size_t lineFeedsBeforeAppending = 0;
 };
 
 } // namespace config

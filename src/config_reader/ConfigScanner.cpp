@@ -458,6 +458,7 @@ void ConfigScanner::Parser::keyword(const Token &token) {
 }
 
 ConfigIndex ConfigScanner::Parser::finish() {
+    index_.lineFeedsBeforeAppending = lexer_.lineFeedsToFreshLine();
     lexer_.finish();
     const off_t size = lexer_.offset();
     index_.size = size;

@@ -40,7 +40,7 @@ std::size_t matchGamma(std::size_t matched, const char *begin, const char *end) 
 } // namespace
 
 void Lexer::breakLine(off_t begin, off_t end) {
-    listener_.lineBreak(begin, end);
+    listener_->lineBreak(begin, end);
     lineEmpty_ = true;
 }
 
@@ -52,12 +52,12 @@ void Lexer::emit(TokenKind kind) {
     token.text = text_;
     token.cut = cut_;
     state_ = State::Idle;
-    listener_.token(token);
+    listener_->token(token);
 }
 
 void Lexer::endComment() {
     state_ = State::Idle;
-    listener_.comment(start_, offset_, gamma_);
+    listener_->comment(start_, offset_, gamma_);
 }
 
 void Lexer::keep(char c) {
@@ -100,12 +100,12 @@ void Lexer::endOpen(bool readsOn) {
         break;
     case State::String:
         if (readsOn)
-            listener_.unreadable(offset_);
+            listener_->unreadable(offset_);
         emit(TokenKind::String);
         break;
     case State::Comment:
         if (readsOn)
-            listener_.unreadable(offset_);
+            listener_->unreadable(offset_);
         endComment();
         break;
     case State::AfterComma:
@@ -363,6 +363,21 @@ std::size_t Lexer::feed(const char *data, std::size_t size, bool stopAtLineStart
             break;
     }
     return used;
+}
+
+std::size_t Lexer::lineFeedsToFreshLine() const {
+    struct Quiet : LexerListener {
+        void token(const Token &) override {}
+        void comment(off_t, off_t, bool) override {}
+        void lineBreak(off_t, off_t) override {}
+    } quiet;
+    Lexer probe(*this);
+    probe.listener_ = &quiet;
+    // One LF ends the line; a second one ends a line whose LF a zero byte drops.
+    std::size_t added = 0;
+    for (; added < 3 && !probe.atServerLineStart(); ++added)
+        probe.feed("\n", 1);
+    return added;
 }
 
 void Lexer::finish() {

@@ -67,7 +67,9 @@ class Lexer {
 public:
     static constexpr std::size_t kMaxText = 4096;
 
-    explicit Lexer(LexerListener &listener) : listener_(listener) {}
+    // `start`: the offset of the first byte to be fed, where the server starts a fresh line.
+    explicit Lexer(LexerListener &listener, off_t start = 0)
+        : listener_(&listener), offset_(start) {}
 
     // Lexes [data, data + size), the bytes that follow those fed so far. Stops early, after a
     // line break, when `stopAtLineStart` is set; returns how many bytes it took.
@@ -88,6 +90,9 @@ public:
     // Goes on `count` bytes further without lexing them: whole lines that the caller knows
     // hold nothing of interest. Only at a server line start.
     void skip(std::size_t count) { offset_ += off_t(count); }
+    // How many LFs, added after the bytes fed so far, bring the server to a fresh line: where
+    // text appended to the file is read as it would be in a file of its own.
+    std::size_t lineFeedsToFreshLine() const;
 
 private:
     static constexpr std::size_t kBufferStep = 1024;
@@ -128,7 +133,7 @@ private:
     std::size_t commentRun(const char *at, const char *end);
     void counted(std::size_t bytes);
 
-    LexerListener &listener_;
+    LexerListener *listener_;
     State state_ = State::Idle;
     off_t offset_ = 0;
     off_t start_ = 0; // of the open token, comment or CR

@@ -31,7 +31,7 @@ RewritePlan planNewSection(const ConfigIndex &index, const std::string &identifi
                            const std::string &line) {
     RewritePlan plan;
     plan.insertion.begin = plan.insertion.end = index.size;
-    plan.insertion.text = std::string(index.endsInLineBreak ? "" : "\n") +
+    plan.insertion.text = std::string(index.lineFeedsBeforeAppending, '\n') +
                           "Section \"Monitor\"\n\tIdentifier\t\"" + identifier + "\"\n" + line +
                           "EndSection\n";
     return plan;
@@ -129,6 +129,7 @@ TextRewrite rewriteText(std::string_view text, gammactl::GammaTriple triple, std
             return true;
         });
     rewrite.text = applyEdits(text, edits);
+    rewrite.edits = std::move(edits);
     return rewrite;
 }
 

@@ -52,6 +52,7 @@ struct TextRewrite {
     std::string section; // the Identifier of the section that takes the line
     bool dependsOnSeat = false;
     std::optional<std::string> text;
+    std::vector<Edit> edits; // the edits that made it, in order
 };
 TextRewrite rewriteText(std::string_view text, gammactl::GammaTriple triple,
                         std::size_t blockSize = 1 << 20, std::size_t maxChanges = 4096,

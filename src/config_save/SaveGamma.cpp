@@ -2,6 +2,7 @@
 #include "config_save/SaveGamma.h"
 
 #include "config_reader/ConfigScanner.h"
+#include "config_reader/RewriteCheck.h"
 #include "config_reader/RewritePlan.h"
 #include "config_reader/TargetChoice.h"
 #include "config_save/EditedCopy.h"
@@ -42,7 +43,7 @@ NewFile createNewFile(const std::string &path) {
         file.failure = failedStep(SaveStep::Remove, errno, path);
         return file;
     }
-    file.fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    file.fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file.fd < 0)
         file.failure = failedStep(SaveStep::Create, errno, path);
     return file;
@@ -189,6 +190,42 @@ SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, cons
     return {};
 }
 
+ReadBytes readerOf(int fd) {
+    return
+        [fd](char *into, std::size_t size, off_t offset) { return pread(fd, into, size, offset); };
+}
+
+// Reads the new file back around each edit, as the server will read it: where it reads
+// otherwise than the configuration with the edits made, the save would change more than the
+// gamma, and refuses, naming the configuration's line.
+SaveOutcome checkNewFile(int configFd, int newFd, const ConfigIndex &index, const RewritePlan &plan,
+                         const ConfigPaths &paths) {
+    struct stat written {};
+    if (fstat(newFd, &written) != 0)
+        return failedStep(SaveStep::Write, errno, paths.newFile);
+    RewriteCheck check(readerOf(configFd), index.size, readerOf(newFd), written.st_size);
+    int rescanError = 0;
+    forEachEdit(
+        plan, [&check](const Edit &edit) { check.edit(edit); },
+        [&](ConfigScanner &scanner, off_t begin, off_t end) {
+            rescanError = feedRange(configFd, scanner, begin, end);
+            return rescanError == 0;
+        });
+    if (rescanError != 0)
+        return rescanError < 0 ? failedStep(SaveStep::Changed, 0, paths.config)
+                               : failedStep(SaveStep::Read, rescanError, paths.config);
+    const RewriteCheck::Verdict verdict = check.finish();
+    if (verdict.error != 0)
+        return failedStep(SaveStep::Read, verdict.error, paths.config);
+    if (verdict.same)
+        return {};
+    SaveOutcome outcome;
+    outcome.kind = SaveOutcome::Kind::UnsafeShape;
+    outcome.path = paths.config;
+    outcome.line = lineAt(readerOf(configFd), verdict.at);
+    return outcome;
+}
+
 // Makes the renames themselves durable.
 SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
     const std::string folder = directoryOf(paths.config);
@@ -248,6 +285,8 @@ Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const 
     ops.reached(SaveMoment::Read);
 
     SaveOutcome outcome = writeNewFile(config.fd, out.fd, index, target.plan, paths, ops);
+    if (outcome.saved())
+        outcome = checkNewFile(config.fd, out.fd, index, target.plan, paths);
     // The new file stays private (root's, 0600) until its bytes are in; then it gets the
     // configuration's rights, and is synced with them.
     if (outcome.saved() && !keepRights(config.fd, config.status, out.fd, ops))

@@ -111,6 +111,10 @@ std::string describe(const SaveOutcome &outcome) {
         return outcome.path + " is not a regular file";
     case Kind::HardLinked:
         return outcome.path + " has more than one name (a hard link), which a save would split";
+    case Kind::UnsafeShape:
+        return outcome.path + " has a shape the save cannot write safely, at line " +
+               std::to_string(outcome.line) +
+               ": the new file would not read as the old one with the new gamma";
     case Kind::Failed:
         break;
     }

@@ -32,6 +32,8 @@ struct SaveOutcome {
         ConfigIsLink,   // nothing changed: replacing a symbolic link would break it
         NotRegularFile, // nothing changed: the configuration is a folder, a FIFO, a device...
         HardLinked,     // nothing changed: replacing one of its names would split them
+        UnsafeShape,    // nothing changed: the new file would not read as the edits mean,
+                        // from `line` of the configuration on
         Failed,         // nothing changed: `step` failed
     };
 
@@ -65,6 +67,8 @@ struct SaveOutcome {
     // The server's choice of section depended on the seat it runs for (MatchSeat entries); the
     // save took the seat display managers start it for.
     bool dependsOnSeat = false;
+    // For UnsafeShape: the configuration's line, counted from 1 (0: unknown).
+    unsigned long line = 0;
 
     bool saved() const { return kind == Kind::Saved; }
     // Saved, and every step after the swap finished too.

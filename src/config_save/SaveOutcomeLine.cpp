@@ -20,6 +20,7 @@ constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
                                  {Kind::ConfigIsLink, "link"},
                                  {Kind::NotRegularFile, "not-regular"},
                                  {Kind::HardLinked, "hard-linked"},
+                                 {Kind::UnsafeShape, "unsafe-shape"},
                                  {Kind::Failed, "failed"}};
 
 constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
@@ -124,6 +125,8 @@ HelperStatus helperStatusOf(const SaveOutcome &outcome) {
         return kHelperNotRegularFile;
     case Kind::HardLinked:
         return kHelperHardLinked;
+    case Kind::UnsafeShape:
+        return kHelperUnsafeShape;
     case Kind::Failed:
         break;
     }
@@ -151,6 +154,7 @@ std::string outcomeLine(const SaveOutcome &outcome) {
     add(escaped(outcome.previous));
     add(escaped(outcome.output));
     add(outcome.sectionAdded ? "1" : "0");
+    add(std::to_string(outcome.line));
     return line;
 }
 
@@ -158,7 +162,7 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     if (!line.empty() && line.back() == '\n')
         line.remove_suffix(1);
     const std::vector<std::string_view> parts = fields(line);
-    if (parts.size() != 14)
+    if (parts.size() != 15)
         return std::nullopt;
     const auto kind = valueOf(kKinds, parts[0]);
     const auto step = valueOf(kSteps, parts[1]);
@@ -176,8 +180,12 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
         return std::nullopt;
     };
     const std::optional<bool> seat = flag(parts[10]), added = flag(parts[13]);
+    unsigned long lineNumber = 0;
+    const auto [lineEnd, lineProblem] =
+        std::from_chars(parts[14].data(), parts[14].data() + parts[14].size(), lineNumber);
     if (!kind || !step || !why || problem != std::errc() ||
-        end != parts[2].data() + parts[2].size() || error < 0 || !seat || !added)
+        end != parts[2].data() + parts[2].size() || error < 0 || !seat || !added ||
+        lineProblem != std::errc() || lineEnd != parts[14].data() + parts[14].size())
         return std::nullopt;
     for (const auto &field : text)
         if (!field)
@@ -197,6 +205,7 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     outcome.previous = *text[6];
     outcome.output = *text[7];
     outcome.sectionAdded = *added;
+    outcome.line = lineNumber;
     return outcome;
 }
 

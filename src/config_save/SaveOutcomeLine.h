@@ -20,15 +20,16 @@ enum HelperStatus {
     kHelperNotRegularFile = 6,
     kHelperFailed = 7,
     kHelperHardLinked = 8,
+    kHelperUnsafeShape = 9,
 };
 
 HelperStatus helperStatusOf(const SaveOutcome &outcome);
 
 // The outcome of a save as one line of fixed words and tab-separated fields, which the helper
 // prints and the window reads back, to tell it in the user's language:
-//   saved|no-target|link|not-regular|hard-linked|failed  STEP  ERRNO  PATH  OTHER  SECTION  WHY
-//   LAYOUT  SCREEN  MONITOR  SEAT  PREVIOUS  OUTPUT  ADDED
-// SEAT and ADDED are 0 or 1.
+//   saved|no-target|link|not-regular|hard-linked|unsafe-shape|failed  STEP  ERRNO  PATH  OTHER
+//   SECTION  WHY  LAYOUT  SCREEN  MONITOR  SEAT  PREVIOUS  OUTPUT  ADDED  LINE
+// SEAT and ADDED are 0 or 1; LINE is a line number, or 0.
 // Tabs, newlines and backslashes inside a field are written as \t, \n and \\.
 std::string outcomeLine(const SaveOutcome &outcome);
 

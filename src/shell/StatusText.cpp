@@ -356,6 +356,12 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
                   "split them: the other name would keep the old file.")
                    .arg(config) +
                QLatin1Char(' ') + linkInstead(paths);
+    case Kind::UnsafeShape:
+        return tr("Nothing was saved: from line %1 on, %2 has a shape that the save cannot write "
+                  "safely: with the new Gamma line, the X server would read more of the file "
+                  "otherwise than before. Look there for a zero byte or for lines that end in a "
+                  "carriage return alone, mend them, then save again.")
+            .arg(QString::number(outcome.line), config);
     case Kind::Failed:
         break;
     }

@@ -3,13 +3,16 @@
 // token rules (models/TokenModel.h); the rewrites must agree, read through blocks of every
 // size, with few changes kept or many. The seeds are fixed so a failure reproduces; a failing
 // input is shrunk before it is reported, so it can be kept below as a regression case.
+#include "config_reader/Lexer.h"
 #include "config_reader/LineSkip.h"
 #include "config_reader/LineSkipVector.h"
+#include "config_reader/RewriteCheck.h"
 #include "models/Production.h"
 #include "support/Shrink.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -405,20 +408,152 @@ TEST(Differential, QuickLineSkipPassesNoLineWithASoughtWordTheServerReads) {
             for (const char second : std::string_view(bytes, sizeof bytes))
                 for (const char *word : words)
                     for (std::size_t width = 0; width < 66; width += 5) {
-                        const std::string line = std::string(width, ' ') + "1.5" + first +
-                                                 second + word + " 2";
+                        const std::string line =
+                            std::string(width, ' ') + "1.5" + first + second + word + " 2";
                         const std::string text = line + after;
                         bool found = false;
                         for (const model::Tok &token : model::lex(text).tokens)
-                            found = found || (token.begin < line.size() &&
-                                              token.kind == model::Kind::Word &&
-                                              sought(mode, token.text));
+                            found = found ||
+                                    (token.begin < line.size() && token.kind == model::Kind::Word &&
+                                     sought(mode, token.text));
                         if (found) {
                             ASSERT_EQ(config::quietLines(text.data(), text.size(), {mode, false}),
                                       0u)
                                 << escaped(text) << " mode " << int(mode);
                         }
                     }
+}
+
+// A section added at the end of a file is read by the server as written, whatever the file's
+// last line: a zero byte there drops that line's LF, so the section needs a second one.
+TEST(Differential, AddedSectionIsReadWholeAfterAnyLastLine) {
+    const std::string screen = "Section \"Screen\"\n Identifier \"s\"\nEndSection\n";
+    for (const std::string &tail :
+         {std::string(""), std::string("# end"), std::string("# end\0", 6),
+          std::string("# end\0\n", 7), std::string("x\r"), std::string("# a\0b", 5)}) {
+        const std::string text = screen + tail;
+        const auto rewritten = model::rewrite(text, model::kTriple, "DUMMY1");
+        ASSERT_TRUE(rewritten.has_value());
+        std::vector<std::string> last;
+        for (const model::Tok &token : model::lex(*rewritten).tokens)
+            last.push_back(token.text);
+        ASSERT_GE(last.size(), 9u) << escaped(*rewritten);
+        EXPECT_EQ(std::vector<std::string>(last.end() - 9, last.end()),
+                  (std::vector<std::string>{"section", "Monitor", "identifier", "DUMMY1", "gamma",
+                                            "1.250", "0.900", "2.000", "endsection"}))
+            << escaped(*rewritten);
+        for (std::size_t blockSize : {1, 7, 1 << 20})
+            EXPECT_TRUE(model::rewritesAgree(text, blockSize, 4096, "DUMMY1")) << escaped(text);
+    }
+}
+
+using ModelTokens = std::vector<std::pair<model::Kind, std::string>>;
+
+ModelTokens modelTokens(const std::string &text) {
+    ModelTokens tokens;
+    for (const model::Tok &token : model::lex(text).tokens)
+        tokens.emplace_back(token.kind, token.text);
+    return tokens;
+}
+
+// What the server would read of `before` with the edits made, by the model: its tokens outside
+// the edits, each edit's own tokens in its place; nothing where an edit cuts a token.
+std::optional<ModelTokens> modelWithEdits(const std::string &before,
+                                          const std::vector<config::Edit> &edits) {
+    ModelTokens expected;
+    std::size_t next = 0;
+    const auto flushTo = [&](std::size_t at) {
+        for (; next < edits.size() && std::size_t(edits[next].end) <= at; ++next)
+            for (auto &token : modelTokens(edits[next].text))
+                expected.push_back(token);
+    };
+    for (const model::Tok &token : model::lex(before).tokens) {
+        flushTo(token.begin);
+        if (next < edits.size() && std::size_t(edits[next].begin) < token.end) {
+            if (std::size_t(edits[next].begin) > token.begin ||
+                token.end > std::size_t(edits[next].end))
+                return std::nullopt;
+            continue;
+        }
+        expected.emplace_back(token.kind, token.text);
+    }
+    flushTo(before.size() + 1);
+    return expected;
+}
+
+config::ReadBytes readerOf(const std::string &bytes) {
+    return [&bytes](char *into, std::size_t size, off_t offset) -> ssize_t {
+        const std::size_t at = std::min(bytes.size(), std::size_t(offset));
+        const std::size_t n = std::min(size, bytes.size() - at);
+        std::memcpy(into, bytes.data() + at, n);
+        return ssize_t(n);
+    };
+}
+
+// Whether the server's scanner reads past its line buffer anywhere in the text: there the
+// production reader marks a place the model does not have.
+bool readsPastItsBuffer(const std::string &text) {
+    struct Listener : config::LexerListener {
+        void token(const config::Token &) override {}
+        void comment(off_t, off_t, bool) override {}
+        void lineBreak(off_t, off_t) override {}
+        void unreadable(off_t) override { found = true; }
+        bool found = false;
+    } listener;
+    config::Lexer lexer(listener);
+    lexer.feed(text.data(), text.size());
+    lexer.finish();
+    return listener.found;
+}
+
+// The check of a new file passes the save's own rewrites and those with the Gamma line moved
+// anywhere, exactly where the model reads them as the old file with the edits; it refuses
+// every other.
+TEST(Differential, RewriteCheckAgreesWithTheModel) {
+    Generator generate(4242);
+    int refused = 0, passed = 0;
+    for (int i = 0; i < kCases; ++i) {
+        const std::string before = generate.configLike();
+        const std::optional<std::string> output =
+            generate.chance(3) ? std::optional<std::string>(generate.output()) : std::nullopt;
+        config::TextRewrite rewrite =
+            config::rewriteText(before, model::kTriple, 1 << 20, generate.maxChanges(),
+                                output ? std::optional<std::string_view>(*output) : std::nullopt);
+        if (!rewrite.text)
+            continue;
+        std::vector<config::Edit> edits = rewrite.edits;
+        if (generate.chance(2)) {
+            // The seam of a wrong edit: the Gamma line goes to any other offset, where it does
+            // not overlap the removals.
+            auto insertion = std::find_if(edits.begin(), edits.end(),
+                                          [](const config::Edit &e) { return !e.text.empty(); });
+            const off_t to = off_t(generate.below(int(before.size()) + 1));
+            config::Edit moved = *insertion;
+            edits.erase(insertion);
+            moved.begin = moved.end = to;
+            const auto place = std::find_if(edits.begin(), edits.end(),
+                                            [to](const config::Edit &e) { return e.end > to; });
+            if (place != edits.end() && place->begin < to)
+                continue;
+            edits.insert(place, moved);
+        }
+        const std::string after = config::applyEdits(before, edits);
+        config::RewriteCheck check(readerOf(before), off_t(before.size()), readerOf(after),
+                                   off_t(after.size()));
+        for (const config::Edit &edit : edits)
+            check.edit(edit);
+        const config::RewriteCheck::Verdict verdict = check.finish();
+        const std::optional<ModelTokens> expected = modelWithEdits(before, edits);
+        const bool modelSame = expected && *expected == modelTokens(after);
+        if (modelSame && !verdict.same && (readsPastItsBuffer(before) || readsPastItsBuffer(after)))
+            continue;
+        ASSERT_EQ(verdict.same, modelSame) << escaped(before) << "\n-- became --\n"
+                                           << escaped(after);
+        (verdict.same ? passed : refused)++;
+    }
+    // Both answers must come up often enough to test each.
+    EXPECT_GT(passed, kCases / 10);
+    EXPECT_GT(refused, kCases / 20);
 }
 
 // Inputs the generators once found disagreeing, kept once fixed.

@@ -410,6 +410,25 @@ TEST_F(Save, LinkToTheConfigurationKeepsWorking) {
     EXPECT_TRUE(config::serverReadsConfig(paths));
 }
 
+// Lines that end in a CR alone, the server cuts where its read ends, 1022 bytes on; the Gamma
+// line, ending in an LF, would move that cut into "EndSection", and the server would not start.
+// The new file is read back before it takes the name: nothing changes, and the line is told.
+TEST_F(RefusedSave, ShapeTheNewFileWouldReadOtherwiseIsRefusedUntouched) {
+    std::string config = "Section \"Monitor\"\r\tIdentifier \"m\"\r\tVertRefresh 60\r";
+    const std::size_t endSection = config.size() + 1022 - 4;
+    config += std::string(endSection - config.size() - 1, ' ') + "\r";
+    config += "EndSection\rSection \"Screen\"\r\tIdentifier \"s\"\r\tMonitor \"m\"\rEndSection\r";
+    writeFile(paths.config, config);
+    expectRefused(save(), Kind::UnsafeShape);
+    EXPECT_EQ(outcome.line, 5u);
+    EXPECT_EQ(reason(), paths.config +
+                            " has a shape the save cannot write safely, at line 5: the new file "
+                            "would not read as the old one with the new gamma");
+    EXPECT_EQ(readFile(paths.config), config);
+    EXPECT_EQ(readFile(paths.backup), kBackup);
+    EXPECT_FALSE(fs::exists(paths.newFile));
+}
+
 TEST_F(RefusedSave, MissingConfigurationLeavesAnEmptyNewFile) {
     fs::remove(paths.config);
     expectRefused(save());

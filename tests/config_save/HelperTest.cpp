@@ -240,8 +240,8 @@ TEST(Helper, SavesWhateverLimitsTheCallerSet) {
     for (const Caller &caller : callers) {
         TempDir scratch;
         const ChildResult result = withPrivateSystemFolders([&] {
-            const HelperRun run = runHelper({"1.2", "1", "0.85"}, scratch, 0, caller.limits,
-                                            caller.hard);
+            const HelperRun run =
+                runHelper({"1.2", "1", "0.85"}, scratch, 0, caller.limits, caller.hard);
             writeFile(scratch.file("result"), std::to_string(run.exit) + "|" + run.out + "|" +
                                                   run.config + "|" +
                                                   (run.untouched ? "untouched" : "touched"));
@@ -391,8 +391,12 @@ TEST(OutcomeLine, IsReadBackAsTheOutcome) {
     forAnOutput.output = "DUMMY1";
     forAnOutput.sectionAdded = true;
     forAnOutput.previous = "/etc/X11/XF86Config-4.Backup";
+    config::SaveOutcome unsafe;
+    unsafe.kind = config::SaveOutcome::Kind::UnsafeShape;
+    unsafe.path = "/etc/X11/XF86Config-4";
+    unsafe.line = 4711;
     for (const config::SaveOutcome &outcome :
-         {noTarget, unfinished, forAnOutput,
+         {noTarget, unfinished, forAnOutput, unsafe,
           config::failedStep(config::SaveStep::Move, EPERM, "a", "b"),
           config::failedStep(config::SaveStep::Changed, 0, "/etc/X11/XF86Config-4")}) {
         const auto read = config::parseOutcomeLine(config::outcomeLine(outcome) + "\n");
@@ -404,25 +408,29 @@ TEST(OutcomeLine, IsReadBackAsTheOutcome) {
         EXPECT_EQ(read->output, outcome.output);
         EXPECT_EQ(read->sectionAdded, outcome.sectionAdded);
         EXPECT_EQ(read->dependsOnSeat, outcome.dependsOnSeat);
+        EXPECT_EQ(read->line, outcome.line);
         EXPECT_EQ(config::describe(*read), config::describe(outcome));
     }
 }
 
 TEST(OutcomeLine, AnythingElseIsNoOutcome) {
-    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0";
+    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0";
     ASSERT_EQ(config::outcomeLine(config::SaveOutcome{}), good);
     const std::vector<std::string> bad = {
         "",
         "saved",
         good + "\textra",
-        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
-        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
-        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
-        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t\t0\t\t\t0",
-        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t\t0\t\t\t0",
-        "saved\tnone\t0\t\t\t\tno-reason\t\t\t\t0\t\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t2\t\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tyes",
+        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
+        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
+        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
+        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
+        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
+        "saved\tnone\t0\t\t\t\tno-reason\t\t\t\t0\t\t\t0\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t2\t\t\t0\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tyes\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t-1",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t3a",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t",
     };
     for (const std::string &line : bad)
         EXPECT_FALSE(config::parseOutcomeLine(line)) << line;

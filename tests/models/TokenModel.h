@@ -24,7 +24,8 @@
 //    "Gamma" go where they stand before the new line, or right after it.
 //  - An output's section: the "Monitor-<output>" option of the screen's Screen section, else of
 //    its Device section (the one it names, else the first), names it; else the section named
-//    after the output; without one, a new section is added at the end.
+//    after the output; without one, a new section is added at the end, after the LFs it needs
+//    to start a line buffer of its own.
 
 #include "gamma_values/GammaTriple.h"
 
@@ -133,6 +134,18 @@ inline std::vector<Seen> serverView(const std::string &s) {
                 seen.push_back({buf[k], from[k]});
         if (seen.size() > first && seen.back().c != '\n')
             seen.back().last = true;
+    }
+}
+
+// The fewest LFs after which a byte appended to the file starts a line buffer of its own in
+// the server's reader.
+inline std::size_t lineFeedsBeforeAppending(const std::string &s) {
+    for (std::size_t n = 0;; ++n) {
+        const std::string probe = s + std::string(n, '\n') + "x";
+        const std::vector<Seen> v = serverView(probe);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i].at == probe.size() - 1 && (i == 0 || v[i - 1].c == '\n' || v[i - 1].last))
+                return n;
     }
 }
 
@@ -577,8 +590,8 @@ inline std::optional<std::string> rewrite(const std::string &s, gammactl::GammaT
         const std::string wanted = byOption ? byOption->k : key(output);
         if (const Section *target = firstNamed(all, "=monitor", wanted))
             return rewriteSection(s, lx, *target, gamma);
-        const bool lineEnd = s.empty() || s.back() == '\n' || s.back() == '\r';
-        return s + (lineEnd ? "" : "\n") + "Section \"Monitor\"\n\tIdentifier\t\"" +
+        return s + std::string(lineFeedsBeforeAppending(s), '\n') +
+               "Section \"Monitor\"\n\tIdentifier\t\"" +
                (byOption ? byOption->written : output) + "\"\n" + gamma + "EndSection\n";
     }
     if (!screen || !screen->monitor)

@@ -4,7 +4,11 @@
 # server to judge what a save makes of them (generated.sh): several Monitor, Screen and
 # ServerLayout sections in any order, ServerFlags naming a layout, MatchSeat entries, screen
 # numbers, keywords and names in the spellings the server allows, entries that go on over
-# lines or share one, comments (some ended by a CR), and LF, CR LF or CR line ends. Every
+# lines or share one, comments (some ended by a CR), LF, CR LF or CR line ends (CR-only files of
+# any length, cut every 1022 bytes by the server's line reader, with no token across a cut), a
+# comma before "_" and a keyword, zero bytes that join a word over two lines, that end a comment
+# (and with it the blank line after) or the file, a valueless DefaultServerLayout option before
+# the one that names a layout, and Monitor names longer than 4096 bytes. Every
 # Monitor section has a Gamma of its own, so the gamma the server reports tells which one it
 # uses. Beside each file, FILE.sections lists each Monitor section's Identifier and gamma as
 # xgamma reports it.
@@ -45,10 +49,15 @@ class Config:
         return self.r.choice([' '] * 8 + ['\t', self.eol + '\t\t', ' # note' + self.eol + ' '])
 
     def entry(self, *tokens):
-        return '\t' + ''.join((self.gap() if i else '') + t for i, t in enumerate(tokens))
+        text = '\t' + ''.join((self.gap() if i else '') + t for i, t in enumerate(tokens))
+        # A long name on a line of its own: after a CR in its line, the server would cut it.
+        return self.eol + text if max(map(len, tokens)) > 1000 else text
 
     def between(self):
         """What stands between two entries."""
+        if self.zero_joins() and self.chance(3):
+            # The zero byte drops the comment's line end: the blank line after joins it.
+            return ' # a note\0' + self.eol + self.eol
         return self.r.choice([self.eol] * 6 + ['  ', self.eol + '# a comment' + self.eol,
                                                ' # at the end' + self.eol,
                                                self.eol + '\t# an old note\r',
@@ -60,6 +69,16 @@ class Config:
             text += self.between() + e
         return text + self.eol + self.kw('EndSection') + self.eol
 
+    def zero_joins(self):
+        """Zero bytes make the server join lines; in a CR-only file they would drop the rest of a
+        1022-byte piece."""
+        return self.eol != '\r' and self.chance(15)
+
+    def joined(self, word):
+        """The word over two lines: a zero byte drops the rest of the first, LF included."""
+        at = self.r.randrange(1, len(word))
+        return word[:at] + '\0' + self.r.choice(['', 'junk ', '"x']) + self.eol + word[at:]
+
     def gamma(self):
         g = next(self.gammas)
         if self.chance(2):
@@ -68,17 +87,31 @@ class Config:
         else:
             values = ['%.1f' % g]
             reported = '%.3f %.3f %.3f' % (g, g, g)
-        return self.entry(self.kw('Gamma'), *values), reported
+        keyword = self.kw('Gamma')
+        if self.zero_joins():
+            # On a line of its own: a zero byte after a CR in the same read would hide the rest.
+            return self.eol + self.entry(self.joined(keyword), *values), reported
+        return self.entry(keyword, *values), reported
 
     def vertrefresh(self):
         forms = [['50', '-', '90'], ['50', '-', '60,', '61', '-', '90'], ['60'],
                  ['56', '-', '76']]
         return self.entry(self.kw('VertRefresh'), *self.r.choice(forms))
 
+    def long_name(self, name):
+        """Now and then a name longer than 4096 bytes, which the server takes whole; no cut of a
+        CR-only file may fall inside it."""
+        return name + 'x' * 4200 if self.eol != '\r' and self.chance(12) else name
+
     def monitor(self, ident):
         gamma, reported = self.gamma()
-        entries = [self.entry(self.kw('Identifier'), '"' + self.spelt(ident) + '"'),
-                   self.entry(self.kw('HorizSync'), '31.5', '-', '64.3')]
+        entries = [self.entry(self.kw('Identifier'), '"' + self.spelt(ident) + '"')]
+        if self.chance(6):
+            # A comma ends the number and stands alone; "_Gamma" after it is Gamma.
+            entries.append(gamma.replace('\t', '\t' + self.kw('HorizSync') + ' 31.5 - 64.3,_', 1))
+            gamma = None
+        else:
+            entries.append(self.entry(self.kw('HorizSync'), '31.5', '-', '64.3'))
         if not self.chance(5):
             entries.append(self.vertrefresh())
         if self.chance(3):
@@ -89,7 +122,8 @@ class Config:
             entries.append(self.entry('ModeLine', '"1024x768"', '65.0', '1024', '1048', '1184',
                                       '1344', '768', '771', '777', '806', '-HSync', '-VSync'))
         self.r.shuffle(entries)
-        entries.insert(self.r.randrange(len(entries) + 1), gamma)
+        if gamma:
+            entries.insert(self.r.randrange(len(entries) + 1), gamma)
         return self.section(self.r.choice(['Monitor', 'monitor', 'MONITOR', 'moni_tor']),
                            entries), reported
 
@@ -123,7 +157,8 @@ class Config:
 
 def generate(rng):
     c = Config(rng)
-    monitor_names = rng.sample(['mon', 'm2', 'desk#1', 'left', 'right', 'tv'], rng.randint(1, 4))
+    monitor_names = [c.long_name(n) for n in
+                     rng.sample(['mon', 'm2', 'desk#1', 'left', 'right', 'tv'], rng.randint(1, 4))]
     sections, listing = [], []
     for name in monitor_names:
         text, reported = c.monitor(name)
@@ -144,25 +179,62 @@ def generate(rng):
         sections.append(c.layout(name, used, seat))
     if layouts and rng.randrange(3) == 0:
         named = rng.choice(layouts + ['nowhere'])
-        sections.append(c.section('ServerFlags', [c.entry('Option', '"' + c.kw('DefaultServerLayout') + '"',
-                                                          '"' + c.spelt(named) + '"')]))
+        options = [c.entry('Option', '"' + c.kw('DefaultServerLayout') + '"',
+                           '"' + c.spelt(named) + '"')]
+        if rng.randrange(4) == 0:
+            # The server keeps the first option of a name: one without a value names no layout.
+            options.insert(0, c.entry('Option', '"' + c.kw('DefaultServerLayout') + '"'))
+        sections.append(c.section('ServerFlags', options))
     rng.shuffle(sections)
     device = c.section('Device', [c.entry('Identifier', '"d0"'), c.entry('Driver', '"dummy"'),
                                   c.entry('VideoRam', '64000')])
     text = device + ''.join(sections)
-    if c.eol == '\r' and len(text) > 1000:
-        text = text.replace('\r', '\n')  # the server reads tokens across its 1022-byte pieces
+    if c.eol == '\r':
+        text = whole_across_cuts(text)
+    elif rng.randrange(10) == 0:
+        text += '# end\0'
     return text, listing
+
+
+def whole_across_cuts(text):
+    """A file whose lines end in a CR alone is one line to the server's reader, which cuts it
+    every 1022 bytes and reads no token, string or comment on past a cut: blanks put in before
+    what a cut would split move it past. The file's first line, ending in an LF, starts the
+    reads afresh where the text begins."""
+    at = 1022
+    while at < len(text):
+        line = text.rfind('\r', 0, at) + 1
+        quotes, comment = 0, None
+        for i in range(line, at):
+            if text[i] == '"':
+                quotes += 1
+            elif text[i] == '#' and quotes % 2 == 0:
+                comment = i
+                break
+        if comment is not None:
+            start = comment
+        elif quotes % 2:
+            start = text.rfind('"', line, at)
+        else:
+            start = at
+            while start > line and text[start - 1] not in ' \t':
+                start -= 1
+            if text[at] in ' \t\r':
+                start = at
+        text = text[:start] + ' ' * (at - start) + text[start:]
+        at += 1022
+    return text
 
 
 def main():
     seed, count, folder = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
     os.makedirs(folder, exist_ok=True)
     for n in range(count):
+        header = '# generated ' + str(seed) + ' ' + str(n) + '\n'
         text, listing = generate(random.Random(seed * 100003 + n))
         name = os.path.join(folder, 'case%04d.conf' % n)
         with open(name, 'w', newline='') as f:
-            f.write('# generated ' + str(seed) + ' ' + str(n) + '\n' + text)
+            f.write(header + text)
         with open(name + '.sections', 'w') as f:
             for ident, reported in listing:
                 f.write(ident + '\t' + reported + '\n')

@@ -39,5 +39,6 @@ for original in "$work"/cases/case*.conf; do
 done
 echo "judged $count generated configurations (seed $seed): ${verdicts[saved]:-0} saved," \
      "${verdicts[ignored]:-0} where the server ignores every Monitor's gamma," \
-     "${verdicts[stops]:-0} where it does not start"
+     "${verdicts[stops]:-0} where it does not start; $kept saves refused as the new file" \
+     "would read otherwise"
 [ "$failures" -eq 0 ] && echo "PASSED" || exit 1

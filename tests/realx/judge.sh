@@ -3,6 +3,7 @@
 # configuration. The caller sets work, save_once and case (and case_note, said after it).
 
 failures=0
+kept=0 # saves refused as the new file would read otherwise
 # Counts a failure of the case, with the errors the server logged for it.
 fail() {
     echo "FAILED ($case${case_note:-}): $*"
@@ -29,14 +30,23 @@ gamma_under() {
 }
 
 # Saves the gamma 1.25 0.75 1.5 into a copy of ORIGINAL in DIR and judges the result:
-#   judge_save ORIGINAL DIR saved IDENTIFIER | ignored WORDS | stops WORDS [GAMMA]
+#   judge_save ORIGINAL DIR saved IDENTIFIER | ignored WORDS | stops WORDS | kept WORDS [GAMMA]
 # GAMMA, where given, is what the server reports on ORIGINAL ("" where it does not start).
+# A save that is to write may instead refuse a file that its server reads through a cut or a
+# join of lines (a CR alone, a zero byte) where the new file would read otherwise: that file must
+# hold such a byte, and is judged as kept.
 judge_save() {
     local original=$1 dir=$2 verdict=$3 detail=$4
     local config="$dir/XF86Config-4" status=0
     mkdir -p "$dir"
     cp "$original" "$config"
     "$save_once" "$config" 1.25 0.75 1.5 >"$dir/out" 2>"$dir/err" || status=$?
+    if [ "$verdict" = saved ] && [ "$status" -eq 1 ] && grep -qF "cannot write safely" "$dir/err"; then
+        LC_ALL=C grep -qaP '\x00|\r(?!\n)' "$original" ||
+            { fail "the save refused a file without a lone CR or a zero byte: $(cat "$dir/err")"; return; }
+        verdict=kept detail="cannot write safely"
+        kept=$((kept + 1))
+    fi
     if [ "$verdict" = saved ]; then
         [ "$status" -eq 0 ] && [ ! -s "$dir/out" ] || { fail "the save failed: $(cat "$dir/err")"; return; }
         cmp -s <("$here/sections.py" "$config" "$detail") <("$here/sections.py" "$original" "$detail") ||
@@ -57,6 +67,8 @@ judge_save() {
     if [ $# -ge 5 ]; then got=$5; else got=$(gamma_under "$config"); fi
     if [ "$verdict" = ignored ]; then
         [ "$got" = "1.000 1.000 1.000" ] || fail "the server on the refused file has gamma '$got'"
+    elif [ "$verdict" = kept ]; then
+        [ -n "$got" ] || fail "the server does not start on the file the save kept"
     else
         [ -z "$got" ] || fail "the server starts on the refused file, with gamma '$got'"
     fi

@@ -334,6 +334,15 @@ const Outcome kOutcomes[] = {
                                     kPaths, kUser);
      },
      true},
+    {"UnsafeShape",
+     [] {
+         config::SaveOutcome unsafe;
+         unsafe.kind = config::SaveOutcome::Kind::UnsafeShape;
+         unsafe.path = kPaths.config;
+         unsafe.line = 12;
+         return StatusText::afterSave(unsafe, kValues, kPaths, true, true);
+     },
+     false},
     {"ChangedWhileSaving",
      [] {
          return StatusText::afterSave(
