@@ -375,7 +375,17 @@ std::size_t Lexer::lineFeedsToFreshLine() const {
     probe.listener_ = &quiet;
     // One LF ends the line; a second one ends a line whose LF a zero byte drops.
     std::size_t added = 0;
-    for (; added < 3 && !probe.atServerLineStart(); ++added)
+    // The server's next read then fills its line buffer from the start (its room may be larger
+    // than a fresh buffer's, which no short line of text appended notices): after a read that
+    // ended its line and has no room left, or with nothing in the buffer (its line ended) and
+    // nothing open but a CR, which has ended it already.
+    const auto bufferStart = [&probe] {
+        if (probe.readLeft_ == 0 && (probe.read_ == Read::Ended || probe.read_ == Read::Hidden))
+            return true;
+        return probe.read_ == Read::Lined && probe.bufferUsed_ == 0 &&
+               (probe.state_ == State::AfterCr || probe.state_ == State::Idle);
+    };
+    for (; added < 3 && !bufferStart(); ++added)
         probe.feed("\n", 1);
     return added;
 }

@@ -430,7 +430,8 @@ TEST(Differential, AddedSectionIsReadWholeAfterAnyLastLine) {
     const std::string screen = "Section \"Screen\"\n Identifier \"s\"\nEndSection\n";
     for (const std::string &tail :
          {std::string(""), std::string("# end"), std::string("# end\0", 6),
-          std::string("# end\0\n", 7), std::string("x\r"), std::string("# a\0b", 5)}) {
+          std::string("# end\0\n", 7), std::string("x\r"), std::string("# a\0b", 5),
+          std::string("\0", 1), std::string("\rI\0", 3)}) {
         const std::string text = screen + tail;
         const auto rewritten = model::rewrite(text, model::kTriple, "DUMMY1");
         ASSERT_TRUE(rewritten.has_value());
