@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -107,6 +108,22 @@ int feedRange(int fd, ConfigScanner &scanner, off_t begin, off_t end) {
     return 0;
 }
 
+// Reads a section of the configuration once more, where the plan's edits are to be found
+// again, and keeps why it could not: a read error, or -1 when the file ended early.
+struct Rescan {
+    int configFd;
+    int error = 0;
+
+    bool operator()(ConfigScanner &scanner, off_t begin, off_t end) {
+        error = feedRange(configFd, scanner, begin, end);
+        return error == 0;
+    }
+    SaveOutcome failure(const ConfigPaths &paths) const {
+        return error < 0 ? failedStep(SaveStep::Changed, 0, paths.config)
+                         : failedStep(SaveStep::Read, error, paths.config);
+    }
+};
+
 // What a save of one attempt came to: its outcome, or that the configuration changed.
 struct Attempt {
     SaveOutcome outcome;
@@ -161,8 +178,7 @@ SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, cons
                          const ConfigPaths &paths, const FileOps &ops) {
     EditedCopy copy(configFd, newFd);
     bool first = true;
-    bool rescanFailed = false;
-    int rescanError = 0;
+    Rescan rescan{configFd};
     const bool written = forEachEdit(
         plan,
         [&](const Edit &edit) {
@@ -172,14 +188,9 @@ SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, cons
                 ops.reached(SaveMoment::Copying);
             first = false;
         },
-        [&](ConfigScanner &scanner, off_t begin, off_t end) {
-            rescanError = feedRange(configFd, scanner, begin, end);
-            rescanFailed = rescanError != 0;
-            return !rescanFailed;
-        });
-    if (rescanFailed)
-        return rescanError < 0 ? failedStep(SaveStep::Changed, 0, paths.config)
-                               : failedStep(SaveStep::Read, rescanError, paths.config);
+        std::ref(rescan));
+    if (rescan.error != 0)
+        return rescan.failure(paths);
     if (written && copy.error() == 0 && !copy.configEndedEarly())
         copy.finish(index.size);
     if (copy.configEndedEarly())
@@ -204,16 +215,11 @@ SaveOutcome checkNewFile(int configFd, int newFd, const ConfigIndex &index, cons
     if (fstat(newFd, &written) != 0)
         return failedStep(SaveStep::Write, errno, paths.newFile);
     RewriteCheck check(readerOf(configFd), index.size, readerOf(newFd), written.st_size);
-    int rescanError = 0;
+    Rescan rescan{configFd};
     forEachEdit(
-        plan, [&check](const Edit &edit) { check.edit(edit); },
-        [&](ConfigScanner &scanner, off_t begin, off_t end) {
-            rescanError = feedRange(configFd, scanner, begin, end);
-            return rescanError == 0;
-        });
-    if (rescanError != 0)
-        return rescanError < 0 ? failedStep(SaveStep::Changed, 0, paths.config)
-                               : failedStep(SaveStep::Read, rescanError, paths.config);
+        plan, [&check](const Edit &edit) { check.edit(edit); }, std::ref(rescan));
+    if (rescan.error != 0)
+        return rescan.failure(paths);
     const RewriteCheck::Verdict verdict = check.finish();
     if (verdict.error != 0)
         return failedStep(SaveStep::Read, verdict.error, paths.config);

@@ -34,6 +34,9 @@ std::string flags(const std::string &entries) {
 const std::string kMonitors = monitor("ma") + monitor("mb") + monitor("mc");
 const std::string kScreens = screen("SA", "ma") + screen("SB", "mb") + screen("SC", "mc");
 const std::string kSeat1 = "\tMatchSeat \"seat1\"\n";
+// Three screens, and two layouts: L1 of screen SC (monitor mc), then L2 of SB (mb).
+const std::string kTwoLayouts =
+    kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") + layout("L2", "\tScreen \"SB\"\n");
 
 struct ChoiceCase {
     const char *name;
@@ -67,9 +70,7 @@ const ChoiceCase kChoices[] = {
     {"WithoutALayoutTheFirstScreen", kMonitors + kScreens, Result::Found, "ma", false},
     {"TheLayoutsScreen", kMonitors + kScreens + layout("L", "\tScreen \"SB\"\n"), Result::Found,
      "mb", false},
-    {"TheFirstLayout",
-     kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") + layout("L2", "\tScreen \"SB\"\n"),
-     Result::Found, "mc", false},
+    {"TheFirstLayout", kTwoLayouts, Result::Found, "mc", false},
     {"DefaultServerLayoutInAnotherSpelling",
      flags("\tOption \"default_server layout\" \"L_2\"\n") + kMonitors + kScreens +
          layout("L1", "\tScreen \"SC\"\n") + layout("l2", "\tScreen \"SB\"\n"),
@@ -80,22 +81,17 @@ const ChoiceCase kChoices[] = {
      Result::LayoutNotFound, "nowhere", false},
     {"ALaterServerFlagsSectionReplacesAnEarlier",
      flags("\tOption \"DefaultServerLayout\" \"L2\"\n") + flags("\tOption \"DPMS\" \"on\"\n") +
-         kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") +
-         layout("L2", "\tScreen \"SB\"\n"),
+         kTwoLayouts,
      Result::Found, "mc", false},
     {"TheFirstDefaultServerLayoutOfASectionCounts",
      flags("\tOption \"DefaultServerLayout\" \"L2\"\n\tOption \"DefaultServerLayout\" \"L1\"\n") +
-         kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") +
-         layout("L2", "\tScreen \"SB\"\n"),
+         kTwoLayouts,
      Result::Found, "mb", false},
     {"DefaultServerLayoutWithoutAValueCountsForNothing",
-     flags("\tOption \"DefaultServerLayout\"\n") + kMonitors + kScreens +
-         layout("L1", "\tScreen \"SC\"\n") + layout("L2", "\tScreen \"SB\"\n"),
-     Result::Found, "mc", false},
+     flags("\tOption \"DefaultServerLayout\"\n") + kTwoLayouts, Result::Found, "mc", false},
     {"AValuelessDefaultServerLayoutHidesALaterOne",
      flags("\tOption \"DefaultServerLayout\"\n\tOption \"DefaultServerLayout\" \"L2\"\n") +
-         kMonitors + kScreens + layout("L1", "\tScreen \"SC\"\n") +
-         layout("L2", "\tScreen \"SB\"\n"),
+         kTwoLayouts,
      Result::Found, "mc", false},
     // The server takes a name of any length; the screen's last Monitor entry counts.
     {"AMonitorNameLongerThanAnyBufferCounts",
@@ -164,8 +160,7 @@ namespace {
 TEST(OutputChoice, AValuelessMonitorOptionNamesNoSection) {
     const std::string config =
         monitor("DUMMY0") + monitor("other") +
-        screen("SA", "ma",
-               "\tOption \"Monitor-DUMMY0\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n") +
+        screen("SA", "ma", "\tOption \"Monitor-DUMMY0\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n") +
         "Section \"Device\"\n\tIdentifier \"d\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n"
         "EndSection\n";
     config::ScanOptions options;
