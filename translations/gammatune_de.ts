@@ -508,14 +508,6 @@
         <translation>%1 (primär)</translation>
     </message>
     <message>
-        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save stays off for %1 until a slider sets its gamma.</source>
-        <translation>Das Gamma von %1 kann nicht gelesen werden; die Regler zeigen das neutrale 1,000. Speichern bleibt für %1 aus, bis ein Regler sein Gamma einstellt.</translation>
-    </message>
-    <message>
-        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save stays off for %1 until a slider sets a plain gamma.</source>
-        <translation>Die Gammakurve von %1 ist kein einfaches Gamma (eine Kalibrierkurve oder eine Helligkeit ungleich 1); die Regler zeigen das nächstliegende Gamma, %2. Speichern bleibt für %1 aus, bis ein Regler ein einfaches Gamma einstellt.</translation>
-    </message>
-    <message>
         <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
         <translation>%1 hat ein eigenes Gamma, %2. Jeder Regler wendet seinen Wert nur auf %1 an.</translation>
     </message>
@@ -574,6 +566,42 @@
     <message>
         <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
         <translation>Es wurde nichts gespeichert: ab Zeile %1 hat %2 eine Form, die das Speichern nicht sicher schreiben kann: Mit der neuen Gamma-Zeile läse der X-Server mehr von der Datei anders als zuvor. Suchen Sie dort nach einem Null-Byte oder nach Zeilen, die nur mit einem Wagenrücklauf enden, beheben Sie sie und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Apply at login is off: running as root, it would write root&apos;s own entry, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
+        <translation>Bei Anmeldung anwenden ist aus: Als root liefe es in einen Eintrag von root, nicht in Ihren. Starten Sie gammatune ohne sudo, um Ihr Gamma für Ihre Anmeldung zu behalten.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save and Apply at login stay off for %1 until a slider sets its gamma.</source>
+        <translation>Das Gamma von %1 kann nicht gelesen werden; die Regler zeigen das neutrale 1,000. Speichern und Bei Anmeldung anwenden bleiben für %1 aus, bis ein Regler sein Gamma einstellt.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save and Apply at login stay off for %1 until a slider sets a plain gamma, as they would keep the gamma without the rest of the curve.</source>
+        <translation>Die Gammakurve von %1 ist kein einfaches Gamma (eine Kalibrierkurve oder eine Helligkeit ungleich 1); die Regler zeigen das nächstliegende Gamma, %2. Speichern und Bei Anmeldung anwenden bleiben für %1 aus, bis ein Regler ein einfaches Gamma einstellt, denn sie behielten das Gamma ohne den Rest der Kurve.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
+        <translation>%1 hat ein eigenes Gamma, %2, außerhalb des Bereichs der Regler von %3 bis %4; sie zeigen das Nächste, das sie erreichen, und eine Bewegung bringt %1 in diesen Bereich. Speichern und Bei Anmeldung anwenden bleiben für %1 bis dahin aus: Der X-Server und xgamma nehmen nur ein Gamma von %5 bis %6.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
+        <translation>%1 hat ein eigenes Gamma, %2, außerhalb des Bereichs der Regler von %3 bis %4; sie zeigen das Nächste, das sie erreichen, und eine Bewegung bringt %1 in diesen Bereich.</translation>
+    </message>
+    <message>
+        <source>%1 has a gamma of its own, which comes on top of this one.</source>
+        <translation>%1 hat ein eigenes Gamma, das zu diesem hinzukommt.</translation>
+    </message>
+    <message>
+        <source>%1 have gammas of their own, which come on top of this one.</source>
+        <translation>%1 haben eigene Gammas, die zu diesem hinzukommen.</translation>
+    </message>
+    <message>
+        <source>%1 gets it with its own gamma on top.</source>
+        <translation>%1 erhält es mit seinem eigenen Gamma dazu.</translation>
+    </message>
+    <message>
+        <source>%1 get it with their own gammas on top.</source>
+        <translation>%1 erhalten es mit ihren eigenen Gammas dazu.</translation>
     </message>
 </context>
 </TS>

@@ -508,14 +508,6 @@
         <translation>%1 (principal)</translation>
     </message>
     <message>
-        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save stays off for %1 until a slider sets its gamma.</source>
-        <translation>No se puede leer la gamma de %1; los controles muestran la neutra 1,000. Guardar sigue desactivado para %1 hasta que un control ajuste su gamma.</translation>
-    </message>
-    <message>
-        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save stays off for %1 until a slider sets a plain gamma.</source>
-        <translation>La curva de gamma de %1 no es una gamma simple (una curva de calibración, o un brillo distinto de 1); los controles muestran la gamma más cercana, %2. Guardar sigue desactivado para %1 hasta que un control ajuste una gamma simple.</translation>
-    </message>
-    <message>
         <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
         <translation>%1 tiene su propia gamma, %2. Cada control aplica su valor solo a %1.</translation>
     </message>
@@ -574,6 +566,42 @@
     <message>
         <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
         <translation>No se guardó nada: desde la línea %1, %2 tiene una forma que el guardado no puede escribir con seguridad: con la nueva línea Gamma, el servidor X leería más partes del archivo de otra manera que antes. Busque ahí un byte nulo o líneas que terminen solo en un retorno de carro, corríjalas y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>Apply at login is off: running as root, it would write root&apos;s own entry, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
+        <translation>Aplicar al iniciar sesión está desactivado: como root, la entrada sería la de root, no la suya. Inicie gammatune sin sudo para conservar su gamma al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save and Apply at login stay off for %1 until a slider sets its gamma.</source>
+        <translation>No se puede leer la gamma de %1; los controles muestran el neutro 1,000. Guardar y Aplicar al iniciar sesión siguen desactivados para %1 hasta que un control ajuste su gamma.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save and Apply at login stay off for %1 until a slider sets a plain gamma, as they would keep the gamma without the rest of the curve.</source>
+        <translation>La curva de gamma de %1 no es una gamma simple (una curva de calibración, o un brillo distinto de 1); los controles muestran la gamma más cercana, %2. Guardar y Aplicar al iniciar sesión siguen desactivados para %1 hasta que un control ajuste una gamma simple, pues conservarían la gamma sin el resto de la curva.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
+        <translation>%1 tiene su propia gamma, %2, fuera del rango de los controles, de %3 a %4; muestran lo más cercano que alcanzan, y un movimiento lleva %1 a ese rango. Guardar y Aplicar al iniciar sesión siguen desactivados para %1 hasta entonces: el servidor X y xgamma solo aceptan una gamma de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
+        <translation>%1 tiene su propia gamma, %2, fuera del rango de los controles, de %3 a %4; muestran lo más cercano que alcanzan, y un movimiento lleva %1 a ese rango.</translation>
+    </message>
+    <message>
+        <source>%1 has a gamma of its own, which comes on top of this one.</source>
+        <translation>%1 tiene una gamma propia, que se suma a esta.</translation>
+    </message>
+    <message>
+        <source>%1 have gammas of their own, which come on top of this one.</source>
+        <translation>%1 tienen gammas propias, que se suman a esta.</translation>
+    </message>
+    <message>
+        <source>%1 gets it with its own gamma on top.</source>
+        <translation>%1 la recibe, con su propia gamma además.</translation>
+    </message>
+    <message>
+        <source>%1 get it with their own gammas on top.</source>
+        <translation>%1 la reciben, con sus propias gammas además.</translation>
     </message>
 </context>
 </TS>

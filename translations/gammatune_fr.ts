@@ -508,14 +508,6 @@
         <translation>%1 (principal)</translation>
     </message>
     <message>
-        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save stays off for %1 until a slider sets its gamma.</source>
-        <translation>Le gamma de %1 ne peut pas être lu&#xa0;; les curseurs montrent la valeur neutre 1,000. L’enregistrement reste désactivé pour %1 jusqu’à ce qu’un curseur règle son gamma.</translation>
-    </message>
-    <message>
-        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save stays off for %1 until a slider sets a plain gamma.</source>
-        <translation>La courbe de gamma de %1 n’est pas un simple gamma (une courbe de calibrage, ou une luminosité autre que 1)&#xa0;; les curseurs montrent le gamma le plus proche, %2. L’enregistrement reste désactivé pour %1 jusqu’à ce qu’un curseur règle un simple gamma.</translation>
-    </message>
-    <message>
         <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
         <translation>%1 a son propre gamma, %2. Chaque curseur applique sa valeur à %1 seul.</translation>
     </message>
@@ -574,6 +566,42 @@
     <message>
         <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
         <translation>Rien n’a été enregistré : à partir de la ligne %1, %2 a une forme que l’enregistrement ne peut pas écrire sans risque : avec la nouvelle ligne Gamma, le serveur X lirait une plus grande partie du fichier autrement qu’avant. Cherchez-y un octet nul ou des lignes qui finissent par un retour chariot seul, corrigez-les, puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Apply at login is off: running as root, it would write root&apos;s own entry, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
+        <translation>Appliquer à la connexion est désactivé : en tant que root, l’entrée serait celle de root, pas la vôtre. Lancez gammatune sans sudo pour garder votre gamma à votre connexion.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save and Apply at login stay off for %1 until a slider sets its gamma.</source>
+        <translation>Le gamma de %1 ne peut pas être lu ; les curseurs montrent la valeur neutre 1,000. Enregistrer et Appliquer à la connexion restent désactivés pour %1 jusqu’à ce qu’un curseur règle son gamma.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness other than 1); the sliders show the nearest gamma, %2. Save and Apply at login stay off for %1 until a slider sets a plain gamma, as they would keep the gamma without the rest of the curve.</source>
+        <translation>La courbe de gamma de %1 n’est pas un gamma simple (une courbe d’étalonnage, ou une luminosité autre que 1) ; les curseurs montrent le gamma le plus proche, %2. Enregistrer et Appliquer à la connexion restent désactivés pour %1 jusqu’à ce qu’un curseur règle un gamma simple, car ils garderaient le gamma sans le reste de la courbe.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
+        <translation>%1 a son propre gamma, %2, hors de la plage des curseurs, de %3 à %4 ; ils montrent le plus proche qu’ils atteignent, et un déplacement ramène %1 dans cette plage. Enregistrer et Appliquer à la connexion restent désactivés pour %1 jusque-là : le serveur X et xgamma n’acceptent qu’un gamma de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
+        <translation>%1 a son propre gamma, %2, hors de la plage des curseurs, de %3 à %4 ; ils montrent le plus proche qu’ils atteignent, et un déplacement ramène %1 dans cette plage.</translation>
+    </message>
+    <message>
+        <source>%1 has a gamma of its own, which comes on top of this one.</source>
+        <translation>%1 a son propre gamma, qui s’ajoute à celui-ci.</translation>
+    </message>
+    <message>
+        <source>%1 have gammas of their own, which come on top of this one.</source>
+        <translation>%1 ont leur propre gamma, qui s’ajoute à celui-ci.</translation>
+    </message>
+    <message>
+        <source>%1 gets it with its own gamma on top.</source>
+        <translation>%1 le reçoit, avec son propre gamma en plus.</translation>
+    </message>
+    <message>
+        <source>%1 get it with their own gammas on top.</source>
+        <translation>%1 le reçoivent, avec leur propre gamma en plus.</translation>
     </message>
 </context>
 </TS>

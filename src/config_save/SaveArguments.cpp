@@ -51,6 +51,14 @@ bool isOutputName(std::string_view name) {
     return true;
 }
 
+bool withinGammaRange(gammactl::GammaTriple values) {
+    const auto within = [](float value) {
+        const double written = std::round(double(value) * 1000.0) / 1000.0;
+        return std::isfinite(written) && written >= kLowestGamma && written <= kHighestGamma;
+    };
+    return within(values.red) && within(values.green) && within(values.blue);
+}
+
 std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
                                            std::string &problem) {
     if (argc != 4 && argc != 5) {

@@ -15,15 +15,28 @@ struct ChannelReading {
     bool plain = false;
 };
 
-// The gamma whose curve passes through the ramp's middle entry, relative to its top: exact for
-// xrandr's and the server's ramps, which round each entry down.
-std::optional<double> middleGamma(const std::vector<std::uint16_t> &ramp) {
-    const std::size_t last = ramp.size() - 1, middle = last / 2;
+// The gamma whose curve passes through one entry of the ramp, relative to its top: exact for
+// xrandr's and the server's ramps, which round each entry down. The entry taken is the one
+// nearest 1/e of the top, where an entry's rounding moves the gamma least: the middle entry
+// would do for gammas near 1, but under 0.1 it holds a few units, and above 5 it is near the top.
+std::optional<double> entryGamma(const std::vector<std::uint16_t> &ramp) {
+    const std::size_t last = ramp.size() - 1;
     const double top = ramp[last];
-    const double level = (ramp[middle] + 0.5) / top;
-    if (top <= 0 || level <= 0 || level >= 1)
+    if (top <= 0)
         return std::nullopt;
-    return std::log(double(middle) / double(last)) / std::log(level);
+    std::size_t best = 0;
+    double bestDistance = 2;
+    for (std::size_t i = 1; i < last; ++i) {
+        const double distance = std::fabs(ramp[i] / top - 1 / std::exp(1.0));
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    const double level = (ramp[best] + 0.5) / top;
+    if (best == 0 || level <= 0 || level >= 1)
+        return std::nullopt;
+    return std::log(double(best) / double(last)) / std::log(level);
 }
 
 bool followsCurve(const std::vector<std::uint16_t> &ramp, double gamma) {
@@ -41,7 +54,7 @@ bool followsCurve(const std::vector<std::uint16_t> &ramp, double gamma) {
 }
 
 ChannelReading readChannel(const std::vector<std::uint16_t> &ramp) {
-    const std::optional<double> gamma = middleGamma(ramp);
+    const std::optional<double> gamma = entryGamma(ramp);
     if (!gamma)
         return {};
     const float rounded = float(std::round(*gamma * 1000.0) / 1000.0);

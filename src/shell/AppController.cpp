@@ -4,6 +4,7 @@
 #include "GammaSlider.h"
 #include "StatusText.h"
 #include "Toolkit.h"
+#include "config_save/SaveArguments.h"
 #include "config_save/SaveGamma.h"
 #include "gamma/GammaCommand.h"
 #include "gamma/GammaQuery.h"
@@ -33,15 +34,19 @@ void AppController::awakeFromNib() {
     gammaRead_ = facts.query.read();
     configProblem_ = facts.configProblem;
     configError_ = facts.configError;
+    allDisplays_ = facts.query.gamma;
+    showOnSliders(allDisplays_);
     // Save stays off where the gamma shown is not the display's: saving it would replace a
     // stored gamma with the neutral one.
     if (saveAllowed())
         toolkit::enableButton(button);
-    allDisplays_ = facts.query.gamma;
-    showOnSliders(allDisplays_);
     facts.loginEntry = config::loginEntryState(user_);
+    facts.root = user_.root;
+    toolkit::enableButton(loginButton, loginAllowed());
     toolkit::enableButton(noLoginButton, facts.loginEntry == config::LoginEntryState::Present);
     offer(outputsOn());
+    ownGamma_ = outputsWithOwnGamma();
+    facts.ownGamma = ownGamma_;
     // Before the centring, so that the window is centred with the status line's lines in it.
     toolkit::showStatus(status, StatusText::atStart(facts, paths_, user_));
     toolkit::centreWindow(window);
@@ -57,7 +62,23 @@ void AppController::showOnSliders(gammactl::GammaTriple values) {
 bool AppController::saveAllowed() const {
     if (pendingSave_ || configProblem_ != config::OpenedFile::Problem::None)
         return false;
-    return chosen_ ? chosenPlain_ : gammaRead_ && !onXWayland_;
+    // An output's ramp may hold a plain gamma beyond what the server takes; xgamma's cannot.
+    if (chosen_)
+        return chosenPlain_ && config::withinGammaRange(channels());
+    return gammaRead_ && !onXWayland_;
+}
+
+// Apply at login keeps what the sliders show, as Save does, and root's login is not the user's.
+bool AppController::loginAllowed() const {
+    if (user_.root)
+        return false;
+    return !chosen_ || (chosenPlain_ && config::withinGammaRange(channels()));
+}
+
+// Save and Apply at login after a move: a move may bring the sliders into what they can keep.
+void AppController::updateKeepButtons() {
+    toolkit::enableButton(button, saveAllowed());
+    toolkit::enableButton(loginButton, loginAllowed());
 }
 
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
@@ -68,7 +89,10 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     }
     const gammactl::AppliedGamma applied = gammactl::applyGamma(target, value);
     allDisplays_ = channels();
-    toolkit::showStatus(status, StatusText::afterSetCommand(applied, target, value, onXWayland_));
+    QString said = StatusText::afterSetCommand(applied, target, value, onXWayland_);
+    if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
+        said += QLatin1Char(' ') + StatusText::ownGammaUnderMove(ownGamma_);
+    toolkit::showStatus(status, said);
 }
 
 void AppController::run(QObject *) {
@@ -172,7 +196,7 @@ void AppController::applyAtLogin(QObject *) {
     config::LoginGamma entry = config::readLoginEntry(user_);
     entry.keep(chosenName(), kept);
     const config::LoginOutcome outcome = config::writeLoginEntry(user_, entry);
-    updateLoginButton();
+    updateLoginButtons();
     toolkit::showStatus(status, StatusText::afterLoginChange(outcome, kept, user_, chosenName()));
 }
 
@@ -181,13 +205,13 @@ void AppController::dontApplyAtLogin(QObject *) {
     entry.drop(chosenName());
     if (entry.empty()) {
         const config::LoginOutcome outcome = config::removeLoginEntry(user_);
-        updateLoginButton();
+        updateLoginButtons();
         toolkit::showStatus(status,
                             StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
         return;
     }
     const config::LoginOutcome outcome = config::writeLoginEntry(user_, entry);
-    updateLoginButton();
+    updateLoginButtons();
     toolkit::showStatus(
         status, outcome.kind == config::LoginOutcome::Kind::Written
                     ? StatusText::loginKeptForOthers(user_, chosenName())
@@ -196,7 +220,8 @@ void AppController::dontApplyAtLogin(QObject *) {
 
 // Don't apply at login can be pressed while the entry applies a gamma to the chosen output; for
 // all displays, while there is an entry at all.
-void AppController::updateLoginButton() {
+void AppController::updateLoginButtons() {
+    toolkit::enableButton(loginButton, loginAllowed());
     const bool applies = chosen_
                              ? config::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
                              : config::loginEntryState(user_) == config::LoginEntryState::Present;

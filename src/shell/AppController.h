@@ -48,6 +48,7 @@ public:
     QWidget *window = nullptr;
     QAbstractButton *button = nullptr;
     QLabel *status = nullptr;
+    QAbstractButton *loginButton = nullptr;
     QAbstractButton *noLoginButton = nullptr;
     QComboBox *display = nullptr;  // the display chooser
     QWidget *displayRow = nullptr; // the chooser with its label, shown while two outputs are on
@@ -103,8 +104,11 @@ private:
     void saveThroughPkexec(gammactl::GammaTriple values);
     void privilegedSaveEnded(const config::PrivilegedResult &result);
     bool saveAllowed() const;
+    bool loginAllowed() const;
     std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }
-    void updateLoginButton();
+    void updateLoginButtons();
+    void updateKeepButtons();
+    std::vector<std::string> outputsWithOwnGamma() const;
     std::vector<gammactl::OutputInfo> outputsOn() const;
     void offer(const std::vector<gammactl::OutputInfo> &outputs);
     void chooseOutput(const gammactl::OutputInfo &output);
@@ -130,6 +134,9 @@ private:
     std::vector<gammactl::OutputInfo> offered_; // the chooser's outputs, after "All displays"
     std::optional<gammactl::OutputInfo> chosen_;
     bool chosenPlain_ = false; // the chosen output's ramp is a plain gamma, which a save can keep
+    // The outputs whose ramp is a gamma of their own, on top of what all displays get: looked at
+    // when all displays are chosen, at start and again.
+    std::vector<std::string> ownGamma_;
     gammactl::RampMaker ramps_;
     bool awaitingServer_ = false; // moves were sent to an output and not answered yet
     // How often the event loop looks again for the server's answer to them, in ms.

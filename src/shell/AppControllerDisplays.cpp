@@ -3,6 +3,7 @@
 // shows, a move on one output and the server's answer to it, and outputs that come and go.
 #include "AppController.h"
 
+#include "GammaSlider.h"
 #include "StatusText.h"
 #include "Toolkit.h"
 #include "config_save/SaveArguments.h"
@@ -19,10 +20,8 @@ using gammactl::GammaTarget;
 // not wait for the server's answer; the event loop looks for it once the move has returned.
 void AppController::applyToOutput(GammaTarget target, float value) {
     gammactl::applyOutputGamma(*outputs_, *chosen_, channels(), ramps_);
-    if (!chosenPlain_) {
-        chosenPlain_ = true;
-        toolkit::enableButton(button, saveAllowed());
-    }
+    chosenPlain_ = true;
+    updateKeepButtons();
     toolkit::showStatus(status, StatusText::afterOutputMove(target, value, chosen_->name));
     if (!awaitingServer_) {
         awaitingServer_ = true;
@@ -42,7 +41,7 @@ void AppController::outputSetsAnswered() {
         return;
     if (chosen_ && chosen_->name == outcome->output) {
         chosenPlain_ = false;
-        toolkit::enableButton(button, saveAllowed());
+        updateKeepButtons();
     }
     toolkit::showStatus(status, StatusText::outputRefused(outcome->output, outcome->error));
 }
@@ -78,7 +77,8 @@ void AppController::chooseDisplay(QObject *) {
     if (index <= 0 || std::size_t(index) > offered_.size()) {
         if (chosen_)
             backToAllDisplays();
-        toolkit::showStatus(status, StatusText::atAllDisplaysChoice(allDisplays_));
+        ownGamma_ = outputsWithOwnGamma();
+        toolkit::showStatus(status, StatusText::atAllDisplaysChoice(allDisplays_, ownGamma_));
         return;
     }
     chooseOutput(offered_[std::size_t(index) - 1]);
@@ -92,6 +92,7 @@ void AppController::chooseOutput(const gammactl::OutputInfo &output) {
     facts.readable = ramp && gammactl::readable(*ramp);
     if (facts.readable)
         facts.reading = gammactl::readRamp(*ramp);
+    facts.beyondSliders = facts.reading.plain && !GammaSlider::reaches(facts.reading.gamma);
     if (gammaRead_)
         facts.allDisplays = allDisplays_;
     facts.configProblem = configProblem_;
@@ -99,7 +100,7 @@ void AppController::chooseOutput(const gammactl::OutputInfo &output) {
     chosenPlain_ = facts.readable && facts.reading.plain;
     showOnSliders(facts.reading.gamma);
     toolkit::enableButton(button, saveAllowed());
-    updateLoginButton();
+    updateLoginButtons();
     // The calibration view helps only on the monitor being tuned.
     toolkit::centreWindowOn(window, QString::fromStdString(output.name),
                             QRect(output.x, output.y, output.width, output.height));
@@ -110,7 +111,23 @@ void AppController::backToAllDisplays() {
     chosen_.reset();
     showOnSliders(allDisplays_);
     toolkit::enableButton(button, saveAllowed());
-    updateLoginButton();
+    updateLoginButtons();
+}
+
+// An output whose ramp is anything but the identity has a gamma of its own: xgamma's comes on top.
+std::vector<std::string> AppController::outputsWithOwnGamma() const {
+    std::vector<std::string> own;
+    for (const gammactl::OutputInfo &output : outputsOn()) {
+        const std::optional<gammactl::OutputRamp> ramp = outputs_->ramp(output);
+        if (!ramp || !gammactl::readable(*ramp))
+            continue;
+        const gammactl::RampReading reading = gammactl::readRamp(*ramp);
+        const gammactl::GammaTriple neutral{gammactl::kNeutralGamma, gammactl::kNeutralGamma,
+                                            gammactl::kNeutralGamma};
+        if (!reading.plain || StatusText::channels(reading.gamma) != StatusText::channels(neutral))
+            own.push_back(output.name);
+    }
+    return own;
 }
 
 void AppController::outputsChanged() {
@@ -122,6 +139,7 @@ void AppController::outputsChanged() {
         if (still == on.end() || on.size() < 2) {
             const std::string gone = chosen_->name;
             backToAllDisplays();
+            ownGamma_ = outputsWithOwnGamma();
             offer(on);
             // The window may stand where the output was, outside every screen now.
             toolkit::centreWindow(window);
@@ -133,5 +151,7 @@ void AppController::outputsChanged() {
         // Its CRTC or place may have changed.
         chosen_ = *still;
     }
+    if (!chosen_)
+        ownGamma_ = outputsWithOwnGamma();
     offer(on);
 }

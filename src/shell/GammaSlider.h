@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamma_values/GammaTriple.h"
+
 #include <QSlider>
 
 // A slider over gamma values. It holds an exact single-precision value; its handle shows that
@@ -13,6 +15,9 @@ public:
     static constexpr float kMaximum = 5.00f;
 
     explicit GammaSlider(QWidget *parent = nullptr);
+
+    // Whether every channel, to three decimals, lies on the scale.
+    static bool reaches(gammactl::GammaTriple values);
 
     float gammaValue() const { return value_; }
 

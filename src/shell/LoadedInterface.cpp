@@ -42,6 +42,7 @@ void LoadedInterface::connectOutlets() {
     controller.window = &window;
     controller.button = ui.button;
     controller.status = ui.status;
+    controller.loginButton = ui.loginButton;
     controller.noLoginButton = ui.noLoginButton;
     controller.makeDisplayChooser = [this] { makeDisplayChooser(); };
 }

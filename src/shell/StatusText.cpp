@@ -178,10 +178,16 @@ QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &
     } else {
         status = tr("The display's gamma is %1. Each slider applies its value at once.")
                      .arg(channels(facts.query.gamma));
+        if (!facts.ownGamma.empty())
+            status += QLatin1Char(' ') + ownGammaOnTop(facts.ownGamma);
         if (facts.configProblem != config::OpenedFile::Problem::None)
             status +=
                 QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
     }
+    if (facts.root && !facts.onXWayland)
+        status += QLatin1Char(' ') + tr("Apply at login is off: running as root, it would write "
+                                        "root's own entry, not yours. Start gammatune without "
+                                        "sudo to keep your gamma for your login.");
     if (facts.loginEntry == config::LoginEntryState::Present)
         status += QLatin1Char(' ') +
                   tr("Your login applies the gamma kept in %1.").arg(text(user.loginEntry));

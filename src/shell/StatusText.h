@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What start-up found out about the display and the files.
 struct StartFacts {
@@ -23,6 +24,8 @@ struct StartFacts {
     config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
     int configError = 0; // for a configuration that cannot be opened: why
     config::LoginEntryState loginEntry = config::LoginEntryState::Absent;
+    bool root = false; // run as root, where Apply at login would write root's own entry
+    std::vector<std::string> ownGamma; // outputs with a ramp of their own on top of xgamma's
 };
 
 // What choosing one output found out about it.
@@ -30,6 +33,8 @@ struct OutputFacts {
     std::string name;
     bool readable = false; // its ramp could be read
     gammactl::RampReading reading;
+    // A plain reading beyond the sliders' ends: they show the nearest they can reach.
+    bool beyondSliders = false;
     // The gamma of all displays, which multiplies with the output's, where it is known.
     std::optional<gammactl::GammaTriple> allDisplays;
     config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
@@ -73,7 +78,12 @@ public:
     static QString outputChoice(const gammactl::OutputInfo &output);
 
     static QString atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths);
-    static QString atAllDisplaysChoice(gammactl::GammaTriple values);
+    static QString atAllDisplaysChoice(gammactl::GammaTriple values,
+                                       const std::vector<std::string> &ownGamma);
+    // For all displays: the outputs whose own gamma comes on top of xgamma's, at start and at the
+    // choice, and after a move that they get as well. Empty without such outputs.
+    static QString ownGammaOnTop(const std::vector<std::string> &outputs);
+    static QString ownGammaUnderMove(const std::vector<std::string> &outputs);
     static QString afterOutputMove(gammactl::GammaTarget target, float value,
                                    const std::string &output);
     // The X server refused a ramp sent to the output.
@@ -103,6 +113,7 @@ private:
     static QString configUnusable(config::OpenedFile::Problem problem, int error,
                                   const config::ConfigPaths &paths);
     static QString forOutput(const config::SaveOutcome &outcome);
+    static QString chosenRamp(const OutputFacts &facts);
     static QString keepConfigPlain(const config::ConfigPaths &paths);
     static QString linkInstead(const config::ConfigPaths &paths);
     static QString seatNote();

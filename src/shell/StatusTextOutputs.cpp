@@ -3,9 +3,22 @@
 // on one output, an output that went away, and what a save or the login entry did for one.
 #include "StatusText.h"
 
+#include "GammaSlider.h"
+#include "config_save/SaveArguments.h"
+
+#include <QLocale>
+#include <QStringList>
+
 namespace {
 QString text(const std::string &bytes) {
     return QString::fromStdString(bytes);
+}
+
+QString listed(const std::vector<std::string> &names) {
+    QStringList texts;
+    for (const std::string &name : names)
+        texts << text(name);
+    return QLocale().createSeparatedList(texts);
 }
 
 bool neutral(gammactl::GammaTriple values) {
@@ -28,21 +41,37 @@ QString StatusText::outputChoice(const gammactl::OutputInfo &output) {
     return output.primary ? tr("%1 (primary)").arg(choice) : choice;
 }
 
-QString StatusText::atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths) {
+// What the chosen output's ramp is, and whether Save and Apply at login can keep it.
+QString StatusText::chosenRamp(const OutputFacts &facts) {
     const QString output = text(facts.name), values = channels(facts.reading.gamma);
-    QString status;
+    const QString low = number(GammaSlider::kMinimum), high = number(GammaSlider::kMaximum);
     if (!facts.readable)
-        status = tr("The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save "
-                    "stays off for %1 until a slider sets its gamma.")
-                     .arg(output);
-    else if (!facts.reading.plain)
-        status = tr("The gamma curve of %1 is no plain gamma (a calibration curve, or a "
-                    "brightness other than 1); the sliders show the nearest gamma, %2. Save stays "
-                    "off for %1 until a slider sets a plain gamma.")
-                     .arg(output, values);
-    else
-        status = tr("%1 has its own gamma, %2. Each slider applies its value to %1 alone.")
-                     .arg(output, values);
+        return tr("The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save and "
+                  "Apply at login stay off for %1 until a slider sets its gamma.")
+            .arg(output);
+    if (!facts.reading.plain)
+        return tr("The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness "
+                  "other than 1); the sliders show the nearest gamma, %2. Save and Apply at login "
+                  "stay off for %1 until a slider sets a plain gamma, as they would keep the "
+                  "gamma without the rest of the curve.")
+            .arg(output, values);
+    if (facts.beyondSliders && !config::withinGammaRange(facts.reading.gamma))
+        return tr("%1 has its own gamma, %2, beyond the sliders' range of %3 to %4; they show the "
+                  "nearest they reach, and a move brings %1 into that range. Save and Apply at "
+                  "login stay off for %1 until then: the X server and xgamma take a gamma from %5 "
+                  "to %6 only.")
+            .arg(output, values, low, high, number(config::kLowestGamma),
+                 number(config::kHighestGamma));
+    if (facts.beyondSliders)
+        return tr("%1 has its own gamma, %2, beyond the sliders' range of %3 to %4; they show the "
+                  "nearest they reach, and a move brings %1 into that range.")
+            .arg(output, values, low, high);
+    return tr("%1 has its own gamma, %2. Each slider applies its value to %1 alone.")
+        .arg(output, values);
+}
+
+QString StatusText::atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths) {
+    QString status = chosenRamp(facts);
     if (facts.allDisplays && !neutral(*facts.allDisplays))
         status += QLatin1Char(' ') +
                   tr("It comes on top of %1 for all displays.").arg(channels(*facts.allDisplays));
@@ -51,9 +80,31 @@ QString StatusText::atOutputChoice(const OutputFacts &facts, const config::Confi
     return status;
 }
 
-QString StatusText::atAllDisplaysChoice(gammactl::GammaTriple values) {
-    return tr("The sliders set all displays again, %1. Each slider applies its value at once.")
-        .arg(channels(values));
+QString StatusText::atAllDisplaysChoice(gammactl::GammaTriple values,
+                                        const std::vector<std::string> &ownGamma) {
+    QString status =
+        tr("The sliders set all displays again, %1. Each slider applies its value at once.")
+            .arg(channels(values));
+    if (!ownGamma.empty())
+        status += QLatin1Char(' ') + ownGammaOnTop(ownGamma);
+    return status;
+}
+
+QString StatusText::ownGammaOnTop(const std::vector<std::string> &outputs) {
+    if (outputs.empty())
+        return {};
+    if (outputs.size() == 1)
+        return tr("%1 has a gamma of its own, which comes on top of this one.")
+            .arg(listed(outputs));
+    return tr("%1 have gammas of their own, which come on top of this one.").arg(listed(outputs));
+}
+
+QString StatusText::ownGammaUnderMove(const std::vector<std::string> &outputs) {
+    if (outputs.empty())
+        return {};
+    if (outputs.size() == 1)
+        return tr("%1 gets it with its own gamma on top.").arg(listed(outputs));
+    return tr("%1 get it with their own gammas on top.").arg(listed(outputs));
 }
 
 QString StatusText::afterOutputMove(gammactl::GammaTarget target, float value,

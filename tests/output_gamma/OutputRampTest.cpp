@@ -43,6 +43,9 @@ const RampCase kRamps[] = {
     {"full-range identity", xrandr(1), xrandr(1), xrandr(1), 1.0f, 1.0f, 1.0f, true},
     {"xrandr 0.5 0.8 1.0", xrandr(0.5), xrandr(0.8), xrandr(1.0), 0.5f, 0.8f, 1.0f, true},
     {"xrandr 1.234 2.2 4.5", xrandr(1.234), xrandr(2.2), xrandr(4.5), 1.234f, 2.2f, 4.5f, true},
+    // Plain curves outside the sliders' range, as xrandr --gamma 8.0:0.07:1.0 writes them.
+    {"xrandr 8.0 0.07 1.0", xrandr(8.0), xrandr(0.07), xrandr(1.0), 8.0f, 0.07f, 1.0f, true},
+    {"xrandr 10 0.05 12", xrandr(10), xrandr(0.05), xrandr(12), 10.0f, 0.05f, 12.0f, true},
     {"server Gamma 1.1 1.2 1.4", server(1.1), server(1.2), server(1.4), 1.1f, 1.2f, 1.4f, true},
     {"brightness 1.2", xrandr(1, 1.2), xrandr(1, 1.2), xrandr(1, 1.2), 1.0f, 1.0f, 1.0f, false},
     {"brightness 0.8", xrandr(1, 0.8), xrandr(1, 0.8), xrandr(1, 0.8), 1.0f, 1.0f, 1.0f, false},

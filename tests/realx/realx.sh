@@ -192,6 +192,7 @@ mkdir -p /run/lock && chmod 1777 /run/lock
 mkdir -p -m 700 "$work/runtime" "$work/home"
 gamma_read="The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies its value at once."
 save_off=" Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in $config."
+root_login=" Apply at login is off: running as root, it would write root's own entry, not yours. Start gammatune without sudo to keep your gamma for your login."
 
 case "$scenario" in
 startup)
@@ -200,8 +201,9 @@ startup)
     start_app
     focus_app
     expect_centred
-    expect_status "$gamma_read"
+    expect_status "$gamma_read$root_login"
     expect_save_enabled yes
+    [ "$(atspi enabled "Apply at login")" = no ] || fail "Apply at login is on for root"
     keys alt+s
     expect_saved_gamma "1.300 0.900 0.700"
     ;;
@@ -313,7 +315,7 @@ link)
     ln -s xorg.conf "$config"
     start_xorg "$config"
     start_app
-    expect_status "$gamma_read Save is off: $config is a symbolic link, which a save would replace by a file. Keep the configuration in $config as a plain file and link /etc/X11/xorg.conf to it instead, as \"Making the saved gamma last\" in the README shows."
+    expect_status "$gamma_read Save is off: $config is a symbolic link, which a save would replace by a file. Keep the configuration in $config as a plain file and link /etc/X11/xorg.conf to it instead, as \"Making the saved gamma last\" in the README shows.$root_login"
     expect_save_enabled no
     focus_app
     keys alt+s
@@ -326,7 +328,7 @@ no-config)
     start_xorg /etc/X11/server.conf
     start_app
     expect_save_enabled no
-    expect_status "$gamma_read Save is off: $config cannot be read (No such file or directory)."
+    expect_status "$gamma_read Save is off: $config cannot be read (No such file or directory).$root_login"
     # A Save that ran would leave the new file behind and print its message.
     focus_app
     keys alt+s
@@ -338,7 +340,7 @@ xvfb)
     cp "$here/fixture.conf" "$config"
     start_xvfb
     start_app
-    expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off"
+    expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off$root_login"
     expect_save_enabled no
     # The status line's several lines are part of the window that is centred.
     expect_centred
@@ -359,7 +361,7 @@ sigchld-ignored)
 signal.signal(signal.SIGCHLD, signal.SIG_IGN)
 os.execv(sys.argv[1], sys.argv[1:])')
     start_app
-    expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off"
+    expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off$root_login"
     expect_save_enabled no
     focus_app
     keys alt+r Right
@@ -412,7 +414,7 @@ german)
     title=Bildschirm-Gamma
     start_app
     focus_app
-    expect_status "Das Gamma des Bildschirms ist Rot 1,300, Grün 0,900, Blau 0,700. Jeder Regler wendet seinen Wert sofort an."
+    expect_status "Das Gamma des Bildschirms ist Rot 1,300, Grün 0,900, Blau 0,700. Jeder Regler wendet seinen Wert sofort an. Bei Anmeldung anwenden ist aus: Als root liefe es in einen Eintrag von root, nicht in Ihren. Starten Sie gammatune ohne sudo, um Ihr Gamma für Ihre Anmeldung zu behalten."
     names=$(atspi names)
     for control in "slider: Rot-Gamma" "spin button: Rot-Gamma-Wert" "push button: Speichern" \
                    "push button: Zurücksetzen" "push button: Bei Anmeldung anwenden" \
@@ -529,7 +531,7 @@ outputs)
     start_app
     focus_app
     expect_chooser "Display: All displays"
-    expect_status "The display's gamma is red 1.200, green 1.200, blue 1.200. Each slider applies its value at once."
+    expect_status "The display's gamma is red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 has a gamma of its own, which comes on top of this one.$root_login"
     keys alt+y Down Down
     expect_chooser "Display: DUMMY1"
     expect_status "DUMMY1 has its own gamma, red 1.300, green 0.900, blue 0.700. Each slider applies its value to DUMMY1 alone. It comes on top of red 1.200, green 1.200, blue 1.200 for all displays."
@@ -548,13 +550,27 @@ outputs)
     keys ctrl+0
     expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
     expect_gamma "1.200 1.200 1.200"
+    keys alt+y Up Up
+    expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once."
+    # A plain curve beyond the sliders, and beyond what the server's Gamma takes.
+    xrandr --output DUMMY1 --gamma 8.0:0.07:1.0
+    keys alt+y Down Down
+    expect_status "DUMMY1 has its own gamma, red 8.000, green 0.070, blue 1.000, beyond the sliders' range of 0.100 to 5.000; they show the nearest they reach, and a move brings DUMMY1 into that range. Save and Apply at login stay off for DUMMY1 until then: the X server and xgamma take a gamma from 0.100 to 10.000 only. It comes on top of red 1.200, green 1.200, blue 1.200 for all displays."
+    expect_save_enabled no
+    keys alt+y Up Up
+    expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 has a gamma of its own, which comes on top of this one."
+    keys alt+b Right
+    expect_status "Blue gamma 1.210 applied. DUMMY1 gets it with its own gamma on top."
+    expect_ramp DUMMY1 "8.000 0.070 1.000 plain"
+    expect_gamma "1.200 1.200 1.210"
     # The chosen monitor goes off: back to all displays, on the one left.
+    keys alt+y Down Down
     xrandr --output DUMMY1 --off
-    expect_status "DUMMY1 is off or unplugged; the sliders are back on all displays, red 1.200, green 1.200, blue 1.200."
+    expect_status "DUMMY1 is off or unplugged; the sliders are back on all displays, red 1.200, green 1.200, blue 1.210."
     expect_chooser none
     expect_window_within 0 1024
     keys alt+r Right
-    expect_gamma "1.210 1.200 1.200"
+    expect_gamma "1.210 1.200 1.210"
     ;;
 output-save)
     # DUMMY1's own Monitor section turns it on at the server's start; the save writes its Gamma

@@ -128,10 +128,41 @@ TEST_F(DisplayChooser, AllDisplaysAgainShowTheirGammaAndGoThroughXgamma) {
     EXPECT_EQ(sliders(), (std::vector<float>{gammactl::combinedGamma({1.2f, 1.2f, 1.19f}), 1.2f,
                                              1.2f, 1.19f}));
     EXPECT_EQ(shown(), "The sliders set all displays again, red 1.200, green 1.200, blue 1.190. "
-                       "Each slider applies its value at once.");
+                       "Each slider applies its value at once. HDMI-1 has a gamma of its own, "
+                       "which comes on top of this one.");
     QTest::keyClick(ui().rgamma, Qt::Key_Right);
     EXPECT_EQ(xgamma.calls(), (Strings{"-bgamma 1.190", "-rgamma 1.210"}));
     EXPECT_TRUE(display->setFor.empty());
+    EXPECT_EQ(shown(), "Red gamma 1.210 applied. HDMI-1 gets it with its own gamma on top.");
+}
+
+// xgamma's gamma multiplies with each output's own ramp: All displays names the outputs that
+// have one, from start on, and follows them as they change. (The C locale lists names with a
+// comma; a language's own list has its "and".)
+TEST_F(DisplayChooser, AllDisplaysNamesTheOutputsWithAGammaOfTheirOwn) {
+    display->add("DP-2", plainRamp(1, 1, 1));
+    display->add("DP-3", plainRamp(2.2f, 2.2f, 2.2f));
+    load(false);
+    EXPECT_EQ(shown(), "The display's gamma is red 1.200, green 1.200, blue 1.200. Each slider "
+                       "applies its value at once. HDMI-1, DP-3 have gammas of their own, "
+                       "which come on top of this one.");
+    QTest::keyClick(ui().gamma, Qt::Key_Right);
+    EXPECT_EQ(shown(), "Gamma 1.210 applied to red, green and blue. HDMI-1, DP-3 get it with "
+                       "their own gammas on top.");
+    // Reset on HDMI-1 gives it the identity; DP-2 gets a curve of its own.
+    choose(2);
+    QTest::keyClick(&loaded->window, Qt::Key_0, Qt::ControlModifier);
+    choose(3);
+    QTest::keyClick(ui().ggamma, Qt::Key_Left);
+    choose(0);
+    EXPECT_EQ(shown(), "The sliders set all displays again, red 1.210, green 1.210, blue 1.210. "
+                       "Each slider applies its value at once. DP-2, DP-3 have gammas of their "
+                       "own, which come on top of this one.");
+    display->ramps["DP-2"] = plainRamp(1, 1, 1);
+    display->ramps["DP-3"] = plainRamp(1, 1, 1);
+    loaded->controller.outputsChanged();
+    QTest::keyClick(ui().gamma, Qt::Key_Left);
+    EXPECT_EQ(shown(), "Gamma 1.200 applied to red, green and blue.");
 }
 
 struct CurveCase {
@@ -147,17 +178,20 @@ void PrintTo(const CurveCase &c, std::ostream *os) {
 class NoPlainGamma : public DisplayChooser, public ::testing::WithParamInterface<CurveCase> {};
 
 // A calibration curve or a brightness cannot be saved as a Gamma entry: Save waits for a move.
-TEST_P(NoPlainGamma, KeepsSaveOffUntilAMoveSetsAPlainOne) {
+TEST_P(NoPlainGamma, KeepsSaveAndLoginOffUntilAMoveSetsAPlainOne) {
     display->ramps["HDMI-1"] = GetParam().ramp;
-    load();
+    load(false);
     choose(2);
     EXPECT_EQ(shown(), GetParam().status);
     EXPECT_FALSE(ui().button->isEnabled());
+    EXPECT_FALSE(ui().loginButton->isEnabled());
     QTest::keyClick(ui().ggamma, Qt::Key_Right);
     EXPECT_TRUE(ui().button->isEnabled());
+    EXPECT_TRUE(ui().loginButton->isEnabled());
     EXPECT_TRUE(rampOf("HDMI-1").plain);
     choose(1);
     EXPECT_TRUE(ui().button->isEnabled()) << "DUMMY0's ramp is a plain one";
+    EXPECT_TRUE(ui().loginButton->isEnabled());
 }
 
 gammactl::OutputRamp dimmed() {
@@ -174,14 +208,53 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"Brightness", dimmed(),
                   "The gamma curve of HDMI-1 is no plain gamma (a calibration curve, or a "
                   "brightness other than 1); the sliders show the nearest gamma, red 2.200, green "
-                  "2.200, blue 2.200. Save stays off for HDMI-1 until a slider sets a plain "
-                  "gamma. It comes on top of red 1.200, green 1.200, blue 1.200 for all displays."},
+                  "2.200, blue 2.200. Save and Apply at login stay off for HDMI-1 until a slider "
+                  "sets a plain gamma, as they would keep the gamma without the rest of the "
+                  "curve. It comes on top of red 1.200, green 1.200, blue 1.200 for all "
+                  "displays."},
         CurveCase{"Unreadable",
                   {},
                   "The gamma of HDMI-1 cannot be read; the sliders show the neutral 1.000. Save "
-                  "stays off for HDMI-1 until a slider sets its gamma. It comes on top of red "
-                  "1.200, green 1.200, blue 1.200 for all displays."}),
+                  "and Apply at login stay off for HDMI-1 until a slider sets its gamma. It comes "
+                  "on top of red 1.200, green 1.200, blue 1.200 for all displays."}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// xrandr takes any gamma; the sliders reach 0.10 to 5.00 and the server's Gamma 0.1 to 10.
+TEST_F(DisplayChooser, APlainGammaBeyondTheSlidersIsShownAsItIs) {
+    display->ramps["HDMI-1"] = plainRamp(8.0f, 1.0f, 1.0f);
+    load();
+    choose(2);
+    EXPECT_EQ(sliders(), (std::vector<float>{(8.0f + 1.0f + 1.0f) / 3, 8.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(ui().rgammaField->text(), "8.000");
+    EXPECT_EQ(shown(), "HDMI-1 has its own gamma, red 8.000, green 1.000, blue 1.000, beyond the "
+                       "sliders' range of 0.100 to 5.000; they show the nearest they reach, and a "
+                       "move brings HDMI-1 into that range. It comes on top of red 1.200, green "
+                       "1.200, blue 1.200 for all displays.");
+    ASSERT_TRUE(ui().button->isEnabled()) << "the server takes a Gamma of 8";
+    ui().button->click();
+    EXPECT_NE(readFile(paths.config).find("\tGamma\t\t8.000 1.000 1.000\n"), std::string::npos);
+}
+
+TEST_F(DisplayChooser, AGammaTheServerWouldRefuseIsKeptNowhereUntilAMoveBringsItIn) {
+    display->ramps["HDMI-1"] = plainRamp(8.0f, 0.07f, 1.0f);
+    load(false);
+    choose(2);
+    EXPECT_EQ(shown(), "HDMI-1 has its own gamma, red 8.000, green 0.070, blue 1.000, beyond the "
+                       "sliders' range of 0.100 to 5.000; they show the nearest they reach, and a "
+                       "move brings HDMI-1 into that range. Save and Apply at login stay off for "
+                       "HDMI-1 until then: the X server and xgamma take a gamma from 0.100 to "
+                       "10.000 only. It comes on top of red 1.200, green 1.200, blue 1.200 for all "
+                       "displays.");
+    EXPECT_FALSE(ui().button->isEnabled());
+    EXPECT_FALSE(ui().loginButton->isEnabled());
+    // Red comes into range; green is still 0.070.
+    QTest::keyClick(ui().rgamma, Qt::Key_Left);
+    EXPECT_FALSE(ui().button->isEnabled());
+    EXPECT_FALSE(ui().loginButton->isEnabled());
+    QTest::keyClick(ui().gamma, Qt::Key_Left);
+    EXPECT_TRUE(ui().button->isEnabled());
+    EXPECT_TRUE(ui().loginButton->isEnabled());
+}
 
 TEST_F(DisplayChooser, AnOutputThatGoesOffReturnsTheChoiceToAllDisplays) {
     display->add("DP-2", plainRamp(1, 1, 1));
@@ -251,6 +324,19 @@ TEST_F(DisplayChooser, SaveWritesTheOutputsOwnSection) {
                            paths.serverReads +
                            ", which is not this file: see \"Making the saved gamma last\" in the "
                            "README.");
+}
+
+// Root's login entry would be root's own: Apply at login stays off, for every choice.
+TEST_F(DisplayChooser, RunAsRootApplyAtLoginIsOffWithTheReason) {
+    load(true);
+    EXPECT_FALSE(ui().loginButton->isEnabled());
+    EXPECT_NE(shown().find(" Apply at login is off: running as root, it would write root's own "
+                           "entry, not yours."),
+              std::string::npos)
+        << shown();
+    choose(2);
+    EXPECT_FALSE(ui().loginButton->isEnabled());
+    EXPECT_TRUE(ui().button->isEnabled());
 }
 
 TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {

@@ -470,6 +470,46 @@ const Outcome kOutcomes[] = {
          return StatusText::atOutputChoice(facts, kPaths);
      },
      true},
+    {"OutputBeyondSliders",
+     [] {
+         OutputFacts facts;
+         facts.name = "DUMMY1";
+         facts.readable = true;
+         facts.reading = {{8.0f, 1.3f, 1.0f}, true};
+         facts.beyondSliders = true;
+         return StatusText::atOutputChoice(facts, kPaths);
+     },
+     true},
+    {"OutputBeyondTheServersRange",
+     [] {
+         OutputFacts facts;
+         facts.name = "DUMMY1";
+         facts.readable = true;
+         facts.reading = {{8.0f, 0.07f, 1.3f}, true};
+         facts.beyondSliders = true;
+         return StatusText::atOutputChoice(facts, kPaths);
+     },
+     true},
+    {"AllDisplaysWithAnOwnGamma",
+     [] { return StatusText::atAllDisplaysChoice(kValues, {"DUMMY1"}); }, true},
+    {"AllDisplaysWithOwnGammas",
+     [] {
+         return StatusText::atAllDisplaysChoice(kValues, {"DUMMY1", "HDMI-1"});
+     },
+     true},
+    {"MoveOnAnOwnGamma", [] { return StatusText::ownGammaUnderMove({"DUMMY1"}); }, false},
+    {"MoveOnOwnGammas",
+     [] {
+         return StatusText::ownGammaUnderMove({"DUMMY1", "HDMI-1"});
+     },
+     false},
+    {"StartedAsRoot",
+     [] {
+         StartFacts facts = started(0, "");
+         facts.root = true;
+         return StatusText::atStart(facts, kPaths, kUser);
+     },
+     true},
     {"OutputApplied",
      [] { return StatusText::afterOutputMove(gammactl::GammaTarget::Green, 1.31f, "DUMMY1"); },
      true},
