@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The save of a large configuration against the floor of copying the same file with 64 KiB reads
-// and writes and syncing the copy: one streaming pass that must reach the disk. The shapes are
-// those long files have:
-//   comment-lines   comment lines at the left edge, the target Monitor section first;
-//   indented        indented comment lines inside another section;
-//   entry-lines     Option lines of a Device section;
-//   bulk-in-target  ModeLines and indented comments inside the target section itself;
-//   named-at-end    the target the second Monitor section, named by the Screen section at the
-//                   very end of the file, after the first.
-// In every shape the Screen section that names the target comes last, so the whole file must be
-// read before the target is known. Each shape is made, measured and removed in turn.
+// The save of a large configuration against two floors: copying the same file with 64 KiB reads
+// and writes and syncing the copy, one streaming pass that must reach the disk; and cp, which
+// lets the kernel copy, then syncing its copy. The shapes are those of Configurations.h; each is
+// made, measured and removed in turn.
 //   save_bench DIRECTORY LABEL   (DIRECTORY on the file system to be measured; LABEL names it)
 #include "CollectingReporter.h"
+#include "Configurations.h"
 #include "Stats.h"
 #include "config_save/SaveGamma.h"
 
@@ -29,9 +23,7 @@ extern char **environ;
 
 namespace {
 
-constexpr std::size_t kSize = 150'000'000;
-const char *const kShapes[] = {"comment-lines", "indented", "entry-lines", "bulk-in-target",
-                               "named-at-end"};
+using bench::kConfigurationSize;
 
 std::string directory;
 
@@ -39,56 +31,9 @@ std::string configFor(const std::string &shape) {
     return directory + "/" + shape + "/XF86Config-4";
 }
 
-const std::string kMonitor = "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tHorizSync 31.5 - 64.3\n"
-                             "\tVertRefresh 50 - 90\n\tGamma 1 1 1\nEndSection\n";
-const std::string kScreen =
-    "Section \"Screen\"\n\tIdentifier \"scr\"\n\tMonitor \"mon\"\nEndSection\n";
-
-// Writes `line` (several lines, in turn) until about `size` bytes are written.
-void fill(std::ofstream &out, const std::string &lines, std::size_t size) {
-    for (std::size_t written = 0; written < size; written += lines.size())
-        out << lines;
-}
-
 void makeConfiguration(const std::string &shape) {
     std::filesystem::create_directories(std::filesystem::path(configFor(shape)).parent_path());
-    std::ofstream out(configFor(shape), std::ios::binary | std::ios::trunc);
-    const std::size_t bulk = kSize - 400;
-    if (shape == "comment-lines") {
-        out << kMonitor;
-        fill(out, "# a hand-written comment line of ordinary length, kept by the save\n", bulk);
-    } else if (shape == "indented") {
-        out << kMonitor << "Section \"Device\"\n\tIdentifier \"card\"\n";
-        fill(out, "    # an indented comment line, as the sections of long files have them\n",
-             bulk);
-        out << "EndSection\n";
-    } else if (shape == "entry-lines") {
-        out << kMonitor << "Section \"Device\"\n\tIdentifier \"card\"\n\tDriver \"modesetting\"\n";
-        fill(out,
-             "\tOption \"AccelMethod\" \"glamor\"\n\tOption \"TearFree\" \"true\"\n"
-             "\tOption \"DRI\" \"3\"\n\tOption \"VariableRefresh\" \"true\"\n"
-             "\tOption \"EnablePageFlip\" \"off\"\n\tOption \"SWcursor\" \"false\"\n"
-             "\tOption \"Backlight\" \"intel_backlight\"\n\tBusID \"PCI:0:2:0\"\n",
-             bulk);
-        out << "EndSection\n";
-    } else if (shape == "bulk-in-target") {
-        out << "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tHorizSync 31.5 - 64.3\n"
-               "\tVertRefresh 50 - 90\n";
-        std::string lines;
-        for (int i = 0; i < 4; ++i)
-            lines += "\t# a mode the panel takes, as its maker gives it in the manual\n";
-        lines += "\tModeLine \"1920x1080\" 148.50 1920 2008 2052 2200 1080 1084 1089 1125 "
-                 "+HSync +VSync\n";
-        fill(out, lines, bulk);
-        out << "\tGamma 1 1 1\nEndSection\n";
-    } else {
-        std::string old = kMonitor;
-        old.replace(old.find("\"mon\""), 5, "\"old\"");
-        out << old;
-        fill(out, "# a hand-written comment line of ordinary length, kept by the save\n", bulk);
-        out << kMonitor;
-    }
-    out << kScreen;
+    bench::makeConfiguration(configFor(shape), shape);
 }
 
 void save(benchmark::State &state, const std::string &shape) {
@@ -97,7 +42,7 @@ void save(benchmark::State &state, const std::string &shape) {
         if (!config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).finished())
             state.SkipWithError("the save did not finish");
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(kSize));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kConfigurationSize));
 }
 
 std::string saveOnce;
@@ -122,11 +67,9 @@ double peakMiB(const std::string &config) {
 
 // The peak memory of a save of the shape against that of a save of a small file.
 std::string memoryRow(const std::string &shape, const std::string &label) {
-    const std::string small = directory + "/small/XF86Config-4";
-    std::filesystem::create_directories(directory + "/small");
-    std::ofstream(small, std::ios::binary | std::ios::trunc) << kMonitor << kScreen;
-    const double base = peakMiB(small), peak = peakMiB(configFor(shape));
-    std::filesystem::remove_all(directory + "/small");
+    makeConfiguration("small");
+    const double base = peakMiB(configFor("small")), peak = peakMiB(configFor(shape));
+    std::filesystem::remove_all(std::filesystem::path(configFor("small")).parent_path());
     char row[256];
     std::snprintf(row, sizeof row,
                   "| save peak memory, %s, 150 MB on %s (MiB) | %.1f | %.1f (a small file) | "
@@ -149,10 +92,30 @@ void copyAndSync(const std::string &from, const std::string &to) {
     close(in);
 }
 
+// cp as a user runs it, then the copy synced, as the save syncs the file it writes.
+void cpAndSync(const std::string &from, const std::string &to) {
+    char *argv[] = {const_cast<char *>("cp"), const_cast<char *>(from.c_str()),
+                    const_cast<char *>(to.c_str()), nullptr};
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv, environ) != 0)
+        return;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const int copy = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    fsync(copy);
+    close(copy);
+}
+
+void cpFloor(benchmark::State &state, const std::string &shape) {
+    for (auto _ : state)
+        cpAndSync(configFor(shape), configFor(shape) + ".cp");
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kConfigurationSize));
+}
+
 void copyFloor(benchmark::State &state, const std::string &shape) {
     for (auto _ : state)
         copyAndSync(configFor(shape), configFor(shape) + ".copy");
-    state.SetBytesProcessed(state.iterations() * std::int64_t(kSize));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kConfigurationSize));
 }
 
 } // namespace
@@ -167,20 +130,26 @@ int main(int argc, char **argv) {
     const std::string label = argv[2];
     saveOnce = (std::filesystem::path(argv[0]).parent_path() / "bench_save_once").string();
     std::vector<std::string> rows;
-    for (const std::string shape : kShapes) {
+    for (const std::string &shape : bench::configurationShapes()) {
         makeConfiguration(shape);
         // The file just made reaches the disk first, so its writeback does not slow the runs.
         ::sync();
         for (auto *bench : {benchmark::RegisterBenchmark(("save/" + shape).c_str(), save, shape),
                             benchmark::RegisterBenchmark(("copy_fsync_floor/" + shape).c_str(),
-                                                         copyFloor, shape)})
+                                                         copyFloor, shape),
+                            benchmark::RegisterBenchmark(("cp_fsync_floor/" + shape).c_str(),
+                                                         cpFloor, shape)})
             bench->Repetitions(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
         CollectingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
+        const std::vector<double> &saved = reporter.throughputMiB["save/" + shape];
         const std::string what = "save throughput, " + shape + ", 150 MB on " + label + " (MiB/s)";
-        rows.push_back(ratioRow(what.c_str(), reporter.throughputMiB["save/" + shape],
+        rows.push_back(ratioRow(what.c_str(), saved,
                                 reporter.throughputMiB["copy_fsync_floor/" + shape], 0.8, true));
+        const std::string againstCp = "save against cp, " + shape + ", on " + label + " (MiB/s)";
+        rows.push_back(ratioRow(againstCp.c_str(), saved,
+                                reporter.throughputMiB["cp_fsync_floor/" + shape], 0.7, true));
         rows.push_back(memoryRow(shape, label));
         std::filesystem::remove_all(std::filesystem::path(configFor(shape)).parent_path());
     }

@@ -3,7 +3,8 @@
 # Runs every benchmark and prints one table: the program's figure, its floor measured in the
 # same run, and their ratio. Start-up and the slider actions run against a real Xorg server in a
 # private mount namespace with a tmpfs over /etc/X11, with one output on and then two; the save
-# runs on a tmpfs and on the disk of BUILD_DIR.
+# runs on a tmpfs and on the disk of BUILD_DIR, against a 64 KiB copy and against cp, and from the
+# window against the same save in a process of its own.
 # Never fails on a timing.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
@@ -51,11 +52,16 @@ xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
 XDG_RUNTIME_DIR="$work" "$build/bench/output_action_bench" --benchmark_color=false \
     --benchmark_enable_random_interleaving=true 2>/dev/null | tee "$work/output"
 grep '^| ' "$work/output" >>"$table"
+
+mkdir -p "$work/tmpfs" "$data"
+mount -t tmpfs -o size=1g tmpfs "$work/tmpfs"
+echo "== save from the window (as root), against the same save in a process of its own"
+"$build/bench/window_save_bench" --benchmark_color=false \
+    --benchmark_enable_random_interleaving=true "$work/tmpfs" 2>/dev/null | tee "$work/window"
+grep '^| ' "$work/window" >>"$table"
 stop_xorg
 
 echo "== save, on tmpfs and on the disk under the build folder"
-mkdir -p "$work/tmpfs" "$data"
-mount -t tmpfs -o size=1g tmpfs "$work/tmpfs"
 for place in "tmpfs:$work/tmpfs" "disk:$data"; do
     label=${place%%:*} dir=${place#*:}
     "$build/bench/save_bench" --benchmark_color=false \

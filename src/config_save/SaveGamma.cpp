@@ -9,6 +9,7 @@
 #include "config_save/FileIdentity.h"
 #include "config_save/FileRights.h"
 #include "config_save/FileSwap.h"
+#include "config_save/ReadAhead.h"
 #include "config_save/RegularFile.h"
 #include "config_save/SaveLock.h"
 
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +108,15 @@ int feedRange(int fd, ConfigScanner &scanner, off_t begin, off_t end) {
         at += got;
     }
     return 0;
+}
+
+// Feeds the whole configuration to the scanner, read ahead in a thread of its own: the error
+// number of a failed read.
+int feedWhole(int fd, ConfigScanner &scanner) {
+    ReadAhead blocks(fd);
+    for (std::span<const char> block = blocks.next(); !block.empty(); block = blocks.next())
+        scanner.feed(block.data(), block.size());
+    return blocks.error();
 }
 
 // Reads a section of the configuration once more, where the plan's edits are to be found
@@ -279,7 +290,7 @@ Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const 
     ScanOptions options;
     options.outputOptions = request.output != nullptr;
     ConfigScanner scanner(options);
-    if (const int error = feedRange(config.fd, scanner, 0, -1))
+    if (const int error = feedWhole(config.fd, scanner))
         return giveUp({failedStep(SaveStep::Read, error, paths.config)});
     const ConfigIndex index = scanner.finish();
     // What was read must be the whole file as it was opened.
