@@ -1,55 +1,73 @@
 # SPDX-License-Identifier: MIT
 # gammatune: `make run` builds and starts the program, `make test` builds and runs every test.
-# Both first install whatever Debian packages are missing.
+# Both first install whatever Debian packages they need that are missing; JOBS (the number of
+# processors unless given) is how many compile and test at once.
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
 RELEASE_DIR ?= build-release
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
-SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-# Building and the unit tests.
-BUILD_PACKAGES := cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev \
-                  libbenchmark-dev libx11-dev libxcb1-dev libxcb-randr0-dev libxrandr-dev \
-                  pkg-config qt6-tools-dev qt6-l10n-tools locales
-# What the program runs, and what the tests under a real X server use: Xorg with the dummy
-# driver, Xvfb, XWayland under a headless Weston, a screen reader's view over AT-SPI, and a
-# system bus with polkit and pkexec for the save from the menu, with a test agent in Python.
-RUNTIME_PACKAGES := x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy xdotool \
-                    x11-utils imagemagick xvfb weston xwayland dbus-daemon dbus-session-bus-common \
-                    dbus-system-bus-common at-spi2-core python3-pyatspi python3-dbus python3-gi \
-                    pkexec polkitd qt6-translations-l10n
+# What building and running the program need, which `make run` installs.
+RUN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
+                libx11-dev libxcb1-dev libxcb-randr0-dev x11-xserver-utils qt6-translations-l10n
+# What the tests add: GoogleTest and Google Benchmark, clang for the sanitizer build, and for the
+# tests under a real X server Xorg with the dummy driver, Xvfb, XWayland under a headless Weston,
+# a screen reader's view over AT-SPI, and a system bus with polkit and pkexec for the save from
+# the menu, with a test agent in Python.
+TEST_PACKAGES := clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libxrandr-dev locales \
+                 xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils imagemagick xvfb \
+                 weston xwayland dbus-daemon dbus-session-bus-common dbus-system-bus-common \
+                 at-spi2-core python3-pyatspi python3-dbus python3-gi pkexec polkitd
 # Packaging, and the checks a distribution runs on a package and its files.
 PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db \
                     libxml2-utils
-PACKAGES := $(BUILD_PACKAGES) $(RUNTIME_PACKAGES) $(PACKAGE_PACKAGES)
+PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 # The languages the window speaks, for the C library too (its messages, such as strerror's).
 LOCALES := de_DE fr_FR es_ES
 
-.PHONY: all deps build sanitize-build run test judge fuzz bench package translations clean
+# Installs the Debian packages of $(1) that are missing: as root, through sudo where there is
+# one, and else says in one line what root is to run.
+define install_missing
+	@missing=$$(for p in $(1); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	  done); \
+	if [ -z "$$missing" ]; then exit 0; fi; \
+	if [ "$$(id -u)" -eq 0 ]; then as_root=""; \
+	elif command -v sudo >/dev/null; then as_root=sudo; \
+	else echo "Missing packages; as root, run: apt-get install -y" $$missing >&2; exit 1; fi; \
+	echo "Installing:" $$missing; \
+	$$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	$$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing
+endef
+
+.PHONY: all run-deps deps build sanitize-build run test judge fuzz bench package translations clean
 
 all: build
 
+run-deps:
+	$(call install_missing,$(RUN_PACKAGES))
+
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:" $$missing; \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
-	fi
+	$(call install_missing,$(PACKAGES))
 	@for locale in $(LOCALES); do \
-	  locale -a | grep -qix "$$locale.utf8" || { echo "Generating the locale $$locale.UTF-8"; \
-	    $(SUDO) localedef -i $$locale -f UTF-8 $$locale.UTF-8; }; \
+	  locale -a | grep -qix "$$locale.utf8" && continue; \
+	  if [ "$$(id -u)" -eq 0 ]; then as_root=""; \
+	  elif command -v sudo >/dev/null; then as_root=sudo; \
+	  else echo "Missing the locale $$locale.UTF-8; as root, run: localedef -i $$locale -f UTF-8 $$locale.UTF-8" >&2; exit 1; fi; \
+	  echo "Generating the locale $$locale.UTF-8"; \
+	  $$as_root localedef -i $$locale -f UTF-8 $$locale.UTF-8; \
 	done
 
 build: deps
-	cmake -S . -B $(BUILD_DIR)
+	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the program: a build folder made here has no tests, and one that has them is kept.
+run: run-deps
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target gammatune
 	./$(BUILD_DIR)/gammatune
 
 # The same sources built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, with

@@ -1,39 +1,53 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, installs it into this machine with apt, checks that the installed
-# program starts and shows its window under a real X server, and removes the package again.
+# Builds the Debian package, installs it with apt into a throwaway copy of the system (a private
+# mount namespace whose /usr, /etc and /var are overlays over the machine's own, their changes in
+# a scratch folder), checks that the installed program starts and shows its window under a real
+# X server, and removes the package again. The machine's own files and package database are never
+# written, and two runs at once each have their own.
 #   deb-install.sh BUILD_DIR REALX_SCRIPT
 set -euo pipefail
 build_dir=$1 realx=$2
 skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*"; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
-command -v apt-get >/dev/null && command -v dpkg-shlibdeps >/dev/null || skip "needs apt-get and dpkg-dev"
-if dpkg-query -W -f='${Status}' gammatune 2>/dev/null | grep -q 'ok installed'; then
-    skip "a gammatune package is already installed here; it is left alone"
+if [ -z "${GAMMATUNE_THROWAWAY_ROOT:-}" ]; then
+    [ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
+    command -v apt-get >/dev/null && command -v dpkg-shlibdeps >/dev/null ||
+        skip "needs apt-get and dpkg-dev"
+    unshare --mount --propagation private true 2>/dev/null ||
+        skip "no private mount namespace can be made here"
+    work=$(mktemp -d /tmp/gammatune-deb.XXXXXX)
+    trap 'rm -rf "$work"' EXIT
+    (cd "$build_dir" && cpack -G DEB -B "$work/package" >/dev/null)
+    listed() { dpkg-query -W -f='${Status} ${Version}\n' gammatune 2>/dev/null || true; }
+    before=$(listed)
+    status=0
+    GAMMATUNE_THROWAWAY_ROOT="$work" unshare --mount --propagation private "$0" "$@" || status=$?
+    [ "$(listed)" = "$before" ] || fail "the machine's own package database changed"
+    exit "$status"
 fi
 
-work=$(mktemp -d)
-remove() {
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q gammatune >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap remove EXIT
+work=$GAMMATUNE_THROWAWAY_ROOT
+for tree in usr etc var; do
+    mkdir -p "$work/$tree-changes" "$work/$tree-work"
+    mount -t overlay overlay \
+        -o "lowerdir=/$tree,upperdir=$work/$tree-changes,workdir=$work/$tree-work" "/$tree" ||
+        skip "no overlay can be mounted on /$tree here"
+done
 
-(cd "$build_dir" && cpack -G DEB -B "$work" >/dev/null)
-deb=$(ls "$work"/gammatune_*.deb)
+deb=$(ls "$work"/package/gammatune_*.deb)
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&1 ||
-    { cat "$work/apt.log"; echo "FAILED: the package does not install"; exit 1; }
-[ -x /usr/bin/gammatune ] || { echo "FAILED: /usr/bin/gammatune missing"; exit 1; }
-[ -f /usr/share/applications/org.gammatune.gammatune.desktop ] ||
-    { echo "FAILED: desktop entry missing"; exit 1; }
+    { cat "$work/apt.log"; fail "the package does not install"; }
+[ -x /usr/bin/gammatune ] || fail "/usr/bin/gammatune missing"
+[ -f /usr/share/applications/org.gammatune.gammatune.desktop ] || fail "desktop entry missing"
 [ "$(stat -c %U:%G:%a /usr/libexec/gammatune/gammatune-save)" = root:root:755 ] ||
-    { echo "FAILED: the save helper is not installed root:root 0755"; exit 1; }
-[ -f /usr/share/polkit-1/actions/org.gammatune.save.policy ] ||
-    { echo "FAILED: the polkit action is not installed"; exit 1; }
+    fail "the save helper is not installed root:root 0755"
+[ -f /usr/share/polkit-1/actions/org.gammatune.save.policy ] || fail "the polkit action is not installed"
+dpkg-query -W -f='${Status}' gammatune | grep -q 'ok installed' || fail "dpkg does not list the package"
 
 "$realx" /usr/bin/gammatune "$work" startup
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q gammatune >/dev/null
-[ ! -e /usr/bin/gammatune ] || { echo "FAILED: removal left /usr/bin/gammatune"; exit 1; }
+[ ! -e /usr/bin/gammatune ] || fail "removal left /usr/bin/gammatune"
 echo "PASSED"

@@ -14,18 +14,10 @@ fail() {
 # Starts Xorg with the dummy driver on the file, for seat0 as display managers start it, and
 # prints the gamma xgamma reports as "R G B", or nothing where the server does not start.
 gamma_under() {
-    export DISPLAY
-    DISPLAY=$(free_display)
-    Xorg "$DISPLAY" -config "$1" -seat seat0 -noreset -nolisten tcp -logfile "$work/xorg.log" \
-        >"$work/xorg.out" 2>&1 &
-    server_pids+=($!)
-    local pid=$!
-    for _ in $(seq 60); do
-        xgamma >/dev/null 2>&1 && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
+    if start_on_own_display "$work/xorg.out" Xorg -config "$1" -seat seat0 -noreset -nolisten tcp \
+        -logfile "$work/xorg.log"; then
+        xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
+    fi
     stop_servers
 }
 

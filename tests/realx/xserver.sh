@@ -31,53 +31,60 @@ eventually() {
     return 1
 }
 
-free_display() {
-    for n in $(seq 60 99); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            echo ":$n"
-            return
-        fi
-    done
-    fail "no free display number"
-}
-
 server_pids=()
+servers_started=0
+
+# Starts an X server, "${@:2}" being its command line without a display and $1 the file for its
+# output, on a display number it picks itself (-displayfd): two runs at once on one machine never
+# take the same one: the server takes the first number whose sockets it can bind, and a bound
+# socket is nobody else's. Once the server has told its number, which it does when it is ready,
+# sets DISPLAY to it. Fails (status 1) where the server ends or stays silent for ten seconds.
+start_on_own_display() {
+    local out=$1
+    shift
+    servers_started=$((servers_started + 1))
+    local told="$work/display-$servers_started"
+    : >"$told"
+    "$@" -displayfd 3 3>"$told" >"$out" 2>&1 &
+    local pid=$!
+    server_pids+=("$pid")
+    for _ in $(seq 100); do
+        [ -s "$told" ] && break
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    [ -s "$told" ] && kill -0 "$pid" 2>/dev/null || return 1
+    export DISPLAY=":$(tr -d '[:space:]' <"$told")"
+}
 
 # Starts Xorg with the dummy driver. With a configuration path it is given as -config; without
 # one Xorg searches its configuration as a display manager's start would. Further arguments go
 # to Xorg as they are.
 start_xorg() {
-    export DISPLAY
-    DISPLAY=$(free_display)
     local config=()
     [ -n "${1:-}" ] && config=(-config "$1")
-    Xorg "$DISPLAY" "${config[@]}" "${@:2}" -noreset -nolisten tcp -logfile "$work/xorg.log" \
-        >"$work/xorg.out" 2>&1 &
-    server_pids+=($!)
+    start_on_own_display "$work/xorg.out" Xorg "${config[@]}" "${@:2}" -noreset -nolisten tcp \
+        -logfile "$work/xorg.log" || fail "Xorg did not start on a display of its own"
     eventually xgamma >/dev/null 2>&1 || fail "Xorg on $DISPLAY did not answer xgamma"
 }
 
 # Xvfb: a display without the XFree86-VidModeExtension, as VNC and remote displays are.
 start_xvfb() {
-    export DISPLAY
-    DISPLAY=$(free_display)
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xorg.out" 2>&1 &
-    server_pids+=($!)
+    start_on_own_display "$work/xorg.out" Xvfb -screen 0 1024x768x24 -nolisten tcp ||
+        fail "Xvfb did not start on a display of its own"
     eventually xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY did not start"
 }
 
 # A Wayland session's X server: rootless XWayland under a headless Weston.
 start_xwayland() {
-    export DISPLAY
-    DISPLAY=$(free_display)
     mkdir -p -m 700 "$work/wayland"
     XDG_RUNTIME_DIR="$work/wayland" weston --backend=headless-backend.so --use-pixman \
         --width=1280 --height=800 --socket=wl-test --idle-time=0 >"$work/weston.out" 2>&1 &
     server_pids+=($!)
     eventually test -S "$work/wayland/wl-test" || fail "Weston did not start"
-    XDG_RUNTIME_DIR="$work/wayland" WAYLAND_DISPLAY=wl-test Xwayland "$DISPLAY" -rootless \
-        -noreset -nolisten tcp >"$work/xorg.out" 2>&1 &
-    server_pids+=($!)
+    XDG_RUNTIME_DIR="$work/wayland" WAYLAND_DISPLAY=wl-test start_on_own_display \
+        "$work/xorg.out" Xwayland -rootless -noreset -nolisten tcp ||
+        fail "Xwayland did not start on a display of its own"
     eventually xdpyinfo >/dev/null 2>&1 || fail "Xwayland on $DISPLAY did not start"
 }
 
