@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ApplicationMain.h"
 
+#include "CommandLine.h"
 #include "LoadedInterface.h"
 #include "NoExtensionIconStyle.h"
 #include "Translations.h"
@@ -9,6 +10,8 @@
 #include <QLocale>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace shell {
 
@@ -24,6 +27,25 @@ void takeDefaultChildSignal() {
 } // namespace
 
 int applicationMain(int argc, char **argv) {
+    const CommandLine line =
+        readCommandLine(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"));
+    if (line.ask == CommandLine::Ask::Help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    if (line.ask == CommandLine::Ask::Version) {
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    }
+    // xgamma, a child, opens DISPLAY: it is to be the display the window is put on.
+    if (!line.display.empty())
+        setenv("DISPLAY", line.display.c_str(), 1);
+    if (line.opensX) {
+        if (const auto problem = displayProblem(line.display, std::getenv("DISPLAY"))) {
+            std::fprintf(stderr, "%s\n", problem->c_str());
+            return 1;
+        }
+    }
     takeDefaultChildSignal();
     // xgamma answers while Qt connects to the display and builds the window, rather than after.
     gammactl::PendingQuery query;

@@ -28,6 +28,7 @@ bus=""
 # unless a scenario puts a launcher in front of it.
 as_user=()
 launcher=()
+program_args=()
 language=()
 title="Display Gamma"
 
@@ -76,7 +77,8 @@ start_app() {
     start_session_bus
     "${as_user[@]}" env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
         DBUS_SESSION_BUS_ADDRESS="$bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-        "${language[@]}" "${launcher[@]}" "$program" >"$work/app.out" 2>"$work/app.err" &
+        "${language[@]}" "${launcher[@]}" "$program" "${program_args[@]}" >"$work/app.out" \
+        2>"$work/app.err" &
     app_pid=$!
     window=$(timeout 10 xdotool search --sync --name "^$title\$" | head -n 1) ||
         fail "the window did not appear"
@@ -518,6 +520,26 @@ polkit-locks)
     expect_announced Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
 Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
     [ $(($(date +%s) - started)) -le 3 ] || fail "the save waited for another user's lock"
+    ;;
+display-option)
+    # Started with -display B while DISPLAY names A: the window, the gamma it reads and every
+    # move are B's; A's gamma stays as it was.
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    first=$DISPLAY
+    sed 's/Gamma .*/Gamma 0.8 0.8 0.8/' "$here/fixture.conf" >"$work/second.conf"
+    start_xorg "$work/second.conf"
+    second=$DISPLAY
+    [ "$first" != "$second" ] || fail "both servers are on $first"
+    launcher=(env DISPLAY="$first")
+    program_args=(-display "$second")
+    start_app
+    focus_app
+    expect_status "The display's gamma is red 0.800, green 0.800, blue 0.800. Each slider applies its value at once.$root_login"
+    keys alt+r Right
+    expect_gamma "0.810 0.800 0.800"
+    [ "$(DISPLAY=$first display_gamma)" = "1.300 0.900 0.700" ] ||
+        fail "the first display's gamma changed to $(DISPLAY=$first display_gamma)"
     ;;
 outputs)
     # One output: no chooser, the window as it always was. Two: one monitor at a time.

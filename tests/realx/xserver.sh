@@ -61,10 +61,12 @@ start_on_own_display() {
 # one Xorg searches its configuration as a display manager's start would. Further arguments go
 # to Xorg as they are.
 start_xorg() {
-    local config=()
+    local config=() log="$work/xorg.log"
     [ -n "${1:-}" ] && config=(-config "$1")
+    # A second server keeps a log of its own.
+    [ "$servers_started" -eq 0 ] || log="$work/xorg-$((servers_started + 1)).log"
     start_on_own_display "$work/xorg.out" Xorg "${config[@]}" "${@:2}" -noreset -nolisten tcp \
-        -logfile "$work/xorg.log" || fail "Xorg did not start on a display of its own"
+        -logfile "$log" || fail "Xorg did not start on a display of its own"
     eventually xgamma >/dev/null 2>&1 || fail "Xorg on $DISPLAY did not answer xgamma"
 }
 

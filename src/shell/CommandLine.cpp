@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+
+namespace shell {
+
+namespace {
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows this help and ends.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version and ends.")};
+    QCommandLineOption display{
+        QStringLiteral("display"),
+        QStringLiteral("The X display to show the window on, read the gamma of and set it on, "
+                       "instead of DISPLAY's (one of Qt's own options)."),
+        QStringLiteral("display")};
+    QCommandLineOption platform{
+        QStringLiteral("platform"),
+        QStringLiteral("Qt's platform plugin; gammatune needs xcb, Qt's X11 one."),
+        QStringLiteral("platform")};
+
+    Options() {
+        // -display, as Qt and X programs write it, is the long option, not -d -i -s ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Sets the gamma correction of an X display: a slider for the combined\n"
+                           "gamma, one each for red, green and blue, applied as they move, and\n"
+                           "Save, which writes them into the X server's configuration so that\n"
+                           "the server uses them when it next starts. Qt's other options, such\n"
+                           "as -style, are passed on to Qt; see gammatune(1)."));
+        parser.addOptions({help, version, display, platform});
+    }
+};
+
+bool isX11(const QString &platform) {
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("xcb:"));
+}
+} // namespace
+
+CommandLine readCommandLine(int argc, const char *const *argv, const char *platformVariable,
+                            const char *waylandDisplay) {
+    Options options;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt's options that this parser does not know are Qt's to read: they are not errors here.
+    options.parser.parse(arguments);
+    CommandLine line;
+    if (options.parser.isSet(options.help))
+        line.ask = CommandLine::Ask::Help;
+    else if (options.parser.isSet(options.version))
+        line.ask = CommandLine::Ask::Version;
+    line.display = options.parser.value(options.display).toStdString();
+    const QString platform = options.parser.isSet(options.platform)
+                                 ? options.parser.value(options.platform)
+                                 : QString::fromLocal8Bit(platformVariable ? platformVariable : "");
+    if (!platform.isEmpty())
+        line.opensX = isX11(platform);
+    else
+        line.opensX = !waylandDisplay || !*waylandDisplay;
+    return line;
+}
+
+std::string helpText() {
+    // The usage line names the program as its application object gives it; that one needs no
+    // display.
+    int argc = 1;
+    char name[] = "gammatune";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    Options options;
+    return options.parser.helpText().toStdString();
+}
+
+std::string versionText() {
+    return "gammatune " GAMMATUNE_VERSION "\n";
+}
+
+std::optional<std::string> displayProblem(const std::string &display, const char *displayVariable) {
+    const bool named = !display.empty() || (displayVariable && *displayVariable);
+    if (!named)
+        return "gammatune: no X display to open: DISPLAY is not set and no -display was given; "
+               "gammatune needs an X display.";
+    xcb_connection_t *connection =
+        xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (!failed)
+        return std::nullopt;
+    const std::string name = display.empty() ? displayVariable : display;
+    return "gammatune: cannot open the X display \"" + name + "\"" +
+           (display.empty() ? " (from DISPLAY)" : "") + "; gammatune needs an X display.";
+}
+
+} // namespace shell

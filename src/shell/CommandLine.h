@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace shell {
+
+// What the command line asks before any window is made: the help, the version, or the window on
+// a display. Qt's own options (-platform, -style, ...) are left for Qt; -display is Qt's too, and
+// read here as well, so that everything the program does goes to the display the window is on.
+struct CommandLine {
+    enum class Ask { Window, Help, Version };
+    Ask ask = Ask::Window;
+    std::string display; // -display or --display; empty for DISPLAY's
+    // Whether Qt is to open an X display: no -platform and no QT_QPA_PLATFORM name another
+    // platform (`platformVariable`, QT_QPA_PLATFORM's value, may be null), and where neither
+    // names one, no Wayland session offers Qt its own.
+    bool opensX = true;
+};
+
+CommandLine readCommandLine(int argc, const char *const *argv, const char *platformVariable,
+                            const char *waylandDisplay);
+
+// The texts for --help and --version, in English, as standard output stays.
+std::string helpText();
+std::string versionText();
+
+// Opens a connection to the display (empty: DISPLAY's) and closes it again; where none can be
+// had, the one line that says which display could not be opened and that the program needs one.
+std::optional<std::string> displayProblem(const std::string &display, const char *displayVariable);
+
+} // namespace shell

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+// What the command line asks before a window is made, and what the program answers without a
+// display: its help, its version, and which display it could not open.
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using shell::CommandLine;
+
+struct LineCase {
+    const char *name;
+    std::vector<const char *> arguments; // after the program's name
+    const char *platformVariable;
+    const char *waylandDisplay;
+    CommandLine::Ask ask;
+    const char *display;
+    bool opensX;
+};
+
+void PrintTo(const LineCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const LineCase kLines[] = {
+    {"Nothing", {}, nullptr, nullptr, CommandLine::Ask::Window, "", true},
+    {"Help", {"--help"}, nullptr, nullptr, CommandLine::Ask::Help, "", true},
+    {"ShortHelp", {"-h"}, nullptr, nullptr, CommandLine::Ask::Help, "", true},
+    {"Version", {"--version"}, nullptr, nullptr, CommandLine::Ask::Version, "", true},
+    {"HelpAmongQtOptions",
+     {"-style", "fusion", "-h"},
+     nullptr,
+     nullptr,
+     CommandLine::Ask::Help,
+     "",
+     true},
+    {"QtsDisplay", {"-display", ":3"}, nullptr, nullptr, CommandLine::Ask::Window, ":3", true},
+    {"DisplayWithTwoDashes",
+     {"--display", "host:1.0"},
+     nullptr,
+     nullptr,
+     CommandLine::Ask::Window,
+     "host:1.0",
+     true},
+    {"DisplayAfterAnEqualsSign",
+     {"--display=:4"},
+     nullptr,
+     nullptr,
+     CommandLine::Ask::Window,
+     ":4",
+     true},
+    {"AnotherPlatform",
+     {"-platform", "offscreen"},
+     nullptr,
+     nullptr,
+     CommandLine::Ask::Window,
+     "",
+     false},
+    {"PlatformFromTheEnvironment", {}, "offscreen", nullptr, CommandLine::Ask::Window, "", false},
+    {"X11PlatformWithOptions",
+     {"-platform", "xcb:nograb"},
+     "wayland",
+     nullptr,
+     CommandLine::Ask::Window,
+     "",
+     true},
+    {"WaylandSessionWithoutAPlatform",
+     {},
+     nullptr,
+     "wayland-0",
+     CommandLine::Ask::Window,
+     "",
+     false},
+    {"WaylandSessionAskedForX11", {}, "xcb", "wayland-0", CommandLine::Ask::Window, "", true},
+};
+
+class ReadCommandLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadCommandLine, TellsWhatItAsksAndWhichDisplay) {
+    const LineCase &c = GetParam();
+    std::vector<const char *> argv{"gammatune"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const CommandLine line =
+        shell::readCommandLine(int(argv.size()), argv.data(), c.platformVariable, c.waylandDisplay);
+    EXPECT_EQ(line.ask, c.ask);
+    EXPECT_EQ(line.display, c.display);
+    EXPECT_EQ(line.opensX, c.opensX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReadCommandLine, ::testing::ValuesIn(kLines),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct ProgramRun {
+    std::string out, err;
+    int status;
+    double seconds;
+};
+
+// The program itself, without a display unless the environment given names one.
+ProgramRun runProgram(const std::string &environment, const std::string &arguments) {
+    std::string err = ::testing::TempDir() + "/gammatune-stderr-XXXXXX";
+    close(mkstemp(err.data()));
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                environment + " '" GAMMATUNE_PROGRAM "' " + arguments + " 2>'" +
+                                err + "'";
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE *pipe = popen(command.c_str(), "r");
+    std::string out;
+    char chunk[256];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+        out.append(chunk, n);
+    const int raw = pclose(pipe);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string error;
+    if (std::FILE *file = std::fopen(err.c_str(), "r")) {
+        while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file))
+            error.append(chunk, n);
+        std::fclose(file);
+    }
+    std::remove(err.c_str());
+    return {out, error, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, seconds};
+}
+
+TEST(ProgramWithoutADisplay, AnswersHelpAndVersionAtOnce) {
+    const ProgramRun help = runProgram("", "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: gammatune [options]\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--display <display>"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    EXPECT_LT(help.seconds, 0.5);
+    const ProgramRun version = runProgram("", "-v");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "gammatune " GAMMATUNE_VERSION "\n");
+    EXPECT_LT(version.seconds, 0.5);
+}
+
+TEST(ProgramWithoutADisplay, SaysWhichDisplayItCouldNotOpenInOneLine) {
+    struct Case {
+        const char *environment, *arguments, *said;
+    } const cases[] = {
+        {"", "",
+         "gammatune: no X display to open: DISPLAY is not set and no -display was given; "
+         "gammatune needs an X display.\n"},
+        {"DISPLAY=/nonexistent/x:7", "",
+         "gammatune: cannot open the X display \"/nonexistent/x:7\" (from DISPLAY); gammatune "
+         "needs an X display.\n"},
+        {"", "-display /nonexistent/x:8",
+         "gammatune: cannot open the X display \"/nonexistent/x:8\"; gammatune needs an X "
+         "display.\n"},
+    };
+    for (const Case &c : cases) {
+        const ProgramRun run = runProgram(c.environment, c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_EQ(run.out, "");
+        EXPECT_LT(run.seconds, 0.5);
+    }
+}
+
+} // namespace
