@@ -152,6 +152,26 @@
         <source>The monitor the sliders show and set, or all of them at once</source>
         <translation>Der Monitor, den die Regler zeigen und einstellen, oder alle zugleich</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Take back the last change of the gamma, a whole drag at once, back to the gamma at start</source>
+        <translation>Die letzte Änderung des Gammas zurücknehmen, ein ganzes Ziehen auf einmal, bis zum Gamma beim Start</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Make the last change taken back again</source>
+        <translation>Die zuletzt zurückgenommene Änderung wieder vornehmen</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>Bearbei&amp;ten</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -602,6 +622,22 @@
     <message>
         <source>%1 get it with their own gammas on top.</source>
         <translation>%1 erhalten es mit ihren eigenen Gammas dazu.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 applied again.</source>
+        <translation>Rückgängig gemacht: %1 wieder angewendet.</translation>
+    </message>
+    <message>
+        <source>Redone: %1 applied again.</source>
+        <translation>Wiederholt: %1 wieder angewendet.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 applied to %2 again.</source>
+        <translation>Rückgängig gemacht: %1 wieder auf %2 angewendet.</translation>
+    </message>
+    <message>
+        <source>Redone: %1 applied to %2 again.</source>
+        <translation>Wiederholt: %1 wieder auf %2 angewendet.</translation>
     </message>
 </context>
 </TS>

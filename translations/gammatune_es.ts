@@ -152,6 +152,26 @@
         <source>The monitor the sliders show and set, or all of them at once</source>
         <translation>El monitor que los controles muestran y ajustan, o todos a la vez</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Take back the last change of the gamma, a whole drag at once, back to the gamma at start</source>
+        <translation>Deshacer el último cambio de la gamma, un arrastre entero de una vez, hasta la gamma del inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Make the last change taken back again</source>
+        <translation>Volver a hacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>&amp;Editar</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -602,6 +622,22 @@
     <message>
         <source>%1 get it with their own gammas on top.</source>
         <translation>%1 la reciben, con sus propias gammas además.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 applied again.</source>
+        <translation>Deshecho: %1 aplicada de nuevo.</translation>
+    </message>
+    <message>
+        <source>Redone: %1 applied again.</source>
+        <translation>Rehecho: %1 aplicada de nuevo.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 applied to %2 again.</source>
+        <translation>Deshecho: %1 aplicada de nuevo a %2.</translation>
+    </message>
+    <message>
+        <source>Redone: %1 applied to %2 again.</source>
+        <translation>Rehecho: %1 aplicada de nuevo a %2.</translation>
     </message>
 </context>
 </TS>

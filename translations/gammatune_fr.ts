@@ -152,6 +152,26 @@
         <source>The monitor the sliders show and set, or all of them at once</source>
         <translation>Le moniteur que les curseurs montrent et règlent, ou tous à la fois</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Take back the last change of the gamma, a whole drag at once, back to the gamma at start</source>
+        <translation>Annuler le dernier changement du gamma, un glissement entier d’un coup, jusqu’au gamma du démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Make the last change taken back again</source>
+        <translation>Refaire le dernier changement annulé</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>Éd&amp;ition</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -602,6 +622,22 @@
     <message>
         <source>%1 get it with their own gammas on top.</source>
         <translation>%1 le reçoivent, avec leur propre gamma en plus.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 applied again.</source>
+        <translation>Annulé&#xa0;: %1 de nouveau appliqué.</translation>
+    </message>
+    <message>
+        <source>Redone: %1 applied again.</source>
+        <translation>Rétabli&#xa0;: %1 de nouveau appliqué.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 applied to %2 again.</source>
+        <translation>Annulé&#xa0;: %1 de nouveau appliqué à %2.</translation>
+    </message>
+    <message>
+        <source>Redone: %1 applied to %2 again.</source>
+        <translation>Rétabli&#xa0;: %1 de nouveau appliqué à %2.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,8 @@ void AppController::awakeFromNib() {
     configProblem_ = facts.configProblem;
     configError_ = facts.configError;
     allDisplays_ = facts.query.gamma;
+    histories_.insert_or_assign(std::string(), GammaHistory(allDisplays_));
+    updateHistoryActions();
     showOnSliders(allDisplays_);
     // Save stays off where the gamma shown is not the display's: saving it would replace a
     // stored gamma with the neutral one.
@@ -83,6 +85,8 @@ void AppController::updateKeepButtons() {
 
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     const float value = readSlider(slider);
+    history().record(channels(), slider && slider->isSliderDown());
+    updateHistoryActions();
     if (chosen_) {
         applyToOutput(target, value);
         return;
@@ -226,4 +230,68 @@ void AppController::updateLoginButtons() {
                              ? config::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
                              : config::loginEntryState(user_) == config::LoginEntryState::Present;
     toolkit::enableButton(noLoginButton, applies);
+}
+
+GammaHistory &AppController::history() {
+    return histories_.try_emplace(chosenName(), channels()).first->second;
+}
+
+void AppController::updateHistoryActions() {
+    const GammaHistory &now = history();
+    toolkit::enableAction(undoAction, now.canUndo());
+    toolkit::enableAction(redoAction, now.canRedo());
+}
+
+void AppController::dragEnded() {
+    history().closeStep();
+}
+
+void AppController::undo(QObject *) {
+    if (const std::optional<gammactl::GammaTriple> to = history().undo())
+        applyStep(*to, true);
+}
+
+void AppController::redo(QObject *) {
+    if (const std::optional<gammactl::GammaTriple> to = history().redo())
+        applyStep(*to, false);
+}
+
+// An undone or redone step is applied as a move: through xgamma for all displays, to the chosen
+// output alone through RandR.
+void AppController::applyStep(gammactl::GammaTriple to, bool undone) {
+    const gammactl::GammaTriple from = channels();
+    showOnSliders(to);
+    updateHistoryActions();
+    if (chosen_) {
+        sendToOutput();
+        toolkit::showStatus(status, StatusText::afterOutputStep(to, chosen_->name, undone));
+        return;
+    }
+    const gammactl::AppliedGamma applied = applyToAllDisplays(from, to);
+    allDisplays_ = to;
+    QString said = StatusText::afterStep(applied, to, undone, onXWayland_);
+    if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
+        said += QLatin1Char(' ') + StatusText::ownGammaUnderMove(ownGamma_);
+    toolkit::showStatus(status, said);
+}
+
+// One xgamma command where the three channels are to be one gamma, else one for each channel
+// that changes; the first that fails is the answer.
+gammactl::AppliedGamma AppController::applyToAllDisplays(gammactl::GammaTriple from,
+                                                         gammactl::GammaTriple to) {
+    if (to.red == to.green && to.green == to.blue)
+        return gammactl::applyGamma(GammaTarget::Combined, to.red);
+    gammactl::AppliedGamma last;
+    const std::pair<GammaTarget, std::pair<float, float>> channels[] = {
+        {GammaTarget::Red, {from.red, to.red}},
+        {GammaTarget::Green, {from.green, to.green}},
+        {GammaTarget::Blue, {from.blue, to.blue}}};
+    for (const auto &[target, values] : channels) {
+        if (values.first == values.second)
+            continue;
+        last = gammactl::applyGamma(target, values.second);
+        if (!last.status.succeeded())
+            break;
+    }
+    return last;
 }

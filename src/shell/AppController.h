@@ -11,16 +11,19 @@
 #include "output_gamma/Outputs.h"
 #include "save_client/PrivilegedSave.h"
 
+#include "GammaHistory.h"
+
 #include <QObject>
 
 #include <functional>
-
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class GammaSlider;
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QLabel;
 class QProcess;
@@ -50,6 +53,8 @@ public:
     QLabel *status = nullptr;
     QAbstractButton *loginButton = nullptr;
     QAbstractButton *noLoginButton = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     QComboBox *display = nullptr;  // the display chooser
     QWidget *displayRow = nullptr; // the chooser with its label, shown while two outputs are on
     // Makes the display chooser and points the two outlets above at it, the first time two
@@ -90,13 +95,24 @@ public slots:
     void chooseDisplay(QObject *sender);
     // The outputs that are on changed: a monitor was plugged in or out, turned on or off.
     void outputsChanged();
+    // Undo and Redo: back to the gamma before the last change of what the sliders set (all
+    // displays, or the output chosen), or on to the one undone, applied as a move is.
+    void undo(QObject *sender);
+    void redo(QObject *sender);
+    // A drag of a slider ended: its moves were one change.
+    void dragEnded();
 
     // Whether a save through pkexec is still waiting for its end.
     bool savePending() const { return pendingSave_ != nullptr; }
 
 private:
     void applyFromSlider(GammaSlider *slider, gammactl::GammaTarget target);
+    GammaHistory &history();
+    void updateHistoryActions();
+    void applyStep(gammactl::GammaTriple to, bool undone);
+    gammactl::AppliedGamma applyToAllDisplays(gammactl::GammaTriple from, gammactl::GammaTriple to);
     void applyToOutput(gammactl::GammaTarget target, float value);
+    void sendToOutput();
     void outputSetsAnswered();
     gammactl::GammaTriple channels() const;
     void showOnSliders(gammactl::GammaTriple values);
@@ -137,6 +153,8 @@ private:
     // The outputs whose ramp is a gamma of their own, on top of what all displays get: looked at
     // when all displays are chosen, at start and again.
     std::vector<std::string> ownGamma_;
+    // Undo's steps for all displays (under "") and for each output chosen, by its name.
+    std::map<std::string, GammaHistory> histories_;
     gammactl::RampMaker ramps_;
     bool awaitingServer_ = false; // moves were sent to an output and not answered yet
     // How often the event loop looks again for the server's answer to them, in ms.

@@ -19,10 +19,14 @@ using gammactl::GammaTarget;
 // in the log would: the moved channel's new value and the others' as they show. The move does
 // not wait for the server's answer; the event loop looks for it once the move has returned.
 void AppController::applyToOutput(GammaTarget target, float value) {
+    sendToOutput();
+    toolkit::showStatus(status, StatusText::afterOutputMove(target, value, chosen_->name));
+}
+
+void AppController::sendToOutput() {
     gammactl::applyOutputGamma(*outputs_, *chosen_, channels(), ramps_);
     chosenPlain_ = true;
     updateKeepButtons();
-    toolkit::showStatus(status, StatusText::afterOutputMove(target, value, chosen_->name));
     if (!awaitingServer_) {
         awaitingServer_ = true;
         QTimer::singleShot(0, this, &AppController::outputSetsAnswered);
@@ -99,6 +103,13 @@ void AppController::chooseOutput(const gammactl::OutputInfo &output) {
     facts.configError = configError_;
     chosenPlain_ = facts.readable && facts.reading.plain;
     showOnSliders(facts.reading.gamma);
+    // Undo goes back as far as the gamma this output had when it was first chosen, unless
+    // another program has changed it since.
+    const auto kept = histories_.find(output.name);
+    if (kept != histories_.end() &&
+        StatusText::channels(kept->second.current()) != StatusText::channels(channels()))
+        histories_.erase(kept);
+    updateHistoryActions();
     toolkit::enableButton(button, saveAllowed());
     updateLoginButtons();
     // The calibration view helps only on the monitor being tuned.
@@ -110,6 +121,7 @@ void AppController::chooseOutput(const gammactl::OutputInfo &output) {
 void AppController::backToAllDisplays() {
     chosen_.reset();
     showOnSliders(allDisplays_);
+    updateHistoryActions();
     toolkit::enableButton(button, saveAllowed());
     updateLoginButtons();
 }

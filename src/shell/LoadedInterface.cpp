@@ -3,6 +3,7 @@
 
 #include "Toolkit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -44,6 +45,8 @@ void LoadedInterface::connectOutlets() {
     controller.status = ui.status;
     controller.loginButton = ui.loginButton;
     controller.noLoginButton = ui.noLoginButton;
+    controller.undoAction = ui.undoAction;
+    controller.redoAction = ui.redoAction;
     controller.makeDisplayChooser = [this] { makeDisplayChooser(); };
 }
 
@@ -61,6 +64,16 @@ void LoadedInterface::connectActions() {
         QObject::connect(button, &QPushButton::clicked, target,
                          [target, button, action] { (target->*action)(button); });
     };
+    // Each move of a drag is applied as it comes; Undo takes the whole drag back at once.
+    for (GammaSlider *slider : {ui.gamma, ui.rgamma, ui.ggamma, ui.bgamma})
+        QObject::connect(slider, &QAbstractSlider::sliderReleased, target,
+                         [target] { target->dragEnded(); });
+    ui.undoAction->setShortcuts(QKeySequence::Undo);
+    ui.redoAction->setShortcuts(QKeySequence::Redo);
+    QObject::connect(ui.undoAction, &QAction::triggered, target,
+                     [target, action = ui.undoAction] { target->undo(action); });
+    QObject::connect(ui.redoAction, &QAction::triggered, target,
+                     [target, action = ui.redoAction] { target->redo(action); });
     press(ui.button, &AppController::save);
     press(ui.loginButton, &AppController::applyAtLogin);
     press(ui.noLoginButton, &AppController::dontApplyAtLogin);

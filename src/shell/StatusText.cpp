@@ -219,6 +219,17 @@ QString StatusText::afterSetCommand(const gammactl::AppliedGamma &applied,
     return tr("Gamma %1 applied to red, green and blue.").arg(shown);
 }
 
+QString StatusText::afterStep(const gammactl::AppliedGamma &applied, gammactl::GammaTriple values,
+                              bool undone, bool onXWayland) {
+    if (!applied.command.empty() && !applied.status.succeeded())
+        return commandFailed(applied);
+    if (onXWayland)
+        return tr("xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
+                  "changed.");
+    return undone ? tr("Undone: %1 applied again.").arg(channels(values))
+                  : tr("Redone: %1 applied again.").arg(channels(values));
+}
+
 QString StatusText::stepClause(config::SaveStep step, int error, const std::string &path,
                                const std::string &other) {
     using config::SaveStep;

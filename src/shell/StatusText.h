@@ -86,6 +86,11 @@ public:
     static QString ownGammaUnderMove(const std::vector<std::string> &outputs);
     static QString afterOutputMove(gammactl::GammaTarget target, float value,
                                    const std::string &output);
+    // Undo or Redo applied `values` again: to all displays through xgamma, or to one output.
+    static QString afterStep(const gammactl::AppliedGamma &applied, gammactl::GammaTriple values,
+                             bool undone, bool onXWayland);
+    static QString afterOutputStep(gammactl::GammaTriple values, const std::string &output,
+                                   bool undone);
     // The X server refused a ramp sent to the output.
     static QString outputRefused(const std::string &output, const std::string &error);
     // The chosen output went off, or it is the only one left.

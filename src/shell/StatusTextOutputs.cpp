@@ -124,6 +124,12 @@ QString StatusText::afterOutputMove(gammactl::GammaTarget target, float value,
     return tr("Gamma %1 applied to red, green and blue of %2.").arg(shown, output);
 }
 
+QString StatusText::afterOutputStep(gammactl::GammaTriple values, const std::string &output,
+                                    bool undone) {
+    return undone ? tr("Undone: %1 applied to %2 again.").arg(channels(values), text(output))
+                  : tr("Redone: %1 applied to %2 again.").arg(channels(values), text(output));
+}
+
 QString StatusText::outputRefused(const std::string &output, const std::string &error) {
     return tr("The gamma of %1 could not be set: %2.").arg(text(output), text(error));
 }

@@ -4,6 +4,7 @@
 #include "GammaSlider.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +30,11 @@ void setSlider(GammaSlider *slider, float value) {
 void enableButton(QAbstractButton *button, bool enabled) {
     if (button)
         button->setEnabled(enabled);
+}
+
+void enableAction(QAction *action, bool enabled) {
+    if (action)
+        action->setEnabled(enabled);
 }
 
 namespace {

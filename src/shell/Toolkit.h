@@ -12,6 +12,7 @@ class QRect;
 
 class GammaSlider;
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -21,6 +22,7 @@ namespace toolkit {
 float readSlider(const GammaSlider *slider);
 void setSlider(GammaSlider *slider, float value);
 void enableButton(QAbstractButton *button, bool enabled = true);
+void enableAction(QAction *action, bool enabled);
 void centreWindow(QWidget *window);
 // Centres the window on the screen of that name (Qt names the screens of X by their RandR
 // outputs), or else in the area given.

@@ -3,6 +3,7 @@
 # Reads and drives the running gammatune window the way a screen reader does, over AT-SPI.
 #   atspi.py status                  the status line's text
 #   atspi.py enabled NAME            "yes" or "no": whether the push button NAME can be pressed
+#   atspi.py menu-enabled NAME       the same for the menu item NAME
 #   atspi.py value NAME              the current value of the slider NAME
 #   atspi.py text NAME               the text the field NAME shows
 #   atspi.py chooser                 the display chooser as a screen reader tells it: the label
@@ -92,6 +93,9 @@ def main():
     elif command == "enabled":
         button = control(app, "push button", sys.argv[2])
         print("yes" if button.getState().contains(pyatspi.STATE_ENABLED) else "no")
+    elif command == "menu-enabled":
+        item = control(app, "menu item", sys.argv[2])
+        print("yes" if item.getState().contains(pyatspi.STATE_ENABLED) else "no")
     elif command == "value":
         print(control(app, "slider", sys.argv[2]).queryValue().currentValue)
     elif command == "text":

@@ -226,6 +226,15 @@ live)
     [ "$logged" = "$expected" ] || fail "the log holds:
 $logged"
     expect_status "Gamma 5.000 applied to red, green and blue."
+    # Undo takes each change back, down to the gamma at start, as a screen reader hears it.
+    keys ctrl+z
+    expect_gamma "1.330 0.900 0.700"
+    keys ctrl+z ctrl+z ctrl+z
+    expect_gamma "1.300 0.900 0.700"
+    expect_status "Undone: red 1.300, green 0.900, blue 0.700 applied again."
+    [ "$(atspi menu-enabled Undo)" = no ] || fail "Undo is on at the gamma at start"
+    keys ctrl+shift+z
+    expect_gamma "1.310 0.900 0.700"
     ;;
 typed)
     cp "$here/fixture.conf" "$config"
