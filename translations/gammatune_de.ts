@@ -639,5 +639,13 @@
         <source>Redone: %1 applied to %2 again.</source>
         <translation>Wiederholt: %1 wieder auf %2 angewendet.</translation>
     </message>
+    <message>
+        <source>%1 is on again; the sliders still set all displays, %2. Choose %1 under Display to set it alone.</source>
+        <translation>%1 ist wieder an; die Regler stellen weiter alle Bildschirme ein, %2. Wählen Sie %1 unter Bildschirm, um ihn allein einzustellen.</translation>
+    </message>
+    <message>
+        <source>Several displays are on again; the sliders still set all displays, %1. Choose one under Display to set it alone.</source>
+        <translation>Wieder sind mehrere Bildschirme an; die Regler stellen weiter alle Bildschirme ein, %1. Wählen Sie einen unter Bildschirm, um ihn allein einzustellen.</translation>
+    </message>
 </context>
 </TS>

@@ -639,5 +639,13 @@
         <source>Redone: %1 applied to %2 again.</source>
         <translation>Rehecho: %1 aplicada de nuevo a %2.</translation>
     </message>
+    <message>
+        <source>%1 is on again; the sliders still set all displays, %2. Choose %1 under Display to set it alone.</source>
+        <translation>%1 vuelve a estar encendida; los controles siguen ajustando todas las pantallas, %2. Elija %1 en Pantalla para ajustarla sola.</translation>
+    </message>
+    <message>
+        <source>Several displays are on again; the sliders still set all displays, %1. Choose one under Display to set it alone.</source>
+        <translation>Vuelve a haber varias pantallas encendidas; los controles siguen ajustando todas las pantallas, %1. Elija una en Pantalla para ajustarla sola.</translation>
+    </message>
 </context>
 </TS>

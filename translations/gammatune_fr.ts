@@ -639,5 +639,13 @@
         <source>Redone: %1 applied to %2 again.</source>
         <translation>Rétabli&#xa0;: %1 de nouveau appliqué à %2.</translation>
     </message>
+    <message>
+        <source>%1 is on again; the sliders still set all displays, %2. Choose %1 under Display to set it alone.</source>
+        <translation>%1 est de nouveau allumé&#xa0;; les curseurs règlent toujours tous les écrans, %2. Choisissez %1 sous Écran pour le régler seul.</translation>
+    </message>
+    <message>
+        <source>Several displays are on again; the sliders still set all displays, %1. Choose one under Display to set it alone.</source>
+        <translation>Plusieurs écrans sont de nouveau allumés&#xa0;; les curseurs règlent toujours tous les écrans, %1. Choisissez-en un sous Écran pour le régler seul.</translation>
+    </message>
 </context>
 </TS>

@@ -129,6 +129,7 @@ private:
     void offer(const std::vector<gammactl::OutputInfo> &outputs);
     void chooseOutput(const gammactl::OutputInfo &output);
     void backToAllDisplays();
+    void followAwaitedOutput(const std::vector<gammactl::OutputInfo> &on);
 
     config::ConfigPaths paths_;
     config::UserContext user_;
@@ -155,6 +156,9 @@ private:
     std::vector<std::string> ownGamma_;
     // Undo's steps for all displays (under "") and for each output chosen, by its name.
     std::map<std::string, GammaHistory> histories_;
+    // The output the status line last said went off (empty: that one display was left), until
+    // it or a second display is on again.
+    std::optional<std::string> awaitedOutput_;
     gammactl::RampMaker ramps_;
     bool awaitingServer_ = false; // moves were sent to an output and not answered yet
     // How often the event loop looks again for the server's answer to them, in ms.

@@ -158,12 +158,32 @@ void AppController::outputsChanged() {
             toolkit::showStatus(status, still == on.end()
                                             ? StatusText::outputGone(gone, allDisplays_)
                                             : StatusText::onlyOneOutput(allDisplays_));
+            awaitedOutput_ = still == on.end() ? gone : std::string();
             return;
         }
         // Its CRTC or place may have changed.
         chosen_ = *still;
     }
-    if (!chosen_)
+    if (!chosen_) {
+        followAwaitedOutput(on);
         ownGamma_ = outputsWithOwnGamma();
+    }
     offer(on);
+}
+
+// The status line said that the output went, or that one display was left: it follows the output
+// that comes back.
+void AppController::followAwaitedOutput(const std::vector<gammactl::OutputInfo> &on) {
+    if (!awaitedOutput_)
+        return;
+    const auto back = std::find_if(on.begin(), on.end(), [this](const auto &output) {
+        return !awaitedOutput_->empty() && output.name == *awaitedOutput_;
+    });
+    if (back != on.end())
+        toolkit::showStatus(status, StatusText::outputBack(back->name, allDisplays_));
+    else if (awaitedOutput_->empty() && on.size() >= 2)
+        toolkit::showStatus(status, StatusText::displaysBack(allDisplays_));
+    else
+        return;
+    awaitedOutput_.reset();
 }

@@ -31,6 +31,7 @@ LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext 
     connectActions();
     connectReset();
     connectOutputChanges();
+    fixStatusHeight();
     window.adjustSize();
     controller.awakeFromNib();
 }
@@ -102,6 +103,14 @@ void LoadedInterface::makeDisplayChooser() {
                      [target, chooser] { target->chooseDisplay(chooser); });
     controller.display = chooser;
     controller.displayRow = row;
+}
+
+// The status area holds four lines and scrolls past them, so that a long text never takes height
+// from the calibration view, which is what the user judges the gamma by.
+void LoadedInterface::fixStatusHeight() {
+    constexpr int kLines = 4;
+    const int text = ui.status->fontMetrics().lineSpacing() * kLines + 2 * ui.status->margin();
+    ui.statusArea->setFixedHeight(text + 2 * ui.statusArea->frameWidth());
 }
 
 // Qt's screens follow RandR's outputs; each change of them is a change of the outputs on.

@@ -32,5 +32,6 @@ private:
     void connectFields();
     void connectReset();
     void connectOutputChanges();
+    void fixStatusHeight();
     void makeDisplayChooser();
 };

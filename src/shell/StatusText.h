@@ -96,6 +96,9 @@ public:
     // The chosen output went off, or it is the only one left.
     static QString outputGone(const std::string &output, gammactl::GammaTriple values);
     static QString onlyOneOutput(gammactl::GammaTriple values);
+    // The output that went is on again, or a second display is.
+    static QString outputBack(const std::string &output, gammactl::GammaTriple values);
+    static QString displaysBack(gammactl::GammaTriple values);
 
     // "red 1.300, green 0.900, blue 0.700", the numbers as the user's locale writes them.
     static QString channels(gammactl::GammaTriple channels);

@@ -144,6 +144,18 @@ QString StatusText::onlyOneOutput(gammactl::GammaTriple values) {
         .arg(channels(values));
 }
 
+QString StatusText::outputBack(const std::string &output, gammactl::GammaTriple values) {
+    return tr("%1 is on again; the sliders still set all displays, %2. Choose %1 under Display "
+              "to set it alone.")
+        .arg(text(output), channels(values));
+}
+
+QString StatusText::displaysBack(gammactl::GammaTriple values) {
+    return tr("Several displays are on again; the sliders still set all displays, %1. Choose one "
+              "under Display to set it alone.")
+        .arg(channels(values));
+}
+
 QString StatusText::forOutput(const config::SaveOutcome &outcome) {
     const QString output = text(outcome.output);
     const QString when = tr("The X server gives it to %1 when that output is on at the server's "

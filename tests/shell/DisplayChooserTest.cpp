@@ -269,6 +269,11 @@ TEST_F(DisplayChooser, AnOutputThatGoesOffReturnsTheChoiceToAllDisplays) {
                        "1.200, green 1.200, blue 1.200.");
     QTest::keyClick(ui().rgamma, Qt::Key_Right);
     EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.210"}));
+    // Plugged in again: the status line follows.
+    display->add("HDMI-1", plainRamp(1, 1, 1));
+    loaded->controller.outputsChanged();
+    EXPECT_EQ(shown(), "HDMI-1 is on again; the sliders still set all displays, red 1.210, green "
+                       "1.200, blue 1.200. Choose HDMI-1 under Display to set it alone.");
 }
 
 TEST_F(DisplayChooser, KeepsTheChoiceWhileItsOutputStaysAndHidesWithOneLeft) {
@@ -286,6 +291,9 @@ TEST_F(DisplayChooser, KeepsTheChoiceWhileItsOutputStaysAndHidesWithOneLeft) {
     display->add("HDMI-1", plainRamp(1, 1, 1));
     loaded->controller.outputsChanged();
     EXPECT_TRUE(row()->isVisible()) << "a monitor plugged in again";
+    EXPECT_EQ(shown(), "Several displays are on again; the sliders still set all displays, red "
+                       "1.200, green 1.200, blue 1.200. Choose one under Display to set it "
+                       "alone.");
 }
 
 TEST_F(DisplayChooser, AMoveTheServerRefusesIsTold) {

@@ -514,6 +514,15 @@ const Outcome kOutcomes[] = {
      [] { return StatusText::afterOutputMove(gammactl::GammaTarget::Green, 1.31f, "DUMMY1"); },
      true},
     {"OutputGone", [] { return StatusText::outputGone("DUMMY1", kValues); }, true},
+    {"OutputBack", [] { return StatusText::outputBack("DUMMY1", kValues); }, true},
+    {"DisplaysBack", [] { return StatusText::displaysBack(kValues); }, true},
+    {"Undone",
+     [] {
+         return StatusText::afterStep({"xgamma -gamma 1.310", {}}, kValues, true, false);
+     },
+     true},
+    {"RedoneOnAnOutput", [] { return StatusText::afterOutputStep(kValues, "DUMMY1", false); },
+     true},
     {"SavedForANewSection",
      [] {
          config::SaveOutcome saved;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "LoadedInterface.h"
+#include "StatusText.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
@@ -7,7 +8,9 @@
 #include "support/TestUser.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -243,3 +246,33 @@ TEST_F(Window, ResetButtonAppliesTheNeutralGamma) {
 }
 
 } // namespace
+
+// The status area keeps its height: the longest text scrolls inside it, in every language,
+// and the calibration view keeps its full height.
+TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
+    OutputFacts facts;
+    facts.name = "HDMI-1";
+    facts.readable = true;
+    facts.reading = {{8.0f, 0.07f, 1.3f}, true};
+    facts.beyondSliders = true;
+    facts.allDisplays = gammactl::GammaTriple{1.2f, 1.2f, 1.2f};
+    facts.configProblem = config::OpenedFile::Problem::HardLinked;
+    for (const char *language : {"", "de", "fr", "es"}) {
+        QTranslator translator;
+        if (*language) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        load();
+        const int calibration = ui().calibration->height(), window = loaded->window.height();
+        ui().status->setText(StatusText::atOutputChoice(facts, paths) + QLatin1Char(' ') +
+                             StatusText::atOutputChoice(facts, paths));
+        QApplication::processEvents();
+        EXPECT_EQ(ui().calibration->height(), calibration) << language;
+        EXPECT_EQ(loaded->window.height(), window) << language;
+        EXPECT_GT(ui().status->height(), ui().statusArea->viewport()->height())
+            << language << ": the text should scroll, not be cut";
+        if (*language)
+            QCoreApplication::removeTranslator(&translator);
+    }
+}
