@@ -98,10 +98,35 @@ void showRow(QWidget *row, bool shown, QWidget *window) {
 }
 
 void showStatus(QLabel *line, const QString &text) {
-    // A label without an accessible name of its own is named by its text, and QLabel tells
-    // assistive technology when that name changes.
-    if (line)
-        line->setText(text);
+    if (!line)
+        return;
+    // The name is what screen readers read, without the joiners, and setting it tells them of
+    // the change.
+    line->setAccessibleName(text);
+    line->setText(keepPathsWhole(text));
+}
+
+QString keepPathsWhole(const QString &text) {
+    constexpr QChar kWordJoiner(0x2060);
+    QString kept;
+    kept.reserve(text.size() + text.size() / 8);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QStringView word = QStringView(text).mid(start, end - start);
+        const bool path = word.contains(QLatin1Char('/'));
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            kept += word[i];
+            if (path && i + 1 < word.size() &&
+                (word[i] == QLatin1Char('/') || word[i] == QLatin1Char('-')))
+                kept += kWordJoiner;
+        }
+        while (end < text.size() && text[end].isSpace())
+            kept += text[end++];
+        start = end;
+    }
+    return kept;
 }
 
 bool onXWayland() {

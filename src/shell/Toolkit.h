@@ -34,8 +34,12 @@ void setChoices(QComboBox *chooser, const QStringList &choices, int current);
 int chosenIndex(const QComboBox *chooser);
 // Shows or hides a row of the window; a row that appears makes the window as large as it needs.
 void showRow(QWidget *row, bool shown, QWidget *window);
-// Shows the text on the status line; assistive technology hears of the change.
+// Shows the text on the status line, a path never broken across two lines; assistive technology
+// hears of the change, and hears the text as it is.
 void showStatus(QLabel *line, const QString &text);
+// The text with a word joiner after each "/" and "-" of a path (a word with a "/" in it), where
+// the line breaking of Unicode would otherwise let a line end.
+QString keepPathsWhole(const QString &text);
 
 // Whether the program's display is an XWayland server, where a Wayland compositor owns the
 // gamma. XWayland names its outputs XWAYLAND0, XWAYLAND1, ..., which Qt already knows from

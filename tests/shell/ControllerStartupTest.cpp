@@ -126,9 +126,9 @@ TEST_F(Startup, QueryThatNeverReturnsIsStoppedInTime) {
     EXPECT_LT(took, gammactl::kCommandPatience + std::chrono::seconds(2));
     EXPECT_EQ(controls.red.gammaValue(), 1.0f);
     EXPECT_FALSE(controls.button.isEnabled());
-    EXPECT_NE(controls.status.text().toStdString().find("did not answer within 3 s"),
+    EXPECT_NE(controls.status.accessibleName().toStdString().find("did not answer within 3 s"),
               std::string::npos)
-        << controls.status.text().toStdString();
+        << controls.status.accessibleName().toStdString();
 }
 
 std::string outletName(const ::testing::TestParamInfo<Outlet> &info) {
@@ -153,7 +153,7 @@ TEST_P(StartupWithoutOutlet, OtherStepsStillRun) {
     expectShown(Outlet::Blue, controls.blue, 0.7f);
     EXPECT_EQ(controls.button.isEnabled(), missing != Outlet::Button);
     EXPECT_EQ(controls.windowCentred(), missing != Outlet::Window);
-    EXPECT_EQ(controls.status.text().isEmpty(), missing == Outlet::Status);
+    EXPECT_EQ(controls.status.accessibleName().isEmpty(), missing == Outlet::Status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StartupWithoutOutlet,

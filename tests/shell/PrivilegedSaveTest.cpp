@@ -64,7 +64,7 @@ protected:
             paths, testUser(dir, root), std::nullopt,
             config::PrivilegedSaver{pkexec.path(), pkexec.helper()}, std::move(outputs));
     }
-    std::string shown() const { return loaded->ui.status->text().toStdString(); }
+    std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
     // Presses Save and waits for the save through pkexec to end; returns what was printed.
     std::string saveAndWait() {
         ::testing::internal::CaptureStdout();

@@ -64,7 +64,7 @@ TEST_P(StatusAtStart, TellsWhatStartUpFound) {
     }
     StandInXgamma xgamma(c.reply, c.queryStatus);
     LoadedInterface loaded(paths, user);
-    EXPECT_EQ(loaded.ui.status->text().toStdString(), c.text(paths, user));
+    EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(), c.text(paths, user));
     EXPECT_EQ(loaded.ui.button->isEnabled(), c.saveEnabled);
     EXPECT_EQ(loaded.ui.noLoginButton->isEnabled(), c.loginEntry);
     EXPECT_EQ(accessibleNameOf(loaded.ui.status), c.text(paths, user));
@@ -136,7 +136,7 @@ TEST(StatusAtStartWithSpecialFiles, FifosAreRefusedWithoutWaiting) {
     LoadedInterface loaded(paths, user);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     alarm(0);
-    EXPECT_EQ(loaded.ui.status->text().toStdString(),
+    EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(),
               "The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies "
               "its value at once. Save is off: " +
                   paths.config + " is not a regular file. " + user.loginEntry +
@@ -153,7 +153,7 @@ protected:
                                                  setStatus);
         loaded = std::make_unique<LoadedInterface>(paths, testUser(dir));
     }
-    std::string shown() const { return loaded->ui.status->text().toStdString(); }
+    std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
 
     TempDir dir;
     config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));

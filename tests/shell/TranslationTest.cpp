@@ -73,13 +73,19 @@ std::vector<std::pair<QString, QString>> windowTexts(LoadedInterface &loaded) {
             texts.emplace_back(context, button->text());
         if (!widget->toolTip().isEmpty())
             texts.emplace_back(context, widget->toolTip());
-        if (!widget->accessibleName().isEmpty())
+        // The status line's name is its text, which the status texts' own test looks at.
+        if (widget != loaded.ui.status && !widget->accessibleName().isEmpty())
             texts.emplace_back(context, widget->accessibleName());
         if (!widget->accessibleDescription().isEmpty())
             texts.emplace_back(context, widget->accessibleDescription());
     }
     texts.emplace_back(window, loaded.ui.fileMenu->title());
     texts.emplace_back(window, loaded.ui.quitAction->text());
+    texts.emplace_back(window, loaded.ui.editMenu->title());
+    for (const QAction *action : {loaded.ui.undoAction, loaded.ui.redoAction}) {
+        texts.emplace_back(window, action->text());
+        texts.emplace_back(window, action->toolTip());
+    }
     return texts;
 }
 
@@ -134,7 +140,7 @@ TEST_P(InLanguage, EveryTextOfTheWindowIsItsTranslation) {
 // Each Alt key belongs to one control, in every language.
 TEST_P(InLanguage, EachAltKeyServesOneControl) {
     const auto loaded = translated();
-    std::vector<QString> texts{loaded->ui.fileMenu->title()};
+    std::vector<QString> texts{loaded->ui.fileMenu->title(), loaded->ui.editMenu->title()};
     for (QLabel *label : loaded->window.findChildren<QLabel *>())
         if (label->buddy())
             texts.push_back(label->text());
@@ -147,7 +153,8 @@ TEST_P(InLanguage, EachAltKeyServesOneControl) {
         EXPECT_TRUE(keys.insert(text.at(mark + 1).toLower()).second)
             << "Alt+" << QString(text.at(mark + 1)).toStdString() << " is taken twice";
     }
-    EXPECT_EQ(keys.size(), 10u) << "File, the display chooser, four sliders and four buttons";
+    EXPECT_EQ(keys.size(), 11u)
+        << "File, Edit, the display chooser, four sliders and four buttons";
 }
 
 // The window fits a 1024×768 screen, and no label, button or menu is narrower than its text.

@@ -68,7 +68,7 @@ protected:
     std::vector<float> channels() {
         return {ui().rgamma->gammaValue(), ui().ggamma->gammaValue(), ui().bgamma->gammaValue()};
     }
-    std::string shown() { return ui().status->text().toStdString(); }
+    std::string shown() { return ui().status->accessibleName().toStdString(); }
     void undo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
     void redo() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,

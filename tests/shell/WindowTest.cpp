@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "LoadedInterface.h"
 #include "StatusText.h"
+#include "Toolkit.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -275,4 +277,41 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
         if (*language)
             QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// A path in the status line ends no line halfway; a screen reader hears the text as it is.
+TEST_F(Window, StatusLineBreaksNoPathAndIsReadAsItIs) {
+    const QString text = QStringLiteral(
+        "Saved to /etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. "
+        "A well-known and/or odd text, then /usr/share/X11/xorg.conf.d/10-quirks.conf.");
+    toolkit::showStatus(ui().status, text);
+    EXPECT_EQ(ui().status->accessibleName(), text);
+    const QString shown = ui().status->text();
+    QString visible = shown;
+    visible.remove(QChar(0x2060));
+    EXPECT_EQ(visible, text);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+    std::vector<qsizetype> breaks;
+    for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary())
+        breaks.push_back(at);
+    for (const char *path : {"/etc/X11/XF86Config-4;", "/etc/X11/XF86Config-4.Backup.",
+                             "/usr/share/X11/xorg.conf.d/10-quirks.conf."}) {
+        QString joined = QString::fromLatin1(path);
+        const qsizetype start = visible.indexOf(joined);
+        ASSERT_GE(start, 0);
+        // Where the path stands in the text shown: the same letters, with the joiners.
+        qsizetype from = 0, seen = 0;
+        for (; from < shown.size() && seen < start; ++from)
+            if (shown[from] != QChar(0x2060))
+                ++seen;
+        qsizetype to = from;
+        for (qsizetype letters = 0; to < shown.size() && letters < joined.size(); ++to)
+            if (shown[to] != QChar(0x2060))
+                ++letters;
+        for (const qsizetype at : breaks)
+            EXPECT_FALSE(at > from && at < to) << path << " may break at " << at;
+    }
+    // Outside paths a line may still break after a hyphen or a slash.
+    const qsizetype hyphen = shown.indexOf(QStringLiteral("well-")) + 5;
+    EXPECT_NE(std::find(breaks.begin(), breaks.end(), hyphen), breaks.end());
 }
