@@ -246,10 +246,6 @@
         <translation>Speichern bleibt aus, damit das hier gezeigte neutrale 1,000 nie ein in %1 gespeichertes Gamma ersetzt.</translation>
     </message>
     <message>
-        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in the README shows.</source>
-        <translation>Behalten Sie die Konfiguration als gewöhnliche Datei in %1 und verlinken Sie stattdessen %2 darauf, wie es „%3“ in der README zeigt.</translation>
-    </message>
-    <message>
         <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
         <translation>Speichern ist aus: %1 ist ein symbolischer Link, den das Speichern durch eine Datei ersetzen würde.</translation>
     </message>
@@ -332,10 +328,6 @@
     <message>
         <source>The new configuration is in place, but the save did not finish: %1.</source>
         <translation>Die neue Konfiguration ist an ihrem Platz, aber das Speichern wurde nicht abgeschlossen: %1.</translation>
-    </message>
-    <message>
-        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in the README.</source>
-        <translation>Der X-Server liest %1, und das ist nicht diese Datei: siehe „%2“ in der README.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
@@ -646,6 +638,14 @@
     <message>
         <source>Several displays are on again; the sliders still set all displays, %1. Choose one under Display to set it alone.</source>
         <translation>Wieder sind mehrere Bildschirme an; die Regler stellen weiter alle Bildschirme ein, %1. Wählen Sie einen unter Bildschirm, um ihn allein einzustellen.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in %4 shows.</source>
+        <translation>Behalten Sie die Konfiguration als gewöhnliche Datei in %1 und verlinken Sie stattdessen %2 darauf, wie es „%3“ in %4 zeigt.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
+        <translation>Der X-Server liest %1, und das ist nicht diese Datei: siehe „%2“ in %3.</translation>
     </message>
 </context>
 </TS>

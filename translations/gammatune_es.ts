@@ -246,10 +246,6 @@
         <translation>Guardar sigue desactivado, para que el 1,000 neutro que se muestra aquí nunca sustituya una gamma guardada en %1.</translation>
     </message>
     <message>
-        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in the README shows.</source>
-        <translation>Mantenga la configuración en %1 como archivo normal y, en su lugar, haga de %2 un enlace a ella, como muestra «%3» en el README.</translation>
-    </message>
-    <message>
         <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
         <translation>Guardar está desactivado: %1 es un enlace simbólico, que al guardar se sustituiría por un archivo.</translation>
     </message>
@@ -332,10 +328,6 @@
     <message>
         <source>The new configuration is in place, but the save did not finish: %1.</source>
         <translation>La nueva configuración está en su sitio, pero el guardado no terminó: %1.</translation>
-    </message>
-    <message>
-        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in the README.</source>
-        <translation>El servidor X lee %1, que no es este archivo: vea «%2» en el README.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
@@ -646,6 +638,14 @@
     <message>
         <source>Several displays are on again; the sliders still set all displays, %1. Choose one under Display to set it alone.</source>
         <translation>Vuelve a haber varias pantallas encendidas; los controles siguen ajustando todas las pantallas, %1. Elija una en Pantalla para ajustarla sola.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in %4 shows.</source>
+        <translation>Mantenga la configuración en %1 como archivo normal y, en su lugar, haga de %2 un enlace a ella, como muestra «%3» en %4.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
+        <translation>El servidor X lee %1, que no es este archivo: vea «%2» en %3.</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>L’enregistrement reste désactivé, afin que le 1,000 neutre affiché ici ne remplace jamais un gamma conservé dans %1.</translation>
     </message>
     <message>
-        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in the README shows.</source>
-        <translation>Gardez la configuration dans %1 comme un fichier ordinaire et faites plutôt de %2 un lien vers elle, comme le montre «&#xa0;%3&#xa0;» dans le README.</translation>
-    </message>
-    <message>
         <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
         <translation>L’enregistrement est désactivé&#xa0;: %1 est un lien symbolique, qu’un enregistrement remplacerait par un fichier.</translation>
     </message>
@@ -332,10 +328,6 @@
     <message>
         <source>The new configuration is in place, but the save did not finish: %1.</source>
         <translation>La nouvelle configuration est en place, mais l’enregistrement ne s’est pas terminé&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in the README.</source>
-        <translation>Le serveur X lit %1, qui n’est pas ce fichier&#xa0;: voir «&#xa0;%2&#xa0;» dans le README.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
@@ -646,6 +638,14 @@
     <message>
         <source>Several displays are on again; the sliders still set all displays, %1. Choose one under Display to set it alone.</source>
         <translation>Plusieurs écrans sont de nouveau allumés&#xa0;; les curseurs règlent toujours tous les écrans, %1. Choisissez-en un sous Écran pour le régler seul.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in %4 shows.</source>
+        <translation>Gardez la configuration dans %1 comme un fichier ordinaire et faites plutôt de %2 un lien vers elle, comme le montre «&#xa0;%3&#xa0;» dans %4.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
+        <translation>Le serveur X lit %1, qui n’est pas ce fichier&#xa0;: voir «&#xa0;%2&#xa0;» dans %3.</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,10 @@ QString StatusText::lastingSection() {
     return QStringLiteral("Making the saved gamma last");
 }
 
+QString StatusText::readme() {
+    return QStringLiteral(GAMMATUNE_README);
+}
+
 QString StatusText::commandFailed(const gammactl::AppliedGamma &applied) {
     const QString command = text(applied.command);
     const CommandStatus &status = applied.status;
@@ -131,8 +135,8 @@ QString StatusText::saveStaysOff(const config::ConfigPaths &paths) {
 
 QString StatusText::keepConfigPlain(const config::ConfigPaths &paths) {
     return tr("Keep the configuration in %1 as a plain file and link %2 to it instead, as "
-              "\"%3\" in the README shows.")
-        .arg(text(paths.config), text(paths.serverReads), lastingSection());
+              "\"%3\" in %4 shows.")
+        .arg(text(paths.config), text(paths.serverReads), lastingSection(), readme());
 }
 
 QString StatusText::linkInstead(const config::ConfigPaths &paths) {
@@ -353,9 +357,8 @@ QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::Gamm
             status += QLatin1Char(' ') + seatNote();
         if (!serverReadsConfig)
             status += QLatin1Char(' ') +
-                      tr("The X server reads %1, which is not this file: see \"%2\" in the "
-                         "README.")
-                          .arg(text(paths.serverReads), lastingSection());
+                      tr("The X server reads %1, which is not this file: see \"%2\" in %3.")
+                          .arg(text(paths.serverReads), lastingSection(), readme());
         return status;
     }
     case Kind::NoTarget:

@@ -106,8 +106,10 @@ public:
     // A gamma value with three decimals, as the user's locale writes it.
     static QString number(double value);
 
-    // The README section that tells how to make a saved gamma last.
+    // The README section that tells how to make a saved gamma last, and where the package puts
+    // the README.
     static QString lastingSection();
+    static QString readme();
 
 private:
     static QString noTarget(const config::SaveOutcome &outcome, const QString &configPath);

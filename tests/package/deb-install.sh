@@ -44,6 +44,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&
 [ "$(stat -c %U:%G:%a /usr/libexec/gammatune/gammatune-save)" = root:root:755 ] ||
     fail "the save helper is not installed root:root 0755"
 [ -f /usr/share/polkit-1/actions/org.gammatune.save.policy ] || fail "the polkit action is not installed"
+[ -f /usr/share/doc/gammatune/README.md ] || fail "the README is not installed"
 dpkg-query -W -f='${Status}' gammatune | grep -q 'ok installed' || fail "dpkg does not list the package"
 
 "$realx" /usr/bin/gammatune "$work" startup

@@ -326,7 +326,7 @@ link)
     ln -s xorg.conf "$config"
     start_xorg "$config"
     start_app
-    expect_status "$gamma_read Save is off: $config is a symbolic link, which a save would replace by a file. Keep the configuration in $config as a plain file and link /etc/X11/xorg.conf to it instead, as \"Making the saved gamma last\" in the README shows.$root_login"
+    expect_status "$gamma_read Save is off: $config is a symbolic link, which a save would replace by a file. Keep the configuration in $config as a plain file and link /etc/X11/xorg.conf to it instead, as \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md shows.$root_login"
     expect_save_enabled no
     focus_app
     keys alt+s
@@ -442,7 +442,7 @@ german)
         fail "the log holds: $logged"
     keys alt+s
     expect_saved_gamma "1.310 0.900 0.700"
-    expect_status "Rot 1,310, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von $config gespeichert; die vorige Datei ist jetzt $config.Backup. Der X-Server liest /etc/X11/xorg.conf, und das ist nicht diese Datei: siehe „Making the saved gamma last“ in der README."
+    expect_status "Rot 1,310, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von $config gespeichert; die vorige Datei ist jetzt $config.Backup. Der X-Server liest /etc/X11/xorg.conf, und das ist nicht diese Datei: siehe „Making the saved gamma last“ in /usr/share/doc/gammatune/README.md."
     import -window "$window" "$output_dir/screenshot-de.png"
     echo "screenshot: $output_dir/screenshot-de.png"
     ;;
@@ -469,7 +469,7 @@ polkit-yes)
     keys alt+r Right
     expect_gamma "1.310 0.900 0.700"
     expect_announced Save "Waiting for authorisation to save red 1.310, green 0.900, blue 0.700 to $config…
-Saved red 1.310, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+Saved red 1.310, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
     expect_saved_gamma "1.310 0.900 0.700"
     cmp -s "$config.Backup" "$here/fixture.conf" || fail "the backup is not the previous file"
     [ "$(stat -c %U:%G:%a "$config")" = root:root:644 ] || fail "the configuration lost its rights"
@@ -527,7 +527,7 @@ polkit-locks)
     start_app
     started=$(date +%s)
     expect_announced Save "Waiting for authorisation to save red 1.300, green 0.900, blue 0.700 to $config…
-Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
     [ $(($(date +%s) - started)) -le 3 ] || fail "the save waited for another user's lock"
     ;;
 display-option)
@@ -617,7 +617,7 @@ output-save)
     keys alt+y Down Down alt+r Right alt+b Left
     expect_ramp DUMMY1 "1.010 1.000 0.990 plain"
     keys alt+s
-    expect_status "Saved red 1.010, green 1.000, blue 0.990 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+    expect_status "Saved red 1.010, green 1.000, blue 0.990 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
     cmp -s <("$here/sections.py" "$config" DUMMY1) <("$here/sections.py" "$work/before.conf" DUMMY1) ||
         fail "a section other than DUMMY1 changed"
     grep -q $'^\tGamma\t\t1.010 1.000 0.990$' "$config" || fail "no Gamma line in $config"
@@ -636,7 +636,7 @@ output-save)
     focus_app
     keys alt+y Down Down alt+g Right
     keys alt+s
-    expect_status "Saved red 1.010, green 1.010, blue 1.010 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The section is new, added at the end of the file for DUMMY1. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in the README."
+    expect_status "Saved red 1.010, green 1.010, blue 1.010 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The section is new, added at the end of the file for DUMMY1. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
     cmp -s "$config" <(cat "$here/fixture.conf"; printf 'Section "Monitor"\n\tIdentifier\t"DUMMY1"\n\tGamma\t\t1.010 1.010 1.010\nEndSection\n') ||
         fail "the file is not the old one with a DUMMY1 section after it: $(diff "$here/fixture.conf" "$config")"
     stop_app

@@ -330,8 +330,8 @@ TEST_F(DisplayChooser, SaveWritesTheOutputsOwnSection) {
                            "server gives it to HDMI-1 when that output is on at the server's "
                            "start. The X server reads " +
                            paths.serverReads +
-                           ", which is not this file: see \"Making the saved gamma last\" in the "
-                           "README.");
+                           ", which is not this file: see \"Making the saved gamma last\" in "
+                           "/usr/share/doc/gammatune/README.md.");
 }
 
 // Root's login entry would be root's own: Apply at login stays off, for every choice.

@@ -125,7 +125,7 @@ const PkexecCase kResults[] = {
          return "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of " +
                 p.config + "; the previous file is now " + p.backup + ". The X server reads " +
                 p.serverReads +
-                ", which is not this file: see \"Making the saved gamma last\" in the README.";
+                ", which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md.";
      }},
     {"Cancelled", "", "Error executing command as another user: Request dismissed\n", 126,
      [](const auto &) {
@@ -268,8 +268,8 @@ TEST_F(PrivilegedWindow, ASaveForAnOutputNamesItToTheHelper) {
                            "server gives it to DP-2 when that output is on at the server's start. "
                            "The X server reads " +
                            paths.serverReads +
-                           ", which is not this file: see \"Making the saved gamma last\" in the "
-                           "README.");
+                           ", which is not this file: see \"Making the saved gamma last\" in "
+                           "/usr/share/doc/gammatune/README.md.");
     EXPECT_TRUE(loaded->ui.button->isEnabled());
 }
 

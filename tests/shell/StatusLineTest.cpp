@@ -169,8 +169,8 @@ TEST_F(StatusAfter, SaveTellsTheValuesTheFileAndTheBackup) {
               "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of " +
                   paths.config + "; the previous file is now " + paths.backup +
                   ". The X server reads " + paths.serverReads +
-                  ", which is not this file: see \"Making the saved gamma last\" in the "
-                  "README.");
+                  ", which is not this file: see \"Making the saved gamma last\" in "
+                  "/usr/share/doc/gammatune/README.md.");
     EXPECT_EQ(accessibleNameOf(loaded->ui.status), shown());
 
     fs::create_symlink("XF86Config-4", paths.serverReads);
@@ -196,7 +196,7 @@ TEST_F(StatusAfter, SaveThatChangedNothingOnPurposeTellsWhy) {
                            " is a symbolic link, which a save would replace by a file. Keep the "
                            "configuration in " +
                            paths.config + " as a plain file and link " + paths.serverReads +
-                           " to it instead, as \"Making the saved gamma last\" in the README "
+                           " to it instead, as \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md "
                            "shows.");
 }
 
