@@ -19,21 +19,21 @@ void GammaHistory::record(gammactl::GammaTriple now, bool continuesStep) {
 }
 
 std::optional<gammactl::GammaTriple> GammaHistory::undo() {
-    stepOpen_ = false;
-    if (back_.empty())
-        return std::nullopt;
-    forward_.push_back(current_);
-    current_ = back_.back();
-    back_.pop_back();
-    return current_;
+    return step(back_, forward_);
 }
 
 std::optional<gammactl::GammaTriple> GammaHistory::redo() {
+    return step(forward_, back_);
+}
+
+// Takes the last gamma of `from` as the current one, keeping the current one on `to`.
+std::optional<gammactl::GammaTriple> GammaHistory::step(std::vector<gammactl::GammaTriple> &from,
+                                                        std::vector<gammactl::GammaTriple> &to) {
     stepOpen_ = false;
-    if (forward_.empty())
+    if (from.empty())
         return std::nullopt;
-    back_.push_back(current_);
-    current_ = forward_.back();
-    forward_.pop_back();
+    to.push_back(current_);
+    current_ = from.back();
+    from.pop_back();
     return current_;
 }

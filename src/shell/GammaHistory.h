@@ -28,6 +28,9 @@ public:
     bool canRedo() const { return !forward_.empty(); }
 
 private:
+    std::optional<gammactl::GammaTriple> step(std::vector<gammactl::GammaTriple> &from,
+                                              std::vector<gammactl::GammaTriple> &to);
+
     gammactl::GammaTriple current_;
     std::vector<gammactl::GammaTriple> back_, forward_;
     bool stepOpen_ = false; // the last step may still be continued

@@ -2,14 +2,15 @@
 // What the command line asks before a window is made, and what the program answers without a
 // display: its help, its version, and which display it could not open.
 #include "CommandLine.h"
+#include "support/CommandOutput.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -113,22 +114,12 @@ ProgramRun runProgram(const std::string &environment, const std::string &argumen
                                 environment + " '" GAMMATUNE_PROGRAM "' " + arguments + " 2>'" +
                                 err + "'";
     const auto start = std::chrono::steady_clock::now();
-    std::FILE *pipe = popen(command.c_str(), "r");
-    std::string out;
-    char chunk[256];
-    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
-        out.append(chunk, n);
-    const int raw = pclose(pipe);
+    const CommandOutput run = runShell(command);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::string error;
-    if (std::FILE *file = std::fopen(err.c_str(), "r")) {
-        while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file))
-            error.append(chunk, n);
-        std::fclose(file);
-    }
+    const std::string error = readFile(err);
     std::remove(err.c_str());
-    return {out, error, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, seconds};
+    return {run.out, error, run.status, seconds};
 }
 
 TEST(ProgramWithoutADisplay, AnswersHelpAndVersionAtOnce) {
