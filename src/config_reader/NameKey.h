@@ -12,8 +12,4 @@ namespace config {
 // in the server.
 std::string nameKey(std::string_view name);
 
-inline bool sameName(std::string_view a, std::string_view b) {
-    return nameKey(a) == nameKey(b);
-}
-
 } // namespace config
