@@ -6,8 +6,8 @@
 #include "Toolkit.h"
 #include "config_save/SaveArguments.h"
 #include "config_save/SaveGamma.h"
-#include "gamma/GammaCommand.h"
-#include "gamma/GammaQuery.h"
+#include "gamma_control/GammaCommand.h"
+#include "gamma_control/GammaQuery.h"
 #include "save_client/SaveReport.h"
 
 #include <QProcess>

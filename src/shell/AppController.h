@@ -3,8 +3,8 @@
 
 #include "config_save/ConfigPaths.h"
 #include "config_save/RegularFile.h"
-#include "gamma/GammaCommand.h"
-#include "gamma/GammaQuery.h"
+#include "gamma_control/GammaCommand.h"
+#include "gamma_control/GammaQuery.h"
 #include "gamma_values/GammaTriple.h"
 #include "login_entry/LoginEntry.h"
 #include "output_gamma/OutputGamma.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CalibrationView.h"
 
-#include "gamma/CalibrationLevels.h"
+#include "gamma_control/CalibrationLevels.h"
 
 #include <QImage>
 #include <QLocale>

@@ -3,8 +3,8 @@
 // a full stop only. These tests run in a locale whose decimal separator is a comma.
 #include "login_entry/LoginEntry.h"
 #include "config_save/SaveGamma.h"
-#include "gamma/GammaCommand.h"
-#include "gamma/GammaQuery.h"
+#include "gamma_control/GammaCommand.h"
+#include "gamma_control/GammaQuery.h"
 #include "support/Configurations.h"
 #include "support/TempDir.h"
 

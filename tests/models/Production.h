@@ -5,7 +5,7 @@
 // the models; shared by the differential tests and the fuzz targets.
 
 #include "config_reader/RewritePlan.h"
-#include "gamma/GammaQuery.h"
+#include "gamma_control/GammaQuery.h"
 #include "models/ReplyModel.h"
 #include "models/TokenModel.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CalibrationView.h"
-#include "gamma/CalibrationLevels.h"
+#include "gamma_control/CalibrationLevels.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AppController.h"
 #include "GammaSlider.h"
-#include "gamma/GammaCommand.h"
+#include "gamma_control/GammaCommand.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gamma/GammaCommand.h"
+#include "gamma_control/GammaCommand.h"
 
 #include "gamma_values/CNumericLocale.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gamma/ShellCommand.h"
+#include "gamma_control/ShellCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gamma/GammaQuery.h"
+#include "gamma_control/GammaQuery.h"
 #include "support/StandInXgamma.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gamma/GammaQuery.h"
+#include "gamma_control/GammaQuery.h"
 
 #include "gamma_values/CNumericLocale.h"
 

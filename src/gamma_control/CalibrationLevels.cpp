@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gamma/CalibrationLevels.h"
+#include "gamma_control/CalibrationLevels.h"
 
 #include <cmath>
 

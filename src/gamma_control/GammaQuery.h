@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamma_values/GammaTriple.h"
-#include "gamma/ShellCommand.h"
+#include "gamma_control/ShellCommand.h"
 
 #include <chrono>
 #include <cstddef>

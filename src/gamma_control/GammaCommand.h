@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "gamma/ShellCommand.h"
+#include "gamma_control/ShellCommand.h"
 
 #include <chrono>
 #include <cstddef>
