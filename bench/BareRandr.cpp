@@ -46,7 +46,8 @@ bool BareRandr::ready() const {
 
 void BareRandr::setRed(float gamma) {
     State &s = *state_;
-    const std::vector<std::uint16_t> curve = gammactl::gammaCurve(gamma, std::size_t(s.ramp->size));
+    const std::vector<std::uint16_t> curve =
+        output_gamma::gammaCurve(gamma, std::size_t(s.ramp->size));
     std::copy(curve.begin(), curve.end(), s.ramp->red);
     XRRSetCrtcGamma(s.display, s.crtc, s.ramp);
     XSync(s.display, False);

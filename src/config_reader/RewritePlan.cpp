@@ -8,8 +8,8 @@
 
 namespace config {
 
-std::string gammaLine(gammactl::GammaTriple triple) {
-    const gammactl::CNumericLocale numbersWithFullStop;
+std::string gammaLine(gamma_values::GammaTriple triple) {
+    const gamma_values::CNumericLocale numbersWithFullStop;
     char line[160];
     std::snprintf(line, sizeof line, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(triple.red),
                   double(triple.green), double(triple.blue));
@@ -96,8 +96,9 @@ std::string applyEdits(std::string_view text, const std::vector<Edit> &edits) {
     return out;
 }
 
-TextRewrite rewriteText(std::string_view text, gammactl::GammaTriple triple, std::size_t blockSize,
-                        std::size_t maxChanges, std::optional<std::string_view> output) {
+TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
+                        std::size_t blockSize, std::size_t maxChanges,
+                        std::optional<std::string_view> output) {
     ScanOptions options;
     options.maxChanges = maxChanges;
     options.outputOptions = output.has_value();

@@ -15,7 +15,7 @@
 namespace config {
 
 // The Gamma line of a save: "\tGamma\t\t%0.3f %0.3f %0.3f\n" with the triple, in C notation.
-std::string gammaLine(gammactl::GammaTriple triple);
+std::string gammaLine(gamma_values::GammaTriple triple);
 
 // What a save changes in a configuration, as edits in the order of the bytes: the Gamma line put
 // in, and the old gamma settings taken out. Where the section kept too many to list
@@ -54,7 +54,7 @@ struct TextRewrite {
     std::optional<std::string> text;
     std::vector<Edit> edits; // the edits that made it, in order
 };
-TextRewrite rewriteText(std::string_view text, gammactl::GammaTriple triple,
+TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
                         std::size_t blockSize = 1 << 20, std::size_t maxChanges = 4096,
                         std::optional<std::string_view> output = std::nullopt);
 

@@ -51,7 +51,7 @@ bool isOutputName(std::string_view name) {
     return true;
 }
 
-bool withinGammaRange(gammactl::GammaTriple values) {
+bool withinGammaRange(gamma_values::GammaTriple values) {
     const auto within = [](float value) {
         const double written = std::round(double(value) * 1000.0) / 1000.0;
         return std::isfinite(written) && written >= kLowestGamma && written <= kHighestGamma;
@@ -68,7 +68,7 @@ std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
     }
     SaveArguments arguments;
     float values[3] = {};
-    const gammactl::CNumericLocale numbersWithFullStop;
+    const gamma_values::CNumericLocale numbersWithFullStop;
     for (int i = 0; i < 3; ++i) {
         const char *text = argv[i + 1];
         const std::string which = "argument " + std::to_string(i + 1) + " (" + kChannels[i] +

@@ -15,13 +15,13 @@ inline constexpr double kHighestGamma = 10.0;
 
 // Whether each channel, written with three decimals as a save writes it, is within that range:
 // the X server refuses a configuration whose Gamma lies outside it.
-bool withinGammaRange(gammactl::GammaTriple values);
+bool withinGammaRange(gamma_values::GammaTriple values);
 
 // What a privileged save is asked to save, as its command line gives it: the three channel
 // values, each a plain decimal number in C notation (digits with at most one full stop, nothing
 // else) within xgamma's range, and, for one RandR output alone, its name (see isOutputName).
 struct SaveArguments {
-    gammactl::GammaTriple triple{};
+    gamma_values::GammaTriple triple{};
     std::optional<std::string> output;
 };
 

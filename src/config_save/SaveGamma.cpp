@@ -149,7 +149,7 @@ Attempt changedMeanwhile() {
 
 // The gamma being saved, and for what.
 struct SaveRequest {
-    gammactl::GammaTriple triple;
+    gamma_values::GammaTriple triple;
     const std::string *output = nullptr; // a RandR output; else the screen
 };
 
@@ -363,13 +363,13 @@ SaveOutcome save(const ConfigPaths &paths, const SaveRequest &request, const Fil
 }
 } // namespace
 
-SaveOutcome saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple, const FileOps &ops,
-                      std::chrono::milliseconds lockPatience) {
+SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
+                      const FileOps &ops, std::chrono::milliseconds lockPatience) {
     return save(paths, {triple, nullptr}, ops, lockPatience);
 }
 
 SaveOutcome saveOutputGamma(const ConfigPaths &paths, const std::string &output,
-                            gammactl::GammaTriple triple, const FileOps &ops,
+                            gamma_values::GammaTriple triple, const FileOps &ops,
                             std::chrono::milliseconds lockPatience) {
     return save(paths, {triple, &output}, ops, lockPatience);
 }

@@ -28,14 +28,14 @@ inline constexpr int kSaveAttempts = 3;
 // the configuration nor the backup, and leaves no file behind, but for the empty new file where
 // the configuration cannot be opened at all. It prints nothing and logs nothing: the caller
 // tells the outcome (see reportSave).
-SaveOutcome saveGamma(const ConfigPaths &paths, gammactl::GammaTriple triple,
+SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
                       const FileOps &ops = posixFileOps(),
                       std::chrono::milliseconds lockPatience = kSaveLockPatience);
 
 // The same for one RandR output: the Gamma line of the Monitor section the server gives that
 // output's own gamma from (see findOutputTarget), or a new section for it at the end of the file.
 SaveOutcome saveOutputGamma(const ConfigPaths &paths, const std::string &output,
-                            gammactl::GammaTriple triple, const FileOps &ops = posixFileOps(),
+                            gamma_values::GammaTriple triple, const FileOps &ops = posixFileOps(),
                             std::chrono::milliseconds lockPatience = kSaveLockPatience);
 
 } // namespace config

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-namespace gammactl {
+namespace gamma_control {
 
 int greyMatchingLinePattern(double displayGamma) {
     return static_cast<int>(std::lround(255.0 * std::pow(0.5, 1.0 / displayGamma)));
 }
 
-} // namespace gammactl
+} // namespace gamma_control

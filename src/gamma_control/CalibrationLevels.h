@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace gammactl {
+namespace gamma_control {
 
 // A pattern of alternating black and white lines gives off half the light of white, whatever
 // the display's gamma. A solid grey of signal level v gives off v^gamma of it, so the grey that
@@ -14,4 +14,4 @@ int greyMatchingLinePattern(double displayGamma);
 // The gammas that the calibration patches are labelled with.
 inline constexpr std::array<double, 5> kCalibrationGammas = {1.0, 1.4, 1.8, 2.2, 2.6};
 
-} // namespace gammactl
+} // namespace gamma_control

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace gammactl {
+namespace gamma_control {
 
 namespace {
 struct TargetFormats {
@@ -32,7 +32,7 @@ TargetFormats formatsFor(GammaTarget target) {
 // Both texts come from the C library's formatter, so the number in the log entry is the very
 // text that went into the command.
 void formatWithValue(const char *format, double value, char (&text)[kCommandBufferSize]) {
-    const CNumericLocale numbersWithFullStop;
+    const gamma_values::CNumericLocale numbersWithFullStop;
     std::snprintf(text, sizeof text, format, value);
 }
 } // namespace
@@ -56,4 +56,4 @@ AppliedGamma applyGamma(GammaTarget target, float value, std::chrono::millisecon
     return {command, status};
 }
 
-} // namespace gammactl
+} // namespace gamma_control

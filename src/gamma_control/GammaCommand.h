@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace gammactl {
+namespace gamma_control {
 
 // Which gamma a slider sets: all three channels at once, or one channel alone.
 enum class GammaTarget { Combined, Red, Green, Blue };
@@ -31,4 +31,4 @@ struct AppliedGamma {
 AppliedGamma applyGamma(GammaTarget target, float value,
                         std::chrono::milliseconds patience = kCommandPatience);
 
-} // namespace gammactl
+} // namespace gamma_control

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace gammactl {
+namespace gamma_control {
 
 namespace {
 bool isKeptByFilter(char c) {
@@ -47,16 +47,17 @@ void filterReply(char *text) {
     }
 }
 
-GammaTriple scanGammaTriple(const char *filteredText) {
-    GammaTriple triple{kNeutralGamma, kNeutralGamma, kNeutralGamma};
-    const CNumericLocale numbersWithFullStop;
+gamma_values::GammaTriple scanGammaTriple(const char *filteredText) {
+    gamma_values::GammaTriple triple{gamma_values::kNeutralGamma, gamma_values::kNeutralGamma,
+                                     gamma_values::kNeutralGamma};
+    const gamma_values::CNumericLocale numbersWithFullStop;
     // sscanf stops at the first number it cannot read, so the channels it leaves alone are
     // exactly those the reply does not supply.
     std::sscanf(filteredText, "%f %f %f", &triple.red, &triple.green, &triple.blue);
     return triple;
 }
 
-GammaTriple readGammaReply(std::string_view reply) {
+gamma_values::GammaTriple readGammaReply(std::string_view reply) {
     char buffer[kReplyBufferSize];
     readReply(reply, buffer);
     filterReply(buffer);
@@ -70,9 +71,10 @@ QueryOutcome queryCurrentGamma(const char *command, std::chrono::milliseconds pa
 QueryOutcome PendingQuery::finish(std::chrono::milliseconds patience) {
     const CapturedOutput captured = shell_.finish(kReplyKept, patience);
     if (!captured.status.succeeded())
-        return {{kNeutralGamma, kNeutralGamma, kNeutralGamma},
-                captured.status,
-                firstMeaningfulLine(captured.output)};
+        return {
+            {gamma_values::kNeutralGamma, gamma_values::kNeutralGamma, gamma_values::kNeutralGamma},
+            captured.status,
+            firstMeaningfulLine(captured.output)};
     return {readGammaReply(captured.output), captured.status, {}};
 }
 
@@ -92,4 +94,4 @@ std::string firstMeaningfulLine(const std::string &reply) {
     return first;
 }
 
-} // namespace gammactl
+} // namespace gamma_control

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "gamma_values/GammaTriple.h"
 #include "gamma_control/ShellCommand.h"
+#include "gamma_values/GammaTriple.h"
 
 #include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace gammactl {
+namespace gamma_control {
 
 inline constexpr const char *kQueryCommand = "xgamma 2>&1";
 inline constexpr std::size_t kReplyBufferSize = 200;
@@ -26,16 +26,16 @@ void filterReply(char *text);
 
 // The first three decimal numbers of a filtered reply, as red, green and blue. A channel for
 // which the reply holds no number gets the neutral gamma.
-GammaTriple scanGammaTriple(const char *filteredText);
+gamma_values::GammaTriple scanGammaTriple(const char *filteredText);
 
 // Take, filter and scan a reply, as the start-up query does with xgamma's output.
-GammaTriple readGammaReply(std::string_view reply);
+gamma_values::GammaTriple readGammaReply(std::string_view reply);
 
 // What the start-up query found.
 struct QueryOutcome {
-    GammaTriple gamma;    // the neutral gamma on every channel unless the reply was read
-    CommandStatus status; // how the query command ended
-    std::string message;  // when it failed: the first line of its reply that tells why
+    gamma_values::GammaTriple gamma; // the neutral gamma on every channel unless the reply was read
+    CommandStatus status;            // how the query command ended
+    std::string message;             // when it failed: the first line of its reply that tells why
 
     bool read() const { return status.succeeded(); }
 };
@@ -65,4 +65,4 @@ QueryOutcome queryCurrentGamma(const char *command = kQueryCommand,
 // has said which extension is missing), with runs of blanks made one space.
 std::string firstMeaningfulLine(const std::string &reply);
 
-} // namespace gammactl
+} // namespace gamma_control

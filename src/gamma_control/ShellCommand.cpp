@@ -15,7 +15,7 @@
 
 extern char **environ;
 
-namespace gammactl {
+namespace gamma_control {
 
 namespace {
 
@@ -208,4 +208,4 @@ CapturedOutput captureShellCommand(const std::string &command, std::size_t keep,
     return CapturingShell(command).finish(keep, patience);
 }
 
-} // namespace gammactl
+} // namespace gamma_control

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace gammactl {
+namespace gamma_control {
 
 // How long a gamma command may take. xgamma answers in milliseconds; one that takes longer has
 // hung (a display that does not answer, a stand-in that never returns).
@@ -64,4 +64,4 @@ private:
 CapturedOutput captureShellCommand(const std::string &command, std::size_t keep,
                                    std::chrono::milliseconds patience);
 
-} // namespace gammactl
+} // namespace gamma_control

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace gammactl {
+namespace gamma_values {
 
 namespace {
 locale_t cLocale() {
@@ -29,4 +29,4 @@ std::string threeDecimals(double value) {
     return text;
 }
 
-} // namespace gammactl
+} // namespace gamma_values

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace gammactl {
+namespace gamma_values {
 
 // While alive, the calling thread reads and prints numbers with the full stop as the decimal
 // point, whatever locale the desktop session chose. xgamma and the X server's configuration
@@ -24,4 +24,4 @@ private:
 // A gamma value as "%0.3f" prints it with the full stop: 1.2345f gives "1.235".
 std::string threeDecimals(double value);
 
-} // namespace gammactl
+} // namespace gamma_values

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace gammactl {
+namespace gamma_values {
 
 // The red, green and blue gamma, always in that order, as the sliders hold them.
 struct GammaTriple {
@@ -20,4 +20,4 @@ inline float combinedGamma(GammaTriple triple) {
     return sum / 3.0f;
 }
 
-} // namespace gammactl
+} // namespace gamma_values

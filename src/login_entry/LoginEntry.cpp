@@ -107,11 +107,11 @@ UserContext currentUser() {
     return {loginEntryPath(std::getenv("XDG_CONFIG_HOME"), home), geteuid() == 0};
 }
 
-std::string loginEntryText(gammactl::GammaTriple channels) {
+std::string loginEntryText(gamma_values::GammaTriple channels) {
     return loginEntryText(LoginGamma{channels, {}});
 }
 
-LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple channels) {
+LoginOutcome writeLoginEntry(const UserContext &user, gamma_values::GammaTriple channels) {
     return writeLoginEntry(user, LoginGamma{channels, {}});
 }
 

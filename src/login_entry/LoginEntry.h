@@ -26,7 +26,7 @@ UserContext currentUser();
 
 // The autostart entry that sets the three channels of all displays at login, with "%0.3f"
 // values.
-std::string loginEntryText(gammactl::GammaTriple channels);
+std::string loginEntryText(gamma_values::GammaTriple channels);
 
 struct LoginOutcome {
     enum class Kind { Written, Removed, RefusedAsRoot, Failed };
@@ -46,7 +46,7 @@ std::string describe(const LoginOutcome &outcome);
 // Writes the entry like the server configuration: a new file in the same folder, synced, then
 // renamed over the old one. Missing folders are made with mode 0700, the entry has mode 0644.
 // A failure leaves any earlier entry as it was. As root nothing is written.
-LoginOutcome writeLoginEntry(const UserContext &user, gammactl::GammaTriple channels);
+LoginOutcome writeLoginEntry(const UserContext &user, gamma_values::GammaTriple channels);
 // The same for all that the entry is to keep, for all displays and for outputs.
 LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept);
 

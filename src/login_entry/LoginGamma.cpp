@@ -10,8 +10,8 @@
 namespace config {
 
 namespace {
-using gammactl::GammaTriple;
-using gammactl::threeDecimals;
+using gamma_values::GammaTriple;
+using gamma_values::threeDecimals;
 
 constexpr std::string_view kOutputsKey = "X-Gammatune-Outputs=";
 constexpr std::string_view kExecKey = "Exec=";
@@ -68,7 +68,7 @@ std::optional<GammaTriple> xgammaValues(std::string_view exec) {
     if (at == std::string_view::npos)
         return std::nullopt;
     const std::string command(exec.substr(at));
-    const gammactl::CNumericLocale numbersWithFullStop;
+    const gamma_values::CNumericLocale numbersWithFullStop;
     GammaTriple values{};
     if (std::sscanf(command.c_str(), "xgamma -rgamma %f -ggamma %f -bgamma %f", &values.red,
                     &values.green, &values.blue) != 3)

@@ -14,13 +14,13 @@ namespace config {
 // What the login entry applies: the gamma of all displays (through xgamma), and each RandR
 // output's own (through xrandr), in the order they were first kept.
 struct LoginGamma {
-    std::optional<gammactl::GammaTriple> allDisplays;
-    std::vector<std::pair<std::string, gammactl::GammaTriple>> outputs;
+    std::optional<gamma_values::GammaTriple> allDisplays;
+    std::vector<std::pair<std::string, gamma_values::GammaTriple>> outputs;
 
     bool empty() const { return !allDisplays && outputs.empty(); }
     // The values kept for the output, or for all displays where `output` is empty.
-    std::optional<gammactl::GammaTriple> valuesFor(std::string_view output) const;
-    void keep(std::string_view output, gammactl::GammaTriple values);
+    std::optional<gamma_values::GammaTriple> valuesFor(std::string_view output) const;
+    void keep(std::string_view output, gamma_values::GammaTriple values);
     void drop(std::string_view output);
 };
 

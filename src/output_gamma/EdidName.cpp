@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-namespace gammactl {
+namespace output_gamma {
 
 namespace {
 constexpr std::array<std::uint8_t, 8> kHeader = {0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x00};
@@ -32,4 +32,4 @@ std::string monitorNameFromEdid(const std::uint8_t *edid, std::size_t size) {
     return {};
 }
 
-} // namespace gammactl
+} // namespace output_gamma

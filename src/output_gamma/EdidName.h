@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-namespace gammactl {
+namespace output_gamma {
 
 // The monitor's own name from its EDID (the display descriptor "monitor name" of the base
 // block), its padding taken off and anything but printable ASCII left out; empty where the
 // EDID holds none or is no EDID.
 std::string monitorNameFromEdid(const std::uint8_t *edid, std::size_t size);
 
-} // namespace gammactl
+} // namespace output_gamma

@@ -7,11 +7,12 @@
 
 #include <cstdio>
 
-namespace gammactl {
+namespace output_gamma {
 
 namespace {
-std::string withTriple(const char *format, const std::string &output, GammaTriple triple) {
-    const CNumericLocale numbersWithFullStop;
+std::string withTriple(const char *format, const std::string &output,
+                       gamma_values::GammaTriple triple) {
+    const gamma_values::CNumericLocale numbersWithFullStop;
     char text[200 + 256];
     std::snprintf(text, sizeof text, format, output.substr(0, 256).c_str(), double(triple.red),
                   double(triple.green), double(triple.blue));
@@ -19,11 +20,11 @@ std::string withTriple(const char *format, const std::string &output, GammaTripl
 }
 } // namespace
 
-std::string outputCommandText(const std::string &output, GammaTriple triple) {
+std::string outputCommandText(const std::string &output, gamma_values::GammaTriple triple) {
     return withTriple("xrandr --output %s --gamma %0.3f:%0.3f:%0.3f", output, triple);
 }
 
-std::string outputSettingText(const std::string &output, GammaTriple triple) {
+std::string outputSettingText(const std::string &output, gamma_values::GammaTriple triple) {
     return withTriple("Setting %s gamma to %0.3f %0.3f %0.3f", output, triple);
 }
 
@@ -39,15 +40,15 @@ void RampMaker::update(Curve &curve, std::vector<std::uint16_t> &into, float gam
     into = curve.entries;
 }
 
-const OutputRamp &RampMaker::rampFor(GammaTriple triple, std::size_t size) {
+const OutputRamp &RampMaker::rampFor(gamma_values::GammaTriple triple, std::size_t size) {
     update(red_, ramp_.red, triple.red, size, nullptr);
     update(green_, ramp_.green, triple.green, size, &red_);
     update(blue_, ramp_.blue, triple.blue, size, &green_);
     return ramp_;
 }
 
-AppliedOutputGamma applyOutputGamma(Outputs &outputs, const OutputInfo &output, GammaTriple triple,
-                                    RampMaker &ramps) {
+AppliedOutputGamma applyOutputGamma(Outputs &outputs, const OutputInfo &output,
+                                    gamma_values::GammaTriple triple, RampMaker &ramps) {
     AppliedOutputGamma applied{outputCommandText(output.name, triple)};
     qInfo("%s", applied.command.c_str());
     qInfo("%s", outputSettingText(output.name, triple).c_str());
@@ -62,4 +63,4 @@ std::optional<SetOutcome> settledOutputGamma(Outputs &outputs) {
     return outcome;
 }
 
-} // namespace gammactl
+} // namespace output_gamma

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <optional>
 
-namespace gammactl {
+namespace output_gamma {
 
 namespace {
 constexpr std::uint16_t kFullTop = 65535;
 constexpr std::uint16_t kServerTop = 65280;
 
 struct ChannelReading {
-    float gamma = kNeutralGamma;
+    float gamma = gamma_values::kNeutralGamma;
     bool plain = false;
 };
 
@@ -87,4 +87,4 @@ std::vector<std::uint16_t> gammaCurve(float gamma, std::size_t size) {
     return curve;
 }
 
-} // namespace gammactl
+} // namespace output_gamma

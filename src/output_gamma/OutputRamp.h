@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gammactl {
+namespace output_gamma {
 
 // One RandR output's gamma ramps, as its CRTC holds them: one table a channel, each entry the
 // 16-bit intensity for one input level, all three the same size.
@@ -24,7 +24,8 @@ struct OutputRamp {
 // lower (a brightness below 1), or that no single G follows within one 8-bit step (a
 // calibration or night-light curve) is not.
 struct RampReading {
-    GammaTriple gamma{kNeutralGamma, kNeutralGamma, kNeutralGamma};
+    gamma_values::GammaTriple gamma{gamma_values::kNeutralGamma, gamma_values::kNeutralGamma,
+                                    gamma_values::kNeutralGamma};
     bool plain = false;
 };
 
@@ -36,4 +37,4 @@ RampReading readRamp(const OutputRamp &ramp);
 // floor(65535 * (i / (size - 1))^(1 / gamma)).
 std::vector<std::uint16_t> gammaCurve(float gamma, std::size_t size);
 
-} // namespace gammactl
+} // namespace output_gamma

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace gammactl {
+namespace output_gamma {
 
 // One RandR output that is on: it drives a CRTC, whose gamma ramp is the output's own.
 struct OutputInfo {
@@ -45,4 +45,4 @@ public:
     virtual std::optional<SetOutcome> settled() = 0;
 };
 
-} // namespace gammactl
+} // namespace output_gamma

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-namespace gammactl {
+namespace output_gamma {
 
 namespace {
 // A reply of xcb's, freed with free() as xcb asks.
@@ -178,4 +178,4 @@ RandrOutputs::~RandrOutputs() {
     }
 }
 
-} // namespace gammactl
+} // namespace output_gamma

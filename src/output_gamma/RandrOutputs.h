@@ -7,7 +7,7 @@
 
 #include <deque>
 
-namespace gammactl {
+namespace output_gamma {
 
 // The outputs of the screen whose root window is given, through the RandR extension on an
 // open connection, which stays the caller's: the requests of one listing go out together and
@@ -37,4 +37,4 @@ private:
     std::deque<Sent> sent_;
 };
 
-} // namespace gammactl
+} // namespace output_gamma

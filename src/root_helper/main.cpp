@@ -62,9 +62,9 @@ struct Limit {
 };
 constexpr rlim_t kStack = 8 << 20;
 constexpr Limit kLimits[] = {
-    {RLIMIT_FSIZE, RLIM_INFINITY, "file size"},    {RLIMIT_NOFILE, 32, "open files"},
-    {RLIMIT_AS, RLIM_INFINITY, "address space"},   {RLIMIT_DATA, RLIM_INFINITY, "data size"},
-    {RLIMIT_STACK, kStack, "stack size"},          {RLIMIT_CPU, RLIM_INFINITY, "processor time"},
+    {RLIMIT_FSIZE, RLIM_INFINITY, "file size"},  {RLIMIT_NOFILE, 32, "open files"},
+    {RLIMIT_AS, RLIM_INFINITY, "address space"}, {RLIMIT_DATA, RLIM_INFINITY, "data size"},
+    {RLIMIT_STACK, kStack, "stack size"},        {RLIMIT_CPU, RLIM_INFINITY, "processor time"},
     {RLIMIT_LOCKS, RLIM_INFINITY, "file locks"},
 };
 
@@ -76,7 +76,7 @@ bool liftLimits(std::string &problem) {
         struct rlimit now {};
         if (getrlimit(limit.resource, &now) != 0 || now.rlim_cur >= limit.least)
             continue;
-        const struct rlimit lifted {limit.least, std::max(now.rlim_max, limit.least)};
+        const struct rlimit lifted { limit.least, std::max(now.rlim_max, limit.least) };
         if (setrlimit(limit.resource, &lifted) != 0) {
             problem = std::string("cannot lift the caller's limit on ") + limit.what + ": " +
                       std::strerror(errno);
@@ -87,10 +87,10 @@ bool liftLimits(std::string &problem) {
 }
 
 void record(const std::string &user, const config::SaveOutcome &outcome,
-            gammactl::GammaTriple triple) {
+            gamma_values::GammaTriple triple) {
     // Without a log socket syslog writes nothing, which is no reason to fail the save.
     openlog("gammatune-save", LOG_PID, LOG_AUTHPRIV);
-    using gammactl::threeDecimals;
+    using gamma_values::threeDecimals;
     const std::string values = threeDecimals(triple.red) + " " + threeDecimals(triple.green) + " " +
                                threeDecimals(triple.blue);
     const std::string forWhom = outcome.output.empty() ? "" : " for the output " + outcome.output;

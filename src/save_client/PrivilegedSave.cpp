@@ -42,9 +42,9 @@ bool available(const PrivilegedSaver &saver) {
 }
 
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 gammactl::GammaTriple triple,
+                                                 gamma_values::GammaTriple triple,
                                                  const std::string &output) {
-    using gammactl::threeDecimals;
+    using gamma_values::threeDecimals;
     std::vector<std::string> arguments{"--disable-internal-agent", saver.helper,
                                        threeDecimals(triple.red), threeDecimals(triple.green),
                                        threeDecimals(triple.blue)};

@@ -29,7 +29,7 @@ bool available(const PrivilegedSaver &saver);
 // pkexec's arguments for a save of the triple: no terminal agent, the helper's absolute path,
 // the three values as the Gamma line writes them, and the RandR output the save is for, if any.
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 gammactl::GammaTriple triple,
+                                                 gamma_values::GammaTriple triple,
                                                  const std::string &output = {});
 
 // What a privileged save came to, from pkexec's exit status and what it and the helper wrote.

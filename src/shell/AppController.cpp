@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <utility>
 
-using gammactl::GammaTarget;
+using gamma_control::GammaTarget;
 using toolkit::readSlider;
 using toolkit::setSlider;
 
@@ -26,7 +26,7 @@ AppController::AppController(config::ConfigPaths paths, config::UserContext user
 
 void AppController::awakeFromNib() {
     StartFacts facts;
-    facts.query = startedQuery_ ? startedQuery_->finish() : gammactl::queryCurrentGamma();
+    facts.query = startedQuery_ ? startedQuery_->finish() : gamma_control::queryCurrentGamma();
     startedQuery_.reset();
     onXWayland_ = toolkit::onXWayland();
     facts.onXWayland = onXWayland_;
@@ -54,8 +54,8 @@ void AppController::awakeFromNib() {
     toolkit::centreWindow(window);
 }
 
-void AppController::showOnSliders(gammactl::GammaTriple values) {
-    setSlider(gamma, gammactl::combinedGamma(values));
+void AppController::showOnSliders(gamma_values::GammaTriple values) {
+    setSlider(gamma, gamma_values::combinedGamma(values));
     setSlider(rgamma, values.red);
     setSlider(ggamma, values.green);
     setSlider(bgamma, values.blue);
@@ -91,7 +91,7 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
         applyToOutput(target, value);
         return;
     }
-    const gammactl::AppliedGamma applied = gammactl::applyGamma(target, value);
+    const gamma_control::AppliedGamma applied = gamma_control::applyGamma(target, value);
     allDisplays_ = channels();
     QString said = StatusText::afterSetCommand(applied, target, value, onXWayland_);
     if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
@@ -119,21 +119,21 @@ void AppController::runb(QObject *) {
     applyFromSlider(bgamma, GammaTarget::Blue);
 }
 
-gammactl::GammaTriple AppController::channels() const {
+gamma_values::GammaTriple AppController::channels() const {
     return {readSlider(rgamma), readSlider(ggamma), readSlider(bgamma)};
 }
 
 void AppController::save(QObject *) {
     if (pendingSave_)
         return;
-    const gammactl::GammaTriple values = channels();
+    const gamma_values::GammaTriple values = channels();
     if (!user_.root && config::available(saver_))
         saveThroughPkexec(values);
     else
         saveHere(values);
 }
 
-void AppController::saveHere(gammactl::GammaTriple values) {
+void AppController::saveHere(gamma_values::GammaTriple values) {
     const config::SaveOutcome outcome = chosen_
                                             ? config::saveOutputGamma(paths_, chosen_->name, values)
                                             : config::saveGamma(paths_, values);
@@ -143,7 +143,7 @@ void AppController::saveHere(gammactl::GammaTriple values) {
                         StatusText::afterSave(outcome, values, paths_, serverReadsIt, user_.root));
 }
 
-void AppController::saveThroughPkexec(gammactl::GammaTriple values) {
+void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     pendingValues_ = values;
     pendingSave_ = new QProcess(this);
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
@@ -196,7 +196,7 @@ void AppController::applyAtLogin(QObject *) {
         toolkit::showStatus(status, StatusText::loginRefusedOnWayland());
         return;
     }
-    const gammactl::GammaTriple kept = channels();
+    const gamma_values::GammaTriple kept = channels();
     config::LoginGamma entry = config::readLoginEntry(user_);
     entry.keep(chosenName(), kept);
     const config::LoginOutcome outcome = config::writeLoginEntry(user_, entry);
@@ -247,19 +247,19 @@ void AppController::dragEnded() {
 }
 
 void AppController::undo(QObject *) {
-    if (const std::optional<gammactl::GammaTriple> to = history().undo())
+    if (const std::optional<gamma_values::GammaTriple> to = history().undo())
         applyStep(*to, true);
 }
 
 void AppController::redo(QObject *) {
-    if (const std::optional<gammactl::GammaTriple> to = history().redo())
+    if (const std::optional<gamma_values::GammaTriple> to = history().redo())
         applyStep(*to, false);
 }
 
 // An undone or redone step is applied as a move: through xgamma for all displays, to the chosen
 // output alone through RandR.
-void AppController::applyStep(gammactl::GammaTriple to, bool undone) {
-    const gammactl::GammaTriple from = channels();
+void AppController::applyStep(gamma_values::GammaTriple to, bool undone) {
+    const gamma_values::GammaTriple from = channels();
     showOnSliders(to);
     updateHistoryActions();
     if (chosen_) {
@@ -267,7 +267,7 @@ void AppController::applyStep(gammactl::GammaTriple to, bool undone) {
         toolkit::showStatus(status, StatusText::afterOutputStep(to, chosen_->name, undone));
         return;
     }
-    const gammactl::AppliedGamma applied = applyToAllDisplays(from, to);
+    const gamma_control::AppliedGamma applied = applyToAllDisplays(from, to);
     allDisplays_ = to;
     QString said = StatusText::afterStep(applied, to, undone, onXWayland_);
     if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
@@ -277,11 +277,11 @@ void AppController::applyStep(gammactl::GammaTriple to, bool undone) {
 
 // One xgamma command where the three channels are to be one gamma, else one for each channel
 // that changes; the first that fails is the answer.
-gammactl::AppliedGamma AppController::applyToAllDisplays(gammactl::GammaTriple from,
-                                                         gammactl::GammaTriple to) {
+gamma_control::AppliedGamma AppController::applyToAllDisplays(gamma_values::GammaTriple from,
+                                                              gamma_values::GammaTriple to) {
     if (to.red == to.green && to.green == to.blue)
-        return gammactl::applyGamma(GammaTarget::Combined, to.red);
-    gammactl::AppliedGamma last;
+        return gamma_control::applyGamma(GammaTarget::Combined, to.red);
+    gamma_control::AppliedGamma last;
     const std::pair<GammaTarget, std::pair<float, float>> channels[] = {
         {GammaTarget::Red, {from.red, to.red}},
         {GammaTarget::Green, {from.green, to.green}},
@@ -289,7 +289,7 @@ gammactl::AppliedGamma AppController::applyToAllDisplays(gammactl::GammaTriple f
     for (const auto &[target, values] : channels) {
         if (values.first == values.second)
             continue;
-        last = gammactl::applyGamma(target, values.second);
+        last = gamma_control::applyGamma(target, values.second);
         if (!last.status.succeeded())
             break;
     }

@@ -68,11 +68,13 @@ public:
 
     // The query of the current gamma, started before the window was built; awakeFromNib then
     // reads its reply instead of starting one.
-    void useStartedQuery(gammactl::PendingQuery query) { startedQuery_ = std::move(query); }
+    void useStartedQuery(gamma_control::PendingQuery query) { startedQuery_ = std::move(query); }
 
     // The display's outputs, which the display chooser offers while two or more are on; given
     // before awakeFromNib. Without them the window sets all displays through xgamma alone.
-    void useOutputs(std::unique_ptr<gammactl::Outputs> outputs) { outputs_ = std::move(outputs); }
+    void useOutputs(std::unique_ptr<output_gamma::Outputs> outputs) {
+        outputs_ = std::move(outputs);
+    }
 
 public slots:
     // Slider actions: apply the slider's value at once, to all displays through xgamma, or to the
@@ -106,18 +108,19 @@ public slots:
     bool savePending() const { return pendingSave_ != nullptr; }
 
 private:
-    void applyFromSlider(GammaSlider *slider, gammactl::GammaTarget target);
+    void applyFromSlider(GammaSlider *slider, gamma_control::GammaTarget target);
     GammaHistory &history();
     void updateHistoryActions();
-    void applyStep(gammactl::GammaTriple to, bool undone);
-    gammactl::AppliedGamma applyToAllDisplays(gammactl::GammaTriple from, gammactl::GammaTriple to);
-    void applyToOutput(gammactl::GammaTarget target, float value);
+    void applyStep(gamma_values::GammaTriple to, bool undone);
+    gamma_control::AppliedGamma applyToAllDisplays(gamma_values::GammaTriple from,
+                                                   gamma_values::GammaTriple to);
+    void applyToOutput(gamma_control::GammaTarget target, float value);
     void sendToOutput();
     void outputSetsAnswered();
-    gammactl::GammaTriple channels() const;
-    void showOnSliders(gammactl::GammaTriple values);
-    void saveHere(gammactl::GammaTriple values);
-    void saveThroughPkexec(gammactl::GammaTriple values);
+    gamma_values::GammaTriple channels() const;
+    void showOnSliders(gamma_values::GammaTriple values);
+    void saveHere(gamma_values::GammaTriple values);
+    void saveThroughPkexec(gamma_values::GammaTriple values);
     void privilegedSaveEnded(const config::PrivilegedResult &result);
     bool saveAllowed() const;
     bool loginAllowed() const;
@@ -125,18 +128,18 @@ private:
     void updateLoginButtons();
     void updateKeepButtons();
     std::vector<std::string> outputsWithOwnGamma() const;
-    std::vector<gammactl::OutputInfo> outputsOn() const;
-    void offer(const std::vector<gammactl::OutputInfo> &outputs);
-    void chooseOutput(const gammactl::OutputInfo &output);
+    std::vector<output_gamma::OutputInfo> outputsOn() const;
+    void offer(const std::vector<output_gamma::OutputInfo> &outputs);
+    void chooseOutput(const output_gamma::OutputInfo &output);
     void backToAllDisplays();
-    void followAwaitedOutput(const std::vector<gammactl::OutputInfo> &on);
+    void followAwaitedOutput(const std::vector<output_gamma::OutputInfo> &on);
 
     config::ConfigPaths paths_;
     config::UserContext user_;
     config::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;
-    gammactl::GammaTriple pendingValues_{};
-    std::optional<gammactl::PendingQuery> startedQuery_;
+    gamma_values::GammaTriple pendingValues_{};
+    std::optional<gamma_control::PendingQuery> startedQuery_;
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;
     bool gammaRead_ = false; // xgamma reported the gamma of all displays at start
@@ -144,12 +147,12 @@ private:
     int configError_ = 0;
     // The gamma of all displays, as read at start and set since, shown again when the chooser
     // returns to all displays.
-    gammactl::GammaTriple allDisplays_{gammactl::kNeutralGamma, gammactl::kNeutralGamma,
-                                       gammactl::kNeutralGamma};
+    gamma_values::GammaTriple allDisplays_{gamma_values::kNeutralGamma, gamma_values::kNeutralGamma,
+                                           gamma_values::kNeutralGamma};
 
-    std::unique_ptr<gammactl::Outputs> outputs_;
-    std::vector<gammactl::OutputInfo> offered_; // the chooser's outputs, after "All displays"
-    std::optional<gammactl::OutputInfo> chosen_;
+    std::unique_ptr<output_gamma::Outputs> outputs_;
+    std::vector<output_gamma::OutputInfo> offered_; // the chooser's outputs, after "All displays"
+    std::optional<output_gamma::OutputInfo> chosen_;
     bool chosenPlain_ = false; // the chosen output's ramp is a plain gamma, which a save can keep
     // The outputs whose ramp is a gamma of their own, on top of what all displays get: looked at
     // when all displays are chosen, at start and again.
@@ -159,7 +162,7 @@ private:
     // The output the status line last said went off (empty: that one display was left), until
     // it or a second display is on again.
     std::optional<std::string> awaitedOutput_;
-    gammactl::RampMaker ramps_;
+    output_gamma::RampMaker ramps_;
     bool awaitingServer_ = false; // moves were sent to an output and not answered yet
     // How often the event loop looks again for the server's answer to them, in ms.
     static constexpr int kServerAnswerPoll = 5;

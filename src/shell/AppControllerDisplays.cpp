@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using gammactl::GammaTarget;
+using gamma_control::GammaTarget;
 
 // A move on one output gives it the gamma of all three channel sliders, as the xrandr command
 // in the log would: the moved channel's new value and the others' as they show. The move does
@@ -24,7 +24,7 @@ void AppController::applyToOutput(GammaTarget target, float value) {
 }
 
 void AppController::sendToOutput() {
-    gammactl::applyOutputGamma(*outputs_, *chosen_, channels(), ramps_);
+    output_gamma::applyOutputGamma(*outputs_, *chosen_, channels(), ramps_);
     chosenPlain_ = true;
     updateKeepButtons();
     if (!awaitingServer_) {
@@ -35,7 +35,8 @@ void AppController::sendToOutput() {
 
 // What came of the moves sent to outputs: a refusal is told, and keeps Save off for that output.
 void AppController::outputSetsAnswered() {
-    const std::optional<gammactl::SetOutcome> outcome = gammactl::settledOutputGamma(*outputs_);
+    const std::optional<output_gamma::SetOutcome> outcome =
+        output_gamma::settledOutputGamma(*outputs_);
     if (!outcome) {
         QTimer::singleShot(kServerAnswerPoll, this, &AppController::outputSetsAnswered);
         return;
@@ -52,17 +53,18 @@ void AppController::outputSetsAnswered() {
 
 // The outputs the chooser can offer: those that are on, with a ramp, and a name that a save
 // and the login entry can hold (every name the X server's drivers give).
-std::vector<gammactl::OutputInfo> AppController::outputsOn() const {
+std::vector<output_gamma::OutputInfo> AppController::outputsOn() const {
     if (!outputs_ || onXWayland_)
         return {};
-    std::vector<gammactl::OutputInfo> on = outputs_->list();
-    std::erase_if(
-        on, [](const gammactl::OutputInfo &output) { return !config::isOutputName(output.name); });
+    std::vector<output_gamma::OutputInfo> on = outputs_->list();
+    std::erase_if(on, [](const output_gamma::OutputInfo &output) {
+        return !config::isOutputName(output.name);
+    });
     return on;
 }
 
-void AppController::offer(const std::vector<gammactl::OutputInfo> &outputs) {
-    offered_ = outputs.size() >= 2 ? outputs : std::vector<gammactl::OutputInfo>{};
+void AppController::offer(const std::vector<output_gamma::OutputInfo> &outputs) {
+    offered_ = outputs.size() >= 2 ? outputs : std::vector<output_gamma::OutputInfo>{};
     if (!offered_.empty() && !displayRow && makeDisplayChooser)
         makeDisplayChooser();
     QStringList choices{StatusText::allDisplaysChoice()};
@@ -88,14 +90,14 @@ void AppController::chooseDisplay(QObject *) {
     chooseOutput(offered_[std::size_t(index) - 1]);
 }
 
-void AppController::chooseOutput(const gammactl::OutputInfo &output) {
+void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     chosen_ = output;
     OutputFacts facts;
     facts.name = output.name;
-    const std::optional<gammactl::OutputRamp> ramp = outputs_->ramp(output);
-    facts.readable = ramp && gammactl::readable(*ramp);
+    const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
+    facts.readable = ramp && output_gamma::readable(*ramp);
     if (facts.readable)
-        facts.reading = gammactl::readRamp(*ramp);
+        facts.reading = output_gamma::readRamp(*ramp);
     facts.beyondSliders = facts.reading.plain && !GammaSlider::reaches(facts.reading.gamma);
     if (gammaRead_)
         facts.allDisplays = allDisplays_;
@@ -129,13 +131,13 @@ void AppController::backToAllDisplays() {
 // An output whose ramp is anything but the identity has a gamma of its own: xgamma's comes on top.
 std::vector<std::string> AppController::outputsWithOwnGamma() const {
     std::vector<std::string> own;
-    for (const gammactl::OutputInfo &output : outputsOn()) {
-        const std::optional<gammactl::OutputRamp> ramp = outputs_->ramp(output);
-        if (!ramp || !gammactl::readable(*ramp))
+    for (const output_gamma::OutputInfo &output : outputsOn()) {
+        const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
+        if (!ramp || !output_gamma::readable(*ramp))
             continue;
-        const gammactl::RampReading reading = gammactl::readRamp(*ramp);
-        const gammactl::GammaTriple neutral{gammactl::kNeutralGamma, gammactl::kNeutralGamma,
-                                            gammactl::kNeutralGamma};
+        const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
+        const gamma_values::GammaTriple neutral{
+            gamma_values::kNeutralGamma, gamma_values::kNeutralGamma, gamma_values::kNeutralGamma};
         if (!reading.plain || StatusText::channels(reading.gamma) != StatusText::channels(neutral))
             own.push_back(output.name);
     }
@@ -143,7 +145,7 @@ std::vector<std::string> AppController::outputsWithOwnGamma() const {
 }
 
 void AppController::outputsChanged() {
-    const std::vector<gammactl::OutputInfo> on = outputsOn();
+    const std::vector<output_gamma::OutputInfo> on = outputsOn();
     if (chosen_) {
         const auto still = std::find_if(on.begin(), on.end(), [this](const auto &output) {
             return output.name == chosen_->name;
@@ -173,7 +175,7 @@ void AppController::outputsChanged() {
 
 // The status line said that the output went, or that one display was left: it follows the output
 // that comes back.
-void AppController::followAwaitedOutput(const std::vector<gammactl::OutputInfo> &on) {
+void AppController::followAwaitedOutput(const std::vector<output_gamma::OutputInfo> &on) {
     if (!awaitedOutput_)
         return;
     const auto back = std::find_if(on.begin(), on.end(), [this](const auto &output) {

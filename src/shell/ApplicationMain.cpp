@@ -48,7 +48,7 @@ int applicationMain(int argc, char **argv) {
     }
     takeDefaultChildSignal();
     // xgamma answers while Qt connects to the display and builds the window, rather than after.
-    gammactl::PendingQuery query;
+    gamma_control::PendingQuery query;
     QApplication application(argc, argv);
     // The application name is also the window's WM_CLASS on X11, which the desktop entry's
     // StartupWMClass names, so task bars find the entry and its icon. The desktop file name is

@@ -51,7 +51,7 @@ QRect CalibrationView::patchesArea() const {
 
 QList<QRect> CalibrationView::patternRects() const {
     const QRect area = patchesArea();
-    const int count = static_cast<int>(gammactl::kCalibrationGammas.size());
+    const int count = static_cast<int>(gamma_control::kCalibrationGammas.size());
     const int cell = area.width() / count;
     QList<QRect> rects;
     for (int i = 0; i < count; ++i)
@@ -88,11 +88,11 @@ void CalibrationView::paintPatches(QPainter &painter) const {
     const qreal ratio = (target ? target : painter.device())->devicePixelRatioF();
     const QList<QRect> patterns = patternRects();
     for (int i = 0; i < patterns.size(); ++i) {
-        const double gamma = gammactl::kCalibrationGammas[static_cast<std::size_t>(i)];
+        const double gamma = gamma_control::kCalibrationGammas[static_cast<std::size_t>(i)];
         const QRect pattern = patterns[i];
         const QRect solid(pattern.right() + 1, pattern.top(), pattern.width(), pattern.height());
         painter.drawImage(pattern.topLeft(), linePattern(pattern.size(), ratio));
-        const int level = gammactl::greyMatchingLinePattern(gamma);
+        const int level = gamma_control::greyMatchingLinePattern(gamma);
         painter.fillRect(solid, QColor(level, level, level));
         const QRect label(pattern.left(), pattern.bottom() + 1, 2 * pattern.width(), kLabelHeight);
         painter.setPen(palette().color(QPalette::WindowText));

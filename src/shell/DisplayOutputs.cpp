@@ -9,7 +9,7 @@
 
 namespace toolkit {
 
-std::unique_ptr<gammactl::Outputs> displayOutputs() {
+std::unique_ptr<output_gamma::Outputs> displayOutputs() {
     const auto *x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
@@ -21,7 +21,7 @@ std::unique_ptr<gammactl::Outputs> displayOutputs() {
         xcb_screen_next(&screen);
     if (screen.rem == 0)
         return nullptr;
-    return std::make_unique<gammactl::RandrOutputs>(connection, screen.data->root);
+    return std::make_unique<output_gamma::RandrOutputs>(connection, screen.data->root);
 }
 
 } // namespace toolkit

@@ -2,12 +2,12 @@
 #include "GammaHistory.h"
 
 namespace {
-bool same(gammactl::GammaTriple a, gammactl::GammaTriple b) {
+bool same(gamma_values::GammaTriple a, gamma_values::GammaTriple b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 } // namespace
 
-void GammaHistory::record(gammactl::GammaTriple now, bool continuesStep) {
+void GammaHistory::record(gamma_values::GammaTriple now, bool continuesStep) {
     const bool extends = continuesStep && stepOpen_ && !back_.empty();
     stepOpen_ = continuesStep;
     if (!extends && same(now, current_))
@@ -18,17 +18,18 @@ void GammaHistory::record(gammactl::GammaTriple now, bool continuesStep) {
     forward_.clear();
 }
 
-std::optional<gammactl::GammaTriple> GammaHistory::undo() {
+std::optional<gamma_values::GammaTriple> GammaHistory::undo() {
     return step(back_, forward_);
 }
 
-std::optional<gammactl::GammaTriple> GammaHistory::redo() {
+std::optional<gamma_values::GammaTriple> GammaHistory::redo() {
     return step(forward_, back_);
 }
 
 // Takes the last gamma of `from` as the current one, keeping the current one on `to`.
-std::optional<gammactl::GammaTriple> GammaHistory::step(std::vector<gammactl::GammaTriple> &from,
-                                                        std::vector<gammactl::GammaTriple> &to) {
+std::optional<gamma_values::GammaTriple>
+GammaHistory::step(std::vector<gamma_values::GammaTriple> &from,
+                   std::vector<gamma_values::GammaTriple> &to) {
     stepOpen_ = false;
     if (from.empty())
         return std::nullopt;

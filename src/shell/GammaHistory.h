@@ -11,27 +11,27 @@
 // step before it (the moves of one drag), which it then only extends.
 class GammaHistory {
 public:
-    explicit GammaHistory(gammactl::GammaTriple start) : current_(start) {}
+    explicit GammaHistory(gamma_values::GammaTriple start) : current_(start) {}
 
-    gammactl::GammaTriple current() const { return current_; }
+    gamma_values::GammaTriple current() const { return current_; }
 
     // A change to `now`; a change to what the target already has is no step. Any step undone
     // is dropped.
-    void record(gammactl::GammaTriple now, bool continuesStep);
+    void record(gamma_values::GammaTriple now, bool continuesStep);
     // The step open for continuing is complete (the drag ended).
     void closeStep() { stepOpen_ = false; }
 
     // The gamma before the last step, or after the last one undone; nothing where there is none.
-    std::optional<gammactl::GammaTriple> undo();
-    std::optional<gammactl::GammaTriple> redo();
+    std::optional<gamma_values::GammaTriple> undo();
+    std::optional<gamma_values::GammaTriple> redo();
     bool canUndo() const { return !back_.empty(); }
     bool canRedo() const { return !forward_.empty(); }
 
 private:
-    std::optional<gammactl::GammaTriple> step(std::vector<gammactl::GammaTriple> &from,
-                                              std::vector<gammactl::GammaTriple> &to);
+    std::optional<gamma_values::GammaTriple> step(std::vector<gamma_values::GammaTriple> &from,
+                                                  std::vector<gamma_values::GammaTriple> &to);
 
-    gammactl::GammaTriple current_;
-    std::vector<gammactl::GammaTriple> back_, forward_;
+    gamma_values::GammaTriple current_;
+    std::vector<gamma_values::GammaTriple> back_, forward_;
     bool stepOpen_ = false; // the last step may still be continued
 };

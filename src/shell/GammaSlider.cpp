@@ -37,7 +37,7 @@ GammaSlider::GammaSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
     connect(this, &QAbstractSlider::actionTriggered, this, &GammaSlider::takeUserPosition);
 }
 
-bool GammaSlider::reaches(gammactl::GammaTriple values) {
+bool GammaSlider::reaches(gamma_values::GammaTriple values) {
     const auto onScale = [](float value) {
         const double shown = std::round(double(value) * 1000.0) / 1000.0;
         return shown >= double(kMinimum) - 1e-6 && shown <= double(kMaximum) + 1e-6;

@@ -17,7 +17,7 @@ public:
     explicit GammaSlider(QWidget *parent = nullptr);
 
     // Whether every channel, to three decimals, lies on the scale.
-    static bool reaches(gammactl::GammaTriple values);
+    static bool reaches(gamma_values::GammaTriple values);
 
     float gammaValue() const { return value_; }
 

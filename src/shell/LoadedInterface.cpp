@@ -18,9 +18,9 @@ using Action = void (AppController::*)(QObject *);
 } // namespace
 
 LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext user,
-                                 std::optional<gammactl::PendingQuery> startedQuery,
+                                 std::optional<gamma_control::PendingQuery> startedQuery,
                                  config::PrivilegedSaver saver,
-                                 std::unique_ptr<gammactl::Outputs> outputs)
+                                 std::unique_ptr<output_gamma::Outputs> outputs)
     : controller(std::move(paths), std::move(user), std::move(saver)) {
     if (startedQuery)
         controller.useStartedQuery(std::move(*startedQuery));

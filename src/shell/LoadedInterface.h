@@ -16,9 +16,9 @@ public:
     explicit LoadedInterface(
         config::ConfigPaths paths = config::systemConfigPaths(),
         config::UserContext user = config::currentUser(),
-        std::optional<gammactl::PendingQuery> startedQuery = std::nullopt,
+        std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
         config::PrivilegedSaver saver = config::installedSaver(),
-        std::unique_ptr<gammactl::Outputs> outputs = toolkit::displayOutputs());
+        std::unique_ptr<output_gamma::Outputs> outputs = toolkit::displayOutputs());
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;
 

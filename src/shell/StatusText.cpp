@@ -7,7 +7,7 @@
 #include <cstring>
 
 namespace {
-using gammactl::CommandStatus;
+using gamma_control::CommandStatus;
 
 QString text(const std::string &bytes) {
     return QString::fromStdString(bytes);
@@ -29,7 +29,7 @@ int signalOf(const CommandStatus &status) {
 }
 
 int patienceSeconds() {
-    return int(gammactl::kCommandPatience.count() / 1000);
+    return int(gamma_control::kCommandPatience.count() / 1000);
 }
 
 bool isPermission(int error) {
@@ -41,7 +41,7 @@ QString StatusText::number(double value) {
     return QLocale().toString(value, 'f', 3);
 }
 
-QString StatusText::channels(gammactl::GammaTriple channels) {
+QString StatusText::channels(gamma_values::GammaTriple channels) {
     return tr("red %1, green %2, blue %3")
         .arg(number(channels.red), number(channels.green), number(channels.blue));
 }
@@ -55,7 +55,7 @@ QString StatusText::readme() {
     return QStringLiteral(GAMMATUNE_README);
 }
 
-QString StatusText::commandFailed(const gammactl::AppliedGamma &applied) {
+QString StatusText::commandFailed(const gamma_control::AppliedGamma &applied) {
     const QString command = text(applied.command);
     const CommandStatus &status = applied.status;
     if (const int signal = signalOf(status))
@@ -82,7 +82,7 @@ QString StatusText::commandFailed(const gammactl::AppliedGamma &applied) {
 }
 
 // Why a display gives no gamma, from what xgamma said.
-QString StatusText::whyNoGamma(const gammactl::QueryOutcome &query) {
+QString StatusText::whyNoGamma(const gamma_control::QueryOutcome &query) {
     if (query.status.kind == CommandStatus::Kind::Exited && query.status.code == 127)
         return tr("xgamma is not installed; it comes with the Debian package x11-xserver-utils.");
     if (query.message.find("open display") != std::string::npos)
@@ -93,7 +93,7 @@ QString StatusText::whyNoGamma(const gammactl::QueryOutcome &query) {
     return {};
 }
 
-QString StatusText::queryFailed(const gammactl::QueryOutcome &query) {
+QString StatusText::queryFailed(const gamma_control::QueryOutcome &query) {
     const CommandStatus &status = query.status;
     QString said;
     if (status.kind == CommandStatus::Kind::Exited && signalOf(status) == 0 &&
@@ -202,8 +202,9 @@ QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &
     return status;
 }
 
-QString StatusText::afterSetCommand(const gammactl::AppliedGamma &applied,
-                                    gammactl::GammaTarget target, float value, bool onXWayland) {
+QString StatusText::afterSetCommand(const gamma_control::AppliedGamma &applied,
+                                    gamma_control::GammaTarget target, float value,
+                                    bool onXWayland) {
     if (!applied.status.succeeded())
         return commandFailed(applied);
     if (onXWayland)
@@ -211,20 +212,20 @@ QString StatusText::afterSetCommand(const gammactl::AppliedGamma &applied,
                   "changed.");
     const QString shown = number(value);
     switch (target) {
-    case gammactl::GammaTarget::Red:
+    case gamma_control::GammaTarget::Red:
         return tr("Red gamma %1 applied.").arg(shown);
-    case gammactl::GammaTarget::Green:
+    case gamma_control::GammaTarget::Green:
         return tr("Green gamma %1 applied.").arg(shown);
-    case gammactl::GammaTarget::Blue:
+    case gamma_control::GammaTarget::Blue:
         return tr("Blue gamma %1 applied.").arg(shown);
-    case gammactl::GammaTarget::Combined:
+    case gamma_control::GammaTarget::Combined:
         break;
     }
     return tr("Gamma %1 applied to red, green and blue.").arg(shown);
 }
 
-QString StatusText::afterStep(const gammactl::AppliedGamma &applied, gammactl::GammaTriple values,
-                              bool undone, bool onXWayland) {
+QString StatusText::afterStep(const gamma_control::AppliedGamma &applied,
+                              gamma_values::GammaTriple values, bool undone, bool onXWayland) {
     if (!applied.command.empty() && !applied.status.succeeded())
         return commandFailed(applied);
     if (onXWayland)
@@ -344,7 +345,7 @@ QString StatusText::noTarget(const config::SaveOutcome &outcome, const QString &
         .arg(text(outcome.layout), configPath, screen);
 }
 
-QString StatusText::afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple values,
+QString StatusText::afterSave(const config::SaveOutcome &outcome, gamma_values::GammaTriple values,
                               const config::ConfigPaths &paths, bool serverReadsConfig, bool root) {
     using Kind = config::SaveOutcome::Kind;
     const QString config = text(paths.config);
@@ -394,7 +395,7 @@ QString StatusText::seatNote() {
 }
 
 // Where a save put the Gamma line, and where the previous file is now.
-QString StatusText::savedWhere(const config::SaveOutcome &outcome, gammactl::GammaTriple values,
+QString StatusText::savedWhere(const config::SaveOutcome &outcome, gamma_values::GammaTriple values,
                                const config::ConfigPaths &paths) {
     const QString config = text(paths.config), section = text(outcome.section);
     const bool previousIsBackup = outcome.previous.empty() || outcome.previous == paths.backup;
@@ -414,7 +415,7 @@ QString StatusText::savedWhere(const config::SaveOutcome &outcome, gammactl::Gam
     return status;
 }
 
-QString StatusText::waitingForAuthorisation(gammactl::GammaTriple values,
+QString StatusText::waitingForAuthorisation(gamma_values::GammaTriple values,
                                             const config::ConfigPaths &paths,
                                             const std::string &output) {
     if (!output.empty())
@@ -425,7 +426,7 @@ QString StatusText::waitingForAuthorisation(gammactl::GammaTriple values,
 }
 
 QString StatusText::afterPrivilegedSave(const config::PrivilegedResult &result,
-                                        gammactl::GammaTriple values,
+                                        gamma_values::GammaTriple values,
                                         const config::ConfigPaths &paths, bool serverReadsConfig) {
     using Kind = config::PrivilegedResult::Kind;
     const QString config = text(paths.config);
@@ -489,8 +490,8 @@ QString StatusText::loginFailure(const config::LoginOutcome &outcome) {
 }
 
 QString StatusText::afterLoginChange(const config::LoginOutcome &outcome,
-                                     gammactl::GammaTriple values, const config::UserContext &user,
-                                     const std::string &output) {
+                                     gamma_values::GammaTriple values,
+                                     const config::UserContext &user, const std::string &output) {
     using Kind = config::LoginOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Written:

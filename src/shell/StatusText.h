@@ -19,7 +19,7 @@
 
 // What start-up found out about the display and the files.
 struct StartFacts {
-    gammactl::QueryOutcome query;
+    gamma_control::QueryOutcome query;
     bool onXWayland = false;
     config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
     int configError = 0; // for a configuration that cannot be opened: why
@@ -32,11 +32,11 @@ struct StartFacts {
 struct OutputFacts {
     std::string name;
     bool readable = false; // its ramp could be read
-    gammactl::RampReading reading;
+    output_gamma::RampReading reading;
     // A plain reading beyond the sliders' ends: they show the nearest they can reach.
     bool beyondSliders = false;
     // The gamma of all displays, which multiplies with the output's, where it is known.
-    std::optional<gammactl::GammaTriple> allDisplays;
+    std::optional<gamma_values::GammaTriple> allDisplays;
     config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
     int configError = 0;
 };
@@ -49,59 +49,60 @@ public:
     static QString atStart(const StartFacts &facts, const config::ConfigPaths &paths,
                            const config::UserContext &user);
 
-    static QString afterSetCommand(const gammactl::AppliedGamma &applied,
-                                   gammactl::GammaTarget target, float value, bool onXWayland);
+    static QString afterSetCommand(const gamma_control::AppliedGamma &applied,
+                                   gamma_control::GammaTarget target, float value, bool onXWayland);
 
-    static QString afterSave(const config::SaveOutcome &outcome, gammactl::GammaTriple channels,
+    static QString afterSave(const config::SaveOutcome &outcome, gamma_values::GammaTriple channels,
                              const config::ConfigPaths &paths, bool serverReadsConfig, bool root);
 
     // `output` is the output a save is for, or empty for the screen's gamma.
-    static QString waitingForAuthorisation(gammactl::GammaTriple channels,
+    static QString waitingForAuthorisation(gamma_values::GammaTriple channels,
                                            const config::ConfigPaths &paths,
                                            const std::string &output = {});
 
     static QString afterPrivilegedSave(const config::PrivilegedResult &result,
-                                       gammactl::GammaTriple channels,
+                                       gamma_values::GammaTriple channels,
                                        const config::ConfigPaths &paths, bool serverReadsConfig);
 
     static QString loginRefusedOnWayland();
 
     // `output` is the output the change was for, or empty for all displays.
     static QString afterLoginChange(const config::LoginOutcome &outcome,
-                                    gammactl::GammaTriple channels, const config::UserContext &user,
+                                    gamma_values::GammaTriple channels,
+                                    const config::UserContext &user,
                                     const std::string &output = {});
     // After a removal that left the entry in place for the other displays.
     static QString loginKeptForOthers(const config::UserContext &user, const std::string &output);
 
     // The display chooser's entries: all displays, and one output.
     static QString allDisplaysChoice();
-    static QString outputChoice(const gammactl::OutputInfo &output);
+    static QString outputChoice(const output_gamma::OutputInfo &output);
 
     static QString atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths);
-    static QString atAllDisplaysChoice(gammactl::GammaTriple values,
+    static QString atAllDisplaysChoice(gamma_values::GammaTriple values,
                                        const std::vector<std::string> &ownGamma);
     // For all displays: the outputs whose own gamma comes on top of xgamma's, at start and at the
     // choice, and after a move that they get as well. Empty without such outputs.
     static QString ownGammaOnTop(const std::vector<std::string> &outputs);
     static QString ownGammaUnderMove(const std::vector<std::string> &outputs);
-    static QString afterOutputMove(gammactl::GammaTarget target, float value,
+    static QString afterOutputMove(gamma_control::GammaTarget target, float value,
                                    const std::string &output);
     // Undo or Redo applied `values` again: to all displays through xgamma, or to one output.
-    static QString afterStep(const gammactl::AppliedGamma &applied, gammactl::GammaTriple values,
-                             bool undone, bool onXWayland);
-    static QString afterOutputStep(gammactl::GammaTriple values, const std::string &output,
+    static QString afterStep(const gamma_control::AppliedGamma &applied,
+                             gamma_values::GammaTriple values, bool undone, bool onXWayland);
+    static QString afterOutputStep(gamma_values::GammaTriple values, const std::string &output,
                                    bool undone);
     // The X server refused a ramp sent to the output.
     static QString outputRefused(const std::string &output, const std::string &error);
     // The chosen output went off, or it is the only one left.
-    static QString outputGone(const std::string &output, gammactl::GammaTriple values);
-    static QString onlyOneOutput(gammactl::GammaTriple values);
+    static QString outputGone(const std::string &output, gamma_values::GammaTriple values);
+    static QString onlyOneOutput(gamma_values::GammaTriple values);
     // The output that went is on again, or a second display is.
-    static QString outputBack(const std::string &output, gammactl::GammaTriple values);
-    static QString displaysBack(gammactl::GammaTriple values);
+    static QString outputBack(const std::string &output, gamma_values::GammaTriple values);
+    static QString displaysBack(gamma_values::GammaTriple values);
 
     // "red 1.300, green 0.900, blue 0.700", the numbers as the user's locale writes them.
-    static QString channels(gammactl::GammaTriple channels);
+    static QString channels(gamma_values::GammaTriple channels);
 
     // A gamma value with three decimals, as the user's locale writes it.
     static QString number(double value);
@@ -117,9 +118,9 @@ private:
                               bool root);
     static QString stepClause(config::SaveStep step, int error, const std::string &path,
                               const std::string &other);
-    static QString commandFailed(const gammactl::AppliedGamma &applied);
-    static QString queryFailed(const gammactl::QueryOutcome &query);
-    static QString whyNoGamma(const gammactl::QueryOutcome &query);
+    static QString commandFailed(const gamma_control::AppliedGamma &applied);
+    static QString queryFailed(const gamma_control::QueryOutcome &query);
+    static QString whyNoGamma(const gamma_control::QueryOutcome &query);
     static QString configUnusable(config::OpenedFile::Problem problem, int error,
                                   const config::ConfigPaths &paths);
     static QString forOutput(const config::SaveOutcome &outcome);
@@ -127,7 +128,7 @@ private:
     static QString keepConfigPlain(const config::ConfigPaths &paths);
     static QString linkInstead(const config::ConfigPaths &paths);
     static QString seatNote();
-    static QString savedWhere(const config::SaveOutcome &outcome, gammactl::GammaTriple values,
+    static QString savedWhere(const config::SaveOutcome &outcome, gamma_values::GammaTriple values,
                               const config::ConfigPaths &paths);
     static QString saveStaysOff(const config::ConfigPaths &paths);
     static QString loginFailure(const config::LoginOutcome &outcome);

@@ -21,9 +21,9 @@ QString listed(const std::vector<std::string> &names) {
     return QLocale().createSeparatedList(texts);
 }
 
-bool neutral(gammactl::GammaTriple values) {
+bool neutral(gamma_values::GammaTriple values) {
     const auto one = [](float value) {
-        return StatusText::number(value) == StatusText::number(gammactl::kNeutralGamma);
+        return StatusText::number(value) == StatusText::number(gamma_values::kNeutralGamma);
     };
     return one(values.red) && one(values.green) && one(values.blue);
 }
@@ -33,7 +33,7 @@ QString StatusText::allDisplaysChoice() {
     return tr("All displays");
 }
 
-QString StatusText::outputChoice(const gammactl::OutputInfo &output) {
+QString StatusText::outputChoice(const output_gamma::OutputInfo &output) {
     QString choice = output.monitorName.empty()
                          ? text(output.name)
                          : tr("%1: %2", "an output's name, then its monitor's")
@@ -80,7 +80,7 @@ QString StatusText::atOutputChoice(const OutputFacts &facts, const config::Confi
     return status;
 }
 
-QString StatusText::atAllDisplaysChoice(gammactl::GammaTriple values,
+QString StatusText::atAllDisplaysChoice(gamma_values::GammaTriple values,
                                         const std::vector<std::string> &ownGamma) {
     QString status =
         tr("The sliders set all displays again, %1. Each slider applies its value at once.")
@@ -107,24 +107,24 @@ QString StatusText::ownGammaUnderMove(const std::vector<std::string> &outputs) {
     return tr("%1 get it with their own gammas on top.").arg(listed(outputs));
 }
 
-QString StatusText::afterOutputMove(gammactl::GammaTarget target, float value,
+QString StatusText::afterOutputMove(gamma_control::GammaTarget target, float value,
                                     const std::string &name) {
     const QString output = text(name);
     const QString shown = number(value);
     switch (target) {
-    case gammactl::GammaTarget::Red:
+    case gamma_control::GammaTarget::Red:
         return tr("Red gamma %1 applied to %2.").arg(shown, output);
-    case gammactl::GammaTarget::Green:
+    case gamma_control::GammaTarget::Green:
         return tr("Green gamma %1 applied to %2.").arg(shown, output);
-    case gammactl::GammaTarget::Blue:
+    case gamma_control::GammaTarget::Blue:
         return tr("Blue gamma %1 applied to %2.").arg(shown, output);
-    case gammactl::GammaTarget::Combined:
+    case gamma_control::GammaTarget::Combined:
         break;
     }
     return tr("Gamma %1 applied to red, green and blue of %2.").arg(shown, output);
 }
 
-QString StatusText::afterOutputStep(gammactl::GammaTriple values, const std::string &output,
+QString StatusText::afterOutputStep(gamma_values::GammaTriple values, const std::string &output,
                                     bool undone) {
     return undone ? tr("Undone: %1 applied to %2 again.").arg(channels(values), text(output))
                   : tr("Redone: %1 applied to %2 again.").arg(channels(values), text(output));
@@ -134,23 +134,23 @@ QString StatusText::outputRefused(const std::string &output, const std::string &
     return tr("The gamma of %1 could not be set: %2.").arg(text(output), text(error));
 }
 
-QString StatusText::outputGone(const std::string &output, gammactl::GammaTriple values) {
+QString StatusText::outputGone(const std::string &output, gamma_values::GammaTriple values) {
     return tr("%1 is off or unplugged; the sliders are back on all displays, %2.")
         .arg(text(output), channels(values));
 }
 
-QString StatusText::onlyOneOutput(gammactl::GammaTriple values) {
+QString StatusText::onlyOneOutput(gamma_values::GammaTriple values) {
     return tr("Only one display is on now; the sliders are back on all displays, %1.")
         .arg(channels(values));
 }
 
-QString StatusText::outputBack(const std::string &output, gammactl::GammaTriple values) {
+QString StatusText::outputBack(const std::string &output, gamma_values::GammaTriple values) {
     return tr("%1 is on again; the sliders still set all displays, %2. Choose %1 under Display "
               "to set it alone.")
         .arg(text(output), channels(values));
 }
 
-QString StatusText::displaysBack(gammactl::GammaTriple values) {
+QString StatusText::displaysBack(gamma_values::GammaTriple values) {
     return tr("Several displays are on again; the sliders still set all displays, %1. Choose one "
               "under Display to set it alone.")
         .arg(channels(values));

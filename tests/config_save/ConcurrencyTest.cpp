@@ -22,8 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const gammactl::GammaTriple kFirst{1.1f, 1.2f, 1.3f};
-const gammactl::GammaTriple kSecond{0.7f, 0.8f, 0.9f};
+const gamma_values::GammaTriple kFirst{1.1f, 1.2f, 1.3f};
+const gamma_values::GammaTriple kSecond{0.7f, 0.8f, 0.9f};
 const std::vector<std::string> kFirstValues{"1.1", "1.2", "1.3"};
 const std::vector<std::string> kSecondValues{"0.7", "0.8", "0.9"};
 const std::string kMessagePrefix = "There was some problem with ";

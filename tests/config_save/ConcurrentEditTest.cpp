@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const gammactl::GammaTriple kTriple{1.2f, 1.0f, 0.85f};
+const gamma_values::GammaTriple kTriple{1.2f, 1.0f, 0.85f};
 
 // A configuration whose Monitor section stands first and whose Screen section names it at the
 // end, with enough comment lines between that the new file is written in several pieces.
@@ -176,8 +176,7 @@ const EditCase kEdits[] = {
     {"InPlaceBetweenTheReads", Change::InPlace, SaveMoment::Read},
     {"InPlaceWhileTheNewFileIsWritten", Change::InPlace, SaveMoment::Copying},
     {"InPlaceBeforeTheSwap", Change::InPlace, SaveMoment::Swapping},
-    {"InPlaceWithItsTimesPutBackBeforeTheSwap", Change::InPlaceTimesPutBack,
-     SaveMoment::Swapping},
+    {"InPlaceWithItsTimesPutBackBeforeTheSwap", Change::InPlaceTimesPutBack, SaveMoment::Swapping},
     {"ByRenameAfterTheOpen", Change::ByRename, SaveMoment::Opened},
     {"ByRenameBetweenTheReads", Change::ByRename, SaveMoment::Read},
     {"ByRenameWhileTheNewFileIsWritten", Change::ByRename, SaveMoment::Copying},

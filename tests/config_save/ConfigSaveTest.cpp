@@ -27,7 +27,7 @@ using Kind = config::SaveOutcome::Kind;
 
 namespace {
 
-const gammactl::GammaTriple kTriple{1.2f, 1.0f, 0.85f};
+const gamma_values::GammaTriple kTriple{1.2f, 1.0f, 0.85f};
 const std::string kGammaLine = "\tGamma\t\t1.200 1.000 0.850\n";
 const std::string kProblem = "There was some problem with ";
 
@@ -45,7 +45,7 @@ protected:
     // Runs a save and returns what it printed on standard output.
     // Runs a save and tells its outcome as the window does; returns what it printed on
     // standard output.
-    std::string save(gammactl::GammaTriple triple = kTriple,
+    std::string save(gamma_values::GammaTriple triple = kTriple,
                      const config::FileOps &ops = config::posixFileOps(),
                      std::chrono::milliseconds patience = config::kSaveLockPatience) {
         ::testing::internal::CaptureStdout();

@@ -11,7 +11,7 @@
 int main(int argc, char **argv) {
     if (argc != 2 && argc != 5)
         return 2;
-    gammactl::GammaTriple triple{1.25f, 0.9f, 2.0f};
+    gamma_values::GammaTriple triple{1.25f, 0.9f, 2.0f};
     if (argc == 5)
         triple = {std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr),
                   std::strtof(argv[4], nullptr)};

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const gammactl::GammaTriple kTriple{1.2f, 1.0f, 0.85f};
+const gamma_values::GammaTriple kTriple{1.2f, 1.0f, 0.85f};
 const std::string kConfig = monitorUsed("\tVertRefresh 60\n");
 const std::string kSaved = monitorUsed("\tVertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n");
 
@@ -138,10 +138,10 @@ TEST_F(Rights, ThePreviousFilesAccessAclIsKeptExactly) {
 // extended attribute of the previous file.
 TEST_F(Rights, EveryExtendedAttributeIsKeptTheCapabilityToo) {
     // Revision 2 capabilities: cap_net_bind_service permitted.
-    const std::vector<char> capability = {0, 0, 0, 2, 0, 4, 0, 0, 0, 0, 0, 0,
-                                          0, 0, 0, 0, 0, 0, 0, 0};
-    if (setxattr(paths.config.c_str(), "security.capability", capability.data(),
-                 capability.size(), 0) != 0)
+    const std::vector<char> capability = {0, 0, 0, 2, 0, 4, 0, 0, 0, 0,
+                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    if (setxattr(paths.config.c_str(), "security.capability", capability.data(), capability.size(),
+                 0) != 0)
         GTEST_SKIP() << "no file capabilities here: " << std::strerror(errno);
     ASSERT_EQ(setxattr(paths.config.c_str(), "user.note", "kept", 4, 0), 0);
     const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);

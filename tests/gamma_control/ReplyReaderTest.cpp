@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-using gammactl::GammaTriple;
+using gamma_values::GammaTriple;
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string padTo199(const std::string &tail) {
 }
 
 GammaTriple readFromBytes(const std::string &bytes) {
-    return gammactl::readGammaReply(bytes);
+    return gamma_control::readGammaReply(bytes);
 }
 
 void expectTriple(const GammaTriple &actual, const GammaTriple &expected) {
@@ -71,29 +71,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplyReader, ::testing::ValuesIn(kReplies),
 
 TEST(ReplyReaderText, FilterKeepsOnlyDigitsAndFullStopsAndTheLength) {
     char text[] = "a1.5,\t-2\xe9:3.\n";
-    gammactl::filterReply(text);
+    gamma_control::filterReply(text);
     EXPECT_STREQ(text, " 1.5   2  3. ");
 }
 
 TEST(ReplyReaderText, ReadStopsAt199BytesAndTerminates) {
     const std::string bytes(300, '7');
-    char buffer[gammactl::kReplyBufferSize];
+    char buffer[gamma_control::kReplyBufferSize];
     std::memset(buffer, 'z', sizeof buffer);
-    EXPECT_EQ(gammactl::readReply(bytes, buffer), 199u);
+    EXPECT_EQ(gamma_control::readReply(bytes, buffer), 199u);
     EXPECT_EQ(buffer[198], '7');
     EXPECT_EQ(buffer[199], '\0');
 }
 
 TEST(CombinedGamma, IsTheSinglePrecisionMeanOfTheChannels) {
-    EXPECT_EQ(gammactl::combinedGamma({1.10f, 0.90f, 1.25f}), 1.0833334f);
-    EXPECT_EQ(gammactl::combinedGamma({1.2f, 0.8f, 1.0f}), 1.0f);
+    EXPECT_EQ(gamma_values::combinedGamma({1.10f, 0.90f, 1.25f}), 1.0833334f);
+    EXPECT_EQ(gamma_values::combinedGamma({1.2f, 0.8f, 1.0f}), 1.0f);
 }
 
 struct QueryCase {
     const char *name;
     const char *command;
     GammaTriple expected;
-    gammactl::CommandStatus::Kind ended;
+    gamma_control::CommandStatus::Kind ended;
     int code;
     const char *message;
 };
@@ -106,15 +106,15 @@ class GammaQuery : public ::testing::TestWithParam<QueryCase> {};
 
 TEST_P(GammaQuery, ReadsOnlyTheReplyOfACommandThatSucceeded) {
     const QueryCase &c = GetParam();
-    const gammactl::QueryOutcome outcome =
-        gammactl::queryCurrentGamma(c.command, std::chrono::milliseconds(1500));
+    const gamma_control::QueryOutcome outcome =
+        gamma_control::queryCurrentGamma(c.command, std::chrono::milliseconds(1500));
     expectTriple(outcome.gamma, c.expected);
     EXPECT_EQ(outcome.status.kind, c.ended);
     EXPECT_EQ(outcome.status.code, c.code);
     EXPECT_EQ(outcome.message, c.message);
 }
 
-using Ended = gammactl::CommandStatus::Kind;
+using Ended = gamma_control::CommandStatus::Kind;
 
 const QueryCase kQueries[] = {
     {"ReportsOnUncapturedStderr",
@@ -183,14 +183,14 @@ INSTANTIATE_TEST_SUITE_P(Commands, GammaQuery, ::testing::ValuesIn(kQueries),
 
 TEST(GammaQueryDefault, JoinsXgammasStandardErrorIntoTheReply) {
     StandInXgamma xgamma("-> Red  1.300, Green  0.900, Blue  0.700\n");
-    const gammactl::QueryOutcome outcome = gammactl::queryCurrentGamma();
+    const gamma_control::QueryOutcome outcome = gamma_control::queryCurrentGamma();
     EXPECT_TRUE(outcome.read());
     expectTriple(outcome.gamma, {1.3f, 0.9f, 0.7f});
 }
 
 TEST(GammaQueryDefault, ErrorFromXgammaGivesNeutralGamma) {
     StandInXgamma xgamma("xgamma: unable to query video extension version on :57\n", 2);
-    const gammactl::QueryOutcome outcome = gammactl::queryCurrentGamma();
+    const gamma_control::QueryOutcome outcome = gamma_control::queryCurrentGamma();
     EXPECT_FALSE(outcome.read());
     expectTriple(outcome.gamma, {1.0f, 1.0f, 1.0f});
     EXPECT_EQ(outcome.message, "xgamma: unable to query video extension version on :57");

@@ -17,7 +17,7 @@
 
 namespace {
 
-using gammactl::CommandStatus;
+using gamma_control::CommandStatus;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -31,7 +31,7 @@ class ShellCommandEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ShellCommandEnd, TellsHowTheCommandEnded) {
     const auto start = Clock::now();
-    const CommandStatus status = gammactl::runShellCommand(GetParam().command, 300ms);
+    const CommandStatus status = gamma_control::runShellCommand(GetParam().command, 300ms);
     EXPECT_EQ(status.kind, GetParam().kind);
     EXPECT_EQ(status.code, GetParam().code);
     EXPECT_LT(Clock::now() - start, 2s) << "the wait is bounded";
@@ -56,7 +56,7 @@ TEST(ShellCommand, StoppingACommandStopsWhatItStarted) {
     TempDir dir;
     const std::string pidFile = dir.file("pid");
     const CommandStatus status =
-        gammactl::runShellCommand("sleep 30 & echo $! > '" + pidFile + "'; wait", 300ms);
+        gamma_control::runShellCommand("sleep 30 & echo $! > '" + pidFile + "'; wait", 300ms);
     EXPECT_EQ(status.kind, CommandStatus::Kind::TimedOut);
     const std::string pid = readFile(pidFile).substr(0, readFile(pidFile).find('\n'));
     ASSERT_FALSE(pid.empty());
@@ -69,15 +69,15 @@ TEST(ShellCommand, StoppingACommandStopsWhatItStarted) {
 }
 
 TEST(ShellCommand, CaptureReadsAllButKeepsOnlyTheFirstBytes) {
-    const gammactl::CapturedOutput captured =
-        gammactl::captureShellCommand("head -c 200000 /dev/zero | tr '\\0' x", 4096, 2s);
+    const gamma_control::CapturedOutput captured =
+        gamma_control::captureShellCommand("head -c 200000 /dev/zero | tr '\\0' x", 4096, 2s);
     EXPECT_TRUE(captured.status.succeeded()) << "a reply longer than kept must not kill it";
     EXPECT_EQ(captured.output, std::string(4096, 'x'));
 }
 
 TEST(ShellCommand, CaptureTakesStandardOutputOnly) {
-    const gammactl::CapturedOutput captured =
-        gammactl::captureShellCommand("echo out; echo err >&2", 100, 2s);
+    const gamma_control::CapturedOutput captured =
+        gamma_control::captureShellCommand("echo out; echo err >&2", 100, 2s);
     EXPECT_EQ(captured.output, "out\n");
 }
 
@@ -89,11 +89,12 @@ TEST(ShellCommand, CommandWhoseEndCannotBeLearntIsNoSuccess) {
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGCHLD, &ignore, &previous);
     for (const char *command : {"exit 0", "exit 3", "kill -9 $$"}) {
-        const CommandStatus status = gammactl::runShellCommand(command, 2s);
+        const CommandStatus status = gamma_control::runShellCommand(command, 2s);
         EXPECT_EQ(status.kind, CommandStatus::Kind::Lost) << command;
         EXPECT_EQ(status.code, ECHILD) << command;
     }
-    const gammactl::CapturedOutput captured = gammactl::captureShellCommand("echo 1 1 1", 100, 2s);
+    const gamma_control::CapturedOutput captured =
+        gamma_control::captureShellCommand("echo 1 1 1", 100, 2s);
     EXPECT_FALSE(captured.status.succeeded());
     sigaction(SIGCHLD, &previous, nullptr);
 }
@@ -111,7 +112,7 @@ int writeToAStoppingTerminal() {
     settings.c_lflag |= TOSTOP;
     if (tcsetattr(terminal, TCSANOW, &settings) != 0 || dup2(terminal, STDERR_FILENO) < 0)
         return 2;
-    const CommandStatus status = gammactl::runShellCommand("echo to the terminal >&2", 2s);
+    const CommandStatus status = gamma_control::runShellCommand("echo to the terminal >&2", 2s);
     return status.succeeded() ? 0 : 1;
 }
 

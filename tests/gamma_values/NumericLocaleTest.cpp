@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The program runs in the user's locale; xgamma and the server configuration read numbers with
 // a full stop only. These tests run in a locale whose decimal separator is a comma.
-#include "login_entry/LoginEntry.h"
 #include "config_save/SaveGamma.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
+#include "login_entry/LoginEntry.h"
 #include "support/Configurations.h"
 #include "support/TempDir.h"
 
@@ -46,13 +46,14 @@ protected:
 };
 
 TEST_F(CommaLocale, SetCommandUsesAFullStop) {
-    char command[gammactl::kCommandBufferSize];
-    gammactl::formatSetCommand(gammactl::GammaTarget::Red, 1.2, command);
+    char command[gamma_control::kCommandBufferSize];
+    gamma_control::formatSetCommand(gamma_control::GammaTarget::Red, 1.2, command);
     EXPECT_STREQ(command, "xgamma -rgamma 1.200");
 }
 
 TEST_F(CommaLocale, ReplyIsReadWithAFullStop) {
-    const gammactl::GammaTriple triple = gammactl::scanGammaTriple("  1.300   0.900   0.700 ");
+    const gamma_values::GammaTriple triple =
+        gamma_control::scanGammaTriple("  1.300   0.900   0.700 ");
     EXPECT_EQ(triple.red, 1.3f);
     EXPECT_EQ(triple.green, 0.9f);
     EXPECT_EQ(triple.blue, 0.7f);

@@ -15,10 +15,10 @@
 
 namespace model {
 
-using gammactl::GammaTriple;
+using gamma_values::GammaTriple;
 
 inline GammaTriple productionReply(const std::string &bytes) {
-    return gammactl::readGammaReply(bytes);
+    return gamma_control::readGammaReply(bytes);
 }
 
 inline bool sameBits(float a, float b) {

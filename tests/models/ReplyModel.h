@@ -14,7 +14,7 @@
 
 namespace model {
 
-inline gammactl::GammaTriple readReply(const std::string &reply) {
+inline gamma_values::GammaTriple readReply(const std::string &reply) {
     std::string text = reply.substr(0, 199);
     text = text.substr(0, text.find('\0'));
     for (char &c : text)

@@ -202,7 +202,8 @@ inline Lexed lex(const std::string &file) {
                 t.text = text;
             } else if (isDigit(c)) {
                 t.kind = Kind::Number;
-                const bool hex = c == '0' && joined(i + 1) && (v[i + 1].c == 'x' || v[i + 1].c == 'X');
+                const bool hex =
+                    c == '0' && joined(i + 1) && (v[i + 1].c == 'x' || v[i + 1].c == 'X');
                 while (joined(j)) {
                     const char d = v[j].c;
                     const bool hexLetter = (d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F');
@@ -450,7 +451,7 @@ inline const Section *screenOf(const std::vector<Section> &all) {
     return firstNamed(all, "=screen", layout->screens[best].second.k);
 }
 
-inline std::string gammaLine(gammactl::GammaTriple t) {
+inline std::string gammaLine(gamma_values::GammaTriple t) {
     char line[200];
     std::snprintf(line, sizeof line, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(t.red),
                   double(t.green), double(t.blue));
@@ -560,7 +561,7 @@ inline std::string rewriteSection(const std::string &s, const Lexed &lx, const S
 
 // The rewrite of the whole text for the screen, or for the output when one is named; nothing
 // where the screen's gamma comes from no Monitor section.
-inline std::optional<std::string> rewrite(const std::string &s, gammactl::GammaTriple triple,
+inline std::optional<std::string> rewrite(const std::string &s, gamma_values::GammaTriple triple,
                                           const std::string &output = "") {
     const Lexed lx = lex(s);
     const std::vector<Section> all = sections(s, lx.tokens);
@@ -591,8 +592,8 @@ inline std::optional<std::string> rewrite(const std::string &s, gammactl::GammaT
         if (const Section *target = firstNamed(all, "=monitor", wanted))
             return rewriteSection(s, lx, *target, gamma);
         return s + std::string(lineFeedsBeforeAppending(s), '\n') +
-               "Section \"Monitor\"\n\tIdentifier\t\"" +
-               (byOption ? byOption->written : output) + "\"\n" + gamma + "EndSection\n";
+               "Section \"Monitor\"\n\tIdentifier\t\"" + (byOption ? byOption->written : output) +
+               "\"\n" + gamma + "EndSection\n";
     }
     if (!screen || !screen->monitor)
         return std::nullopt;

@@ -30,27 +30,27 @@ edidWith(std::initializer_list<std::pair<std::uint8_t, const char *>> descriptor
 
 TEST(MonitorNameFromEdid, FindsTheNameDescriptor) {
     const auto edid = edidWith({{0xff, "SN12345\n"}, {0xfc, "DELL U2720Q\n"}});
-    EXPECT_EQ(gammactl::monitorNameFromEdid(edid.data(), edid.size()), "DELL U2720Q");
+    EXPECT_EQ(output_gamma::monitorNameFromEdid(edid.data(), edid.size()), "DELL U2720Q");
 }
 
 TEST(MonitorNameFromEdid, TakesTheWholeThirteenBytesWithoutANewline) {
     const auto edid = edidWith({{0xfc, "ABCDEFGHIJKLM"}});
-    EXPECT_EQ(gammactl::monitorNameFromEdid(edid.data(), edid.size()), "ABCDEFGHIJKLM");
+    EXPECT_EQ(output_gamma::monitorNameFromEdid(edid.data(), edid.size()), "ABCDEFGHIJKLM");
 }
 
 TEST(MonitorNameFromEdid, LeavesOutWhatIsNotPrintable) {
     const auto edid = edidWith({{0xfc, "Pan\x07"
                                        "el\xe9 1\n"}});
-    EXPECT_EQ(gammactl::monitorNameFromEdid(edid.data(), edid.size()), "Panel 1");
+    EXPECT_EQ(output_gamma::monitorNameFromEdid(edid.data(), edid.size()), "Panel 1");
 }
 
 TEST(MonitorNameFromEdid, IsEmptyWithoutANameOrAnEdid) {
     const auto unnamed = edidWith({{0xff, "SN12345\n"}});
-    EXPECT_EQ(gammactl::monitorNameFromEdid(unnamed.data(), unnamed.size()), "");
+    EXPECT_EQ(output_gamma::monitorNameFromEdid(unnamed.data(), unnamed.size()), "");
     auto broken = edidWith({{0xfc, "DELL\n"}});
     broken[1] = 0;
-    EXPECT_EQ(gammactl::monitorNameFromEdid(broken.data(), broken.size()), "");
-    EXPECT_EQ(gammactl::monitorNameFromEdid(unnamed.data(), 100), "");
+    EXPECT_EQ(output_gamma::monitorNameFromEdid(broken.data(), broken.size()), "");
+    EXPECT_EQ(output_gamma::monitorNameFromEdid(unnamed.data(), 100), "");
 }
 
 } // namespace

@@ -9,20 +9,20 @@
 #include <clocale>
 
 namespace {
-using gammactl::GammaTriple;
-using gammactl::OutputInfo;
-using gammactl::OutputRamp;
+using gamma_values::GammaTriple;
+using output_gamma::OutputInfo;
+using output_gamma::OutputRamp;
 
-class RecordingOutputs : public gammactl::Outputs {
+class RecordingOutputs : public output_gamma::Outputs {
 public:
     std::vector<OutputInfo> list() override { return {}; }
     std::optional<OutputRamp> ramp(const OutputInfo &) override { return std::nullopt; }
     void setRamp(const OutputInfo &output, const OutputRamp &ramp) override {
         set.push_back({output.name, ramp});
     }
-    std::optional<gammactl::SetOutcome> settled() override { return answer; }
+    std::optional<output_gamma::SetOutcome> settled() override { return answer; }
     std::vector<std::pair<std::string, OutputRamp>> set;
-    std::optional<gammactl::SetOutcome> answer;
+    std::optional<output_gamma::SetOutcome> answer;
 };
 
 OutputInfo dummy1() {
@@ -35,10 +35,10 @@ OutputInfo dummy1() {
 
 TEST(OutputGamma, LogsTheCommandThenTheSettingAndSetsThatOutputsRamp) {
     RecordingOutputs outputs;
-    gammactl::RampMaker ramps;
+    output_gamma::RampMaker ramps;
     LogCapture log;
-    const gammactl::AppliedOutputGamma applied =
-        gammactl::applyOutputGamma(outputs, dummy1(), {1.2f, 1.0f, 2.0f}, ramps);
+    const output_gamma::AppliedOutputGamma applied =
+        output_gamma::applyOutputGamma(outputs, dummy1(), {1.2f, 1.0f, 2.0f}, ramps);
     EXPECT_EQ(applied.command, "xrandr --output DUMMY1 --gamma 1.200:1.000:2.000");
     EXPECT_EQ(log.texts(QtInfoMsg),
               (std::vector<std::string>{"xrandr --output DUMMY1 --gamma 1.200:1.000:2.000",
@@ -46,15 +46,15 @@ TEST(OutputGamma, LogsTheCommandThenTheSettingAndSetsThatOutputsRamp) {
     ASSERT_EQ(outputs.set.size(), 1u);
     const OutputRamp &ramp = outputs.set[0].second;
     EXPECT_EQ(outputs.set[0].first, "DUMMY1");
-    EXPECT_EQ(ramp.green, gammactl::gammaCurve(1.0f, 256));
-    EXPECT_EQ(ramp.red, gammactl::gammaCurve(1.2f, 256));
+    EXPECT_EQ(ramp.green, output_gamma::gammaCurve(1.0f, 256));
+    EXPECT_EQ(ramp.red, output_gamma::gammaCurve(1.2f, 256));
     EXPECT_EQ(ramp.blue[127], 46249);
 }
 
 TEST(OutputGamma, WritesNumbersWithAFullStopInAnyLocale) {
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated";
-    EXPECT_EQ(gammactl::outputSettingText("HDMI-1", {0.5f, 1.25f, 4.0f}),
+    EXPECT_EQ(output_gamma::outputSettingText("HDMI-1", {0.5f, 1.25f, 4.0f}),
               "Setting HDMI-1 gamma to 0.500 1.250 4.000");
     std::setlocale(LC_NUMERIC, "C");
 }
@@ -62,12 +62,12 @@ TEST(OutputGamma, WritesNumbersWithAFullStopInAnyLocale) {
 TEST(OutputGamma, LogsARefusalOnceTheServerHasAnswered) {
     RecordingOutputs outputs;
     LogCapture log;
-    EXPECT_FALSE(gammactl::settledOutputGamma(outputs)) << "no answer yet";
-    outputs.answer = gammactl::SetOutcome{};
-    EXPECT_EQ(gammactl::settledOutputGamma(outputs)->error, "");
+    EXPECT_FALSE(output_gamma::settledOutputGamma(outputs)) << "no answer yet";
+    outputs.answer = output_gamma::SetOutcome{};
+    EXPECT_EQ(output_gamma::settledOutputGamma(outputs)->error, "");
     EXPECT_TRUE(log.entries().empty());
-    outputs.answer = gammactl::SetOutcome{"DUMMY1", "the X server refused it (X error 8)"};
-    EXPECT_EQ(gammactl::settledOutputGamma(outputs)->output, "DUMMY1");
+    outputs.answer = output_gamma::SetOutcome{"DUMMY1", "the X server refused it (X error 8)"};
+    EXPECT_EQ(output_gamma::settledOutputGamma(outputs)->output, "DUMMY1");
     EXPECT_EQ(log.texts(QtWarningMsg),
               std::vector<std::string>{
                   "cannot set the gamma of DUMMY1: the X server refused it (X error 8)"});
@@ -76,15 +76,15 @@ TEST(OutputGamma, LogsARefusalOnceTheServerHasAnswered) {
 // A move changes one channel, or all three to one value: every ramp is the curves of its
 // triple, whichever moves came before.
 TEST(RampMaker, GivesTheCurvesOfEachTripleWhateverCameBefore) {
-    gammactl::RampMaker ramps;
+    output_gamma::RampMaker ramps;
     const GammaTriple moves[] = {{1, 1, 1},    {1.5f, 1, 1},    {1.5f, 0.8f, 1}, {2, 2, 2},
                                  {2, 2, 0.3f}, {0.3f, 2, 0.3f}, {1, 1, 1}};
     for (std::size_t size : {256u, 1024u, 256u})
         for (const GammaTriple &triple : moves) {
             const OutputRamp &ramp = ramps.rampFor(triple, size);
-            EXPECT_EQ(ramp.red, gammactl::gammaCurve(triple.red, size));
-            EXPECT_EQ(ramp.green, gammactl::gammaCurve(triple.green, size));
-            EXPECT_EQ(ramp.blue, gammactl::gammaCurve(triple.blue, size));
+            EXPECT_EQ(ramp.red, output_gamma::gammaCurve(triple.red, size));
+            EXPECT_EQ(ramp.green, output_gamma::gammaCurve(triple.green, size));
+            EXPECT_EQ(ramp.blue, output_gamma::gammaCurve(triple.blue, size));
         }
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace {
-using gammactl::OutputRamp;
+using output_gamma::OutputRamp;
 using Curve = std::function<double(double)>; // level 0..1 → intensity, 65535 at full
 
 std::vector<std::uint16_t> sampled(const Curve &curve, std::size_t size = 256) {
@@ -63,8 +63,8 @@ class ReadRamp : public ::testing::TestWithParam<RampCase> {};
 
 TEST_P(ReadRamp, GivesEachChannelsGammaAndWhetherItIsPlain) {
     const RampCase &c = GetParam();
-    const gammactl::RampReading read =
-        gammactl::readRamp({sampled(c.red), sampled(c.green), sampled(c.blue)});
+    const output_gamma::RampReading read =
+        output_gamma::readRamp({sampled(c.red), sampled(c.green), sampled(c.blue)});
     if (c.plain) {
         EXPECT_FLOAT_EQ(read.gamma.red, c.expectRed);
         EXPECT_FLOAT_EQ(read.gamma.green, c.expectGreen);
@@ -84,32 +84,32 @@ INSTANTIATE_TEST_SUITE_P(Ramps, ReadRamp, ::testing::ValuesIn(kRamps), [](const 
 TEST(ReadRamp, ShowsTheNearestGammaOfACurveThatIsNoPlainOne) {
     // Brightness 0.8 on a gamma 2.2 curve keeps the curve's shape: the sliders show 2.2.
     const std::vector<std::uint16_t> dimmed = sampled(xrandr(2.2, 0.8));
-    const gammactl::RampReading read = gammactl::readRamp({dimmed, dimmed, dimmed});
+    const output_gamma::RampReading read = output_gamma::readRamp({dimmed, dimmed, dimmed});
     EXPECT_FALSE(read.plain);
     EXPECT_NEAR(read.gamma.red, 2.2f, 0.002f);
 }
 
 TEST(ReadRamp, TakesNoRampTooShortOrOfUnequalChannels) {
     const std::vector<std::uint16_t> two = {0, 65535}, three = {0, 32768, 65535};
-    EXPECT_FALSE(gammactl::readable({two, two, two}));
-    EXPECT_FALSE(gammactl::readable({three, three, two}));
-    EXPECT_FALSE(gammactl::readable({}));
-    EXPECT_TRUE(gammactl::readable({three, three, three}));
-    EXPECT_FALSE(gammactl::readRamp({two, two, two}).plain);
+    EXPECT_FALSE(output_gamma::readable({two, two, two}));
+    EXPECT_FALSE(output_gamma::readable({three, three, two}));
+    EXPECT_FALSE(output_gamma::readable({}));
+    EXPECT_TRUE(output_gamma::readable({three, three, three}));
+    EXPECT_FALSE(output_gamma::readRamp({two, two, two}).plain);
     // A ramp that is dark throughout has no gamma.
     const std::vector<std::uint16_t> dark(256, 0);
-    EXPECT_FALSE(gammactl::readRamp({dark, dark, dark}).plain);
+    EXPECT_FALSE(output_gamma::readRamp({dark, dark, dark}).plain);
 }
 
 TEST(GammaCurve, IsXrandrsCurveAndReadsBackAsItsGamma) {
-    const std::vector<std::uint16_t> curve = gammactl::gammaCurve(2.0f, 256);
+    const std::vector<std::uint16_t> curve = output_gamma::gammaCurve(2.0f, 256);
     ASSERT_EQ(curve.size(), 256u);
     EXPECT_EQ(curve.front(), 0);
     EXPECT_EQ(curve[127], 46249); // floor(65535 * sqrt(127 / 255))
     EXPECT_EQ(curve.back(), 65535);
     for (float gamma : {0.1f, 0.5f, 1.0f, 1.234f, 2.2f, 5.0f}) {
-        const std::vector<std::uint16_t> made = gammactl::gammaCurve(gamma, 1024);
-        const gammactl::RampReading read = gammactl::readRamp({made, made, made});
+        const std::vector<std::uint16_t> made = output_gamma::gammaCurve(gamma, 1024);
+        const output_gamma::RampReading read = output_gamma::readRamp({made, made, made});
         EXPECT_TRUE(read.plain) << gamma;
         EXPECT_FLOAT_EQ(read.gamma.green, gamma);
     }

@@ -18,15 +18,15 @@ int main(int argc, char **argv) {
     xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (; screenNumber > 0; --screenNumber)
         xcb_screen_next(&screen);
-    gammactl::RandrOutputs outputs(connection, screen.data->root);
+    output_gamma::RandrOutputs outputs(connection, screen.data->root);
     bool found = false;
-    for (const gammactl::OutputInfo &output : outputs.list()) {
+    for (const output_gamma::OutputInfo &output : outputs.list()) {
         if (argc > 1 && output.name != argv[1])
             continue;
         const auto ramp = outputs.ramp(output);
         if (!ramp)
             continue;
-        const gammactl::RampReading read = gammactl::readRamp(*ramp);
+        const output_gamma::RampReading read = output_gamma::readRamp(*ramp);
         std::printf("%s %.3f %.3f %.3f %s\n", output.name.c_str(), double(read.gamma.red),
                     double(read.gamma.green), double(read.gamma.blue),
                     read.plain ? "plain" : "curve");

@@ -12,13 +12,13 @@ namespace {
 
 TEST(CalibrationLevels, GreyGivesOffHalfTheLightOfWhiteAtItsGamma) {
     int previous = 0;
-    for (double gamma : gammactl::kCalibrationGammas) {
-        const int level = gammactl::greyMatchingLinePattern(gamma);
+    for (double gamma : gamma_control::kCalibrationGammas) {
+        const int level = gamma_control::greyMatchingLinePattern(gamma);
         EXPECT_NEAR(std::pow(level / 255.0, gamma), 0.5, 0.005) << gamma;
         EXPECT_GT(level, previous) << "a higher gamma needs a lighter grey";
         previous = level;
     }
-    EXPECT_EQ(gammactl::greyMatchingLinePattern(1.0), 128);
+    EXPECT_EQ(gamma_control::greyMatchingLinePattern(1.0), 128);
 }
 
 // The view as painted on a surface with the given device pixel ratio.
@@ -63,7 +63,8 @@ TEST_P(CalibrationRendering, SolidGreyBesideEachPatternHasItsLevel) {
     const QList<QRect> patterns = view.patternRects();
     for (int i = 0; i < patterns.size(); ++i) {
         const QPoint inSolid = patterns[i].center() + QPoint(patterns[i].width(), 0);
-        const int level = gammactl::greyMatchingLinePattern(gammactl::kCalibrationGammas[i]);
+        const int level =
+            gamma_control::greyMatchingLinePattern(gamma_control::kCalibrationGammas[i]);
         EXPECT_EQ(image.pixel(inSolid * ratio), qRgb(level, level, level));
     }
 }

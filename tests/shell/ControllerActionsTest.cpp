@@ -191,15 +191,15 @@ TEST(ActionWithoutXgamma, StillLogsAndReturns) {
 }
 
 TEST(SetCommand, LongestValueFitsWhole) {
-    char command[gammactl::kCommandBufferSize];
-    gammactl::formatSetCommand(gammactl::GammaTarget::Red, -FLT_MAX, command);
+    char command[gamma_control::kCommandBufferSize];
+    gamma_control::formatSetCommand(gamma_control::GammaTarget::Red, -FLT_MAX, command);
     EXPECT_EQ(std::strlen(command), 59u);
     EXPECT_EQ(std::string(command), "xgamma -rgamma -340282346638528859811704183484516925440.000");
 }
 
 TEST(SetCommand, NonFiniteValuesGiveTheFormattersText) {
-    char command[gammactl::kCommandBufferSize];
-    gammactl::formatSetCommand(gammactl::GammaTarget::Blue, double(INFINITY), command);
+    char command[gamma_control::kCommandBufferSize];
+    gamma_control::formatSetCommand(gamma_control::GammaTarget::Blue, double(INFINITY), command);
     EXPECT_EQ(std::string(command), "xgamma -bgamma inf");
 }
 

@@ -123,7 +123,7 @@ TEST_F(Startup, QueryThatNeverReturnsIsStoppedInTime) {
     controls.controller.awakeFromNib();
     const auto took = std::chrono::steady_clock::now() - start;
     setenv("PATH", savedPath.c_str(), 1);
-    EXPECT_LT(took, gammactl::kCommandPatience + std::chrono::seconds(2));
+    EXPECT_LT(took, gamma_control::kCommandPatience + std::chrono::seconds(2));
     EXPECT_EQ(controls.red.gammaValue(), 1.0f);
     EXPECT_FALSE(controls.button.isEnabled());
     EXPECT_NE(controls.status.accessibleName().toStdString().find("did not answer within 3 s"),

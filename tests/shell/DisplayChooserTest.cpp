@@ -57,8 +57,8 @@ protected:
         return {ui().gamma->gammaValue(), ui().rgamma->gammaValue(), ui().ggamma->gammaValue(),
                 ui().bgamma->gammaValue()};
     }
-    gammactl::RampReading rampOf(const std::string &output) {
-        return gammactl::readRamp(display->ramps.at(output));
+    output_gamma::RampReading rampOf(const std::string &output) {
+        return output_gamma::readRamp(display->ramps.at(output));
     }
 
     TempDir dir;
@@ -125,7 +125,7 @@ TEST_F(DisplayChooser, AllDisplaysAgainShowTheirGammaAndGoThroughXgamma) {
     QTest::keyClick(ui().bgamma, Qt::Key_Left);
     choose(2);
     choose(0);
-    EXPECT_EQ(sliders(), (std::vector<float>{gammactl::combinedGamma({1.2f, 1.2f, 1.19f}), 1.2f,
+    EXPECT_EQ(sliders(), (std::vector<float>{gamma_values::combinedGamma({1.2f, 1.2f, 1.19f}), 1.2f,
                                              1.2f, 1.19f}));
     EXPECT_EQ(shown(), "The sliders set all displays again, red 1.200, green 1.200, blue 1.190. "
                        "Each slider applies its value at once. HDMI-1 has a gamma of its own, "
@@ -167,7 +167,7 @@ TEST_F(DisplayChooser, AllDisplaysNamesTheOutputsWithAGammaOfTheirOwn) {
 
 struct CurveCase {
     const char *name;
-    gammactl::OutputRamp ramp;
+    output_gamma::OutputRamp ramp;
     const char *status;
 };
 
@@ -194,8 +194,8 @@ TEST_P(NoPlainGamma, KeepsSaveAndLoginOffUntilAMoveSetsAPlainOne) {
     EXPECT_TRUE(ui().loginButton->isEnabled());
 }
 
-gammactl::OutputRamp dimmed() {
-    gammactl::OutputRamp ramp = plainRamp(2.2f, 2.2f, 2.2f);
+output_gamma::OutputRamp dimmed() {
+    output_gamma::OutputRamp ramp = plainRamp(2.2f, 2.2f, 2.2f);
     for (auto *channel : {&ramp.red, &ramp.green, &ramp.blue})
         for (auto &entry : *channel)
             entry = std::uint16_t(entry * 0.8);

@@ -59,7 +59,7 @@ protected:
     PrivilegedWindow() { writeFile(paths.config, kConfig); }
 
     void load(const StandInPkexec &pkexec, bool root = false,
-              std::unique_ptr<gammactl::Outputs> outputs = nullptr) {
+              std::unique_ptr<output_gamma::Outputs> outputs = nullptr) {
         loaded = std::make_unique<LoadedInterface>(
             paths, testUser(dir, root), std::nullopt,
             config::PrivilegedSaver{pkexec.path(), pkexec.helper()}, std::move(outputs));
@@ -125,7 +125,8 @@ const PkexecCase kResults[] = {
          return "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of " +
                 p.config + "; the previous file is now " + p.backup + ". The X server reads " +
                 p.serverReads +
-                ", which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md.";
+                ", which is not this file: see \"Making the saved gamma last\" in "
+                "/usr/share/doc/gammatune/README.md.";
      }},
     {"Cancelled", "", "Error executing command as another user: Request dismissed\n", 126,
      [](const auto &) {

@@ -196,7 +196,8 @@ TEST_F(StatusAfter, SaveThatChangedNothingOnPurposeTellsWhy) {
                            " is a symbolic link, which a save would replace by a file. Keep the "
                            "configuration in " +
                            paths.config + " as a plain file and link " + paths.serverReads +
-                           " to it instead, as \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md "
+                           " to it instead, as \"Making the saved gamma last\" in "
+                           "/usr/share/doc/gammatune/README.md "
                            "shows.");
 }
 
@@ -321,9 +322,9 @@ TEST(StatusTexts, TheLayoutChoiceIsTold) {
 }
 
 TEST(StatusTexts, StoppedSetCommandTellsTheBound) {
-    const gammactl::AppliedGamma stopped{"xgamma -bgamma 0.800",
-                                         {gammactl::CommandStatus::Kind::TimedOut, 0}};
-    EXPECT_EQ(StatusText::afterSetCommand(stopped, gammactl::GammaTarget::Blue, 0.8f, false)
+    const gamma_control::AppliedGamma stopped{"xgamma -bgamma 0.800",
+                                              {gamma_control::CommandStatus::Kind::TimedOut, 0}};
+    EXPECT_EQ(StatusText::afterSetCommand(stopped, gamma_control::GammaTarget::Blue, 0.8f, false)
                   .toStdString(),
               "xgamma failed: \"xgamma -bgamma 0.800\" did not answer within 3 s and was "
               "stopped.");

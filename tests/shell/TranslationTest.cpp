@@ -153,8 +153,7 @@ TEST_P(InLanguage, EachAltKeyServesOneControl) {
         EXPECT_TRUE(keys.insert(text.at(mark + 1).toLower()).second)
             << "Alt+" << QString(text.at(mark + 1)).toStdString() << " is taken twice";
     }
-    EXPECT_EQ(keys.size(), 11u)
-        << "File, Edit, the display chooser, four sliders and four buttons";
+    EXPECT_EQ(keys.size(), 11u) << "File, Edit, the display chooser, four sliders and four buttons";
 }
 
 // The window fits a 1024×768 screen, and no label, button or menu is narrower than its text.
@@ -220,7 +219,7 @@ struct Outcome {
 
 const config::ConfigPaths kPaths = config::pathsFor("/etc/X11/XF86Config-4");
 const config::UserContext kUser{"/home/ann/.config/autostart/org.gammatune.apply.desktop", false};
-const gammactl::GammaTriple kValues{1.3f, 0.9f, 0.7f};
+const gamma_values::GammaTriple kValues{1.3f, 0.9f, 0.7f};
 
 config::SaveOutcome noTarget(config::SaveOutcome::Why why) {
     config::SaveOutcome outcome;
@@ -245,7 +244,7 @@ StartFacts started(int status, const std::string &message, bool xwayland = false
                    config::OpenedFile::Problem problem = config::OpenedFile::Problem::None) {
     StartFacts facts;
     facts.query.gamma = kValues;
-    facts.query.status = {gammactl::CommandStatus::Kind::Exited, status};
+    facts.query.status = {gamma_control::CommandStatus::Kind::Exited, status};
     facts.query.message = message;
     facts.onXWayland = xwayland;
     facts.configProblem = problem;
@@ -279,27 +278,27 @@ const Outcome kOutcomes[] = {
     {"Applied",
      [] {
          return StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
-                                            gammactl::GammaTarget::Red, 1.31f, false);
+                                            gamma_control::GammaTarget::Red, 1.31f, false);
      },
      true},
     {"CombinedApplied",
      [] {
          return StatusText::afterSetCommand({"xgamma -gamma 1.310", {}},
-                                            gammactl::GammaTarget::Combined, 1.31f, false);
+                                            gamma_control::GammaTarget::Combined, 1.31f, false);
      },
      true},
     {"SetCommandFailed",
      [] {
          return StatusText::afterSetCommand(
-             {"xgamma -rgamma 1.310", {gammactl::CommandStatus::Kind::Exited, 1}},
-             gammactl::GammaTarget::Red, 1.31f, false);
+             {"xgamma -rgamma 1.310", {gamma_control::CommandStatus::Kind::Exited, 1}},
+             gamma_control::GammaTarget::Red, 1.31f, false);
      },
      false},
     {"SetCommandStopped",
      [] {
          return StatusText::afterSetCommand(
-             {"xgamma -rgamma 1.310", {gammactl::CommandStatus::Kind::TimedOut, 0}},
-             gammactl::GammaTarget::Red, 1.31f, false);
+             {"xgamma -rgamma 1.310", {gamma_control::CommandStatus::Kind::TimedOut, 0}},
+             gamma_control::GammaTarget::Red, 1.31f, false);
      },
      false},
     {"Saved",
@@ -464,7 +463,7 @@ const Outcome kOutcomes[] = {
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, true};
-         facts.allDisplays = gammactl::GammaTriple{1.31f, 1.31f, 1.31f};
+         facts.allDisplays = gamma_values::GammaTriple{1.31f, 1.31f, 1.31f};
          return StatusText::atOutputChoice(facts, kPaths);
      },
      true},
@@ -518,7 +517,7 @@ const Outcome kOutcomes[] = {
      },
      true},
     {"OutputApplied",
-     [] { return StatusText::afterOutputMove(gammactl::GammaTarget::Green, 1.31f, "DUMMY1"); },
+     [] { return StatusText::afterOutputMove(gamma_control::GammaTarget::Green, 1.31f, "DUMMY1"); },
      true},
     {"OutputGone", [] { return StatusText::outputGone("DUMMY1", kValues); }, true},
     {"OutputBack", [] { return StatusText::outputBack("DUMMY1", kValues); }, true},
@@ -604,8 +603,8 @@ TEST(StatusInGerman, ReadsAsWritten) {
               "Rot 1,300, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von "
               "/etc/X11/XF86Config-4 gespeichert; die vorige Datei ist jetzt "
               "/etc/X11/XF86Config-4.Backup.");
-    EXPECT_EQ(StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}}, gammactl::GammaTarget::Red,
-                                          1.31f, false)
+    EXPECT_EQ(StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
+                                          gamma_control::GammaTarget::Red, 1.31f, false)
                   .toStdString(),
               "Rot-Gamma 1,310 angewendet.");
     EXPECT_EQ(StatusText::afterPrivilegedSave(privileged(config::PrivilegedResult::Kind::Cancelled),

@@ -20,7 +20,7 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-using gammactl::GammaTriple;
+using gamma_values::GammaTriple;
 
 std::vector<float> triple(GammaTriple t) {
     return {t.red, t.green, t.blue};
@@ -57,7 +57,7 @@ TEST(GammaHistory, TakesTheMovesOfOneDragAsOneStep) {
 class Undo : public ::testing::Test {
 protected:
     Undo() { writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n")); }
-    void load(std::unique_ptr<gammactl::Outputs> outputs = nullptr) {
+    void load(std::unique_ptr<output_gamma::Outputs> outputs = nullptr) {
         loaded = std::make_unique<LoadedInterface>(paths, testUser(dir), std::nullopt,
                                                    config::PrivilegedSaver{}, std::move(outputs));
         loaded->window.show();
@@ -141,10 +141,10 @@ TEST_F(Undo, KeepsTheStepsOfEachOutputApart) {
     loaded->controller.chooseDisplay(chooser);
     EXPECT_FALSE(ui().undoAction->isEnabled()) << "HDMI-1 has no steps of its own yet";
     QTest::keyClick(ui().ggamma, Qt::Key_Right);
-    EXPECT_FLOAT_EQ(gammactl::readRamp(display->ramps.at("HDMI-1")).gamma.green, 1.11f);
+    EXPECT_FLOAT_EQ(output_gamma::readRamp(display->ramps.at("HDMI-1")).gamma.green, 1.11f);
     ui().ggamma->setFocus();
     undo();
-    EXPECT_EQ(triple(gammactl::readRamp(display->ramps.at("HDMI-1")).gamma),
+    EXPECT_EQ(triple(output_gamma::readRamp(display->ramps.at("HDMI-1")).gamma),
               (std::vector<float>{1.2f, 1.1f, 1.0f}));
     EXPECT_EQ(shown(), "Undone: red 1.200, green 1.100, blue 1.000 applied to HDMI-1 again.");
     chooser->setCurrentIndex(0);
@@ -152,7 +152,7 @@ TEST_F(Undo, KeepsTheStepsOfEachOutputApart) {
     EXPECT_TRUE(ui().undoAction->isEnabled());
     undo();
     EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.310", "-rgamma 1.300"}));
-    EXPECT_EQ(triple(gammactl::readRamp(display->ramps.at("HDMI-1")).gamma),
+    EXPECT_EQ(triple(output_gamma::readRamp(display->ramps.at("HDMI-1")).gamma),
               (std::vector<float>{1.2f, 1.1f, 1.0f}));
 }
 

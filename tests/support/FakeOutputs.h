@@ -13,14 +13,14 @@
 // the shared state and changes it (plugs a monitor out, gives one a calibration curve) while
 // the window holds the Outputs.
 struct FakeDisplay {
-    std::vector<gammactl::OutputInfo> on;
-    std::map<std::string, gammactl::OutputRamp> ramps;
+    std::vector<output_gamma::OutputInfo> on;
+    std::map<std::string, output_gamma::OutputRamp> ramps;
     std::vector<std::string> setFor; // the outputs whose ramps were set, in order
     std::string refusal;             // what setRamp answers
 
-    void add(const std::string &name, const gammactl::OutputRamp &ramp, bool primary = false,
+    void add(const std::string &name, const output_gamma::OutputRamp &ramp, bool primary = false,
              const std::string &monitor = {}) {
-        gammactl::OutputInfo output;
+        output_gamma::OutputInfo output;
         output.name = name;
         output.monitorName = monitor;
         output.primary = primary;
@@ -34,35 +34,36 @@ struct FakeDisplay {
     }
 };
 
-class FakeOutputs : public gammactl::Outputs {
+class FakeOutputs : public output_gamma::Outputs {
 public:
     explicit FakeOutputs(std::shared_ptr<FakeDisplay> display) : display_(std::move(display)) {}
-    std::vector<gammactl::OutputInfo> list() override { return display_->on; }
-    std::optional<gammactl::OutputRamp> ramp(const gammactl::OutputInfo &output) override {
+    std::vector<output_gamma::OutputInfo> list() override { return display_->on; }
+    std::optional<output_gamma::OutputRamp> ramp(const output_gamma::OutputInfo &output) override {
         const auto found = display_->ramps.find(output.name);
         if (found == display_->ramps.end())
             return std::nullopt;
         return found->second;
     }
-    void setRamp(const gammactl::OutputInfo &output, const gammactl::OutputRamp &ramp) override {
+    void setRamp(const output_gamma::OutputInfo &output,
+                 const output_gamma::OutputRamp &ramp) override {
         display_->setFor.push_back(output.name);
         if (display_->refusal.empty())
             display_->ramps[output.name] = ramp;
         else
-            unsettled_ = gammactl::SetOutcome{output.name, display_->refusal};
+            unsettled_ = output_gamma::SetOutcome{output.name, display_->refusal};
     }
     // The server answers at once.
-    std::optional<gammactl::SetOutcome> settled() override {
-        return std::exchange(unsettled_, gammactl::SetOutcome{});
+    std::optional<output_gamma::SetOutcome> settled() override {
+        return std::exchange(unsettled_, output_gamma::SetOutcome{});
     }
 
 private:
     std::shared_ptr<FakeDisplay> display_;
-    gammactl::SetOutcome unsettled_;
+    output_gamma::SetOutcome unsettled_;
 };
 
 // The ramp xrandr --gamma R:G:B writes, of 256 entries.
-inline gammactl::OutputRamp plainRamp(float red, float green, float blue) {
-    return {gammactl::gammaCurve(red, 256), gammactl::gammaCurve(green, 256),
-            gammactl::gammaCurve(blue, 256)};
+inline output_gamma::OutputRamp plainRamp(float red, float green, float blue) {
+    return {output_gamma::gammaCurve(red, 256), output_gamma::gammaCurve(green, 256),
+            output_gamma::gammaCurve(blue, 256)};
 }
