@@ -37,9 +37,9 @@ void makeConfiguration(const std::string &shape) {
 }
 
 void save(benchmark::State &state, const std::string &shape) {
-    const config::ConfigPaths paths = config::pathsFor(configFor(shape));
+    const config_save::ConfigPaths paths = config_save::pathsFor(configFor(shape));
     for (auto _ : state) {
-        if (!config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).finished())
+        if (!config_save::saveGamma(paths, {1.2f, 1.0f, 0.85f}).finished())
             state.SkipWithError("the save did not finish");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(kConfigurationSize));
@@ -134,11 +134,10 @@ int main(int argc, char **argv) {
         makeConfiguration(shape);
         // The file just made reaches the disk first, so its writeback does not slow the runs.
         ::sync();
-        for (auto *bench : {benchmark::RegisterBenchmark(("save/" + shape).c_str(), save, shape),
-                            benchmark::RegisterBenchmark(("copy_fsync_floor/" + shape).c_str(),
-                                                         copyFloor, shape),
-                            benchmark::RegisterBenchmark(("cp_fsync_floor/" + shape).c_str(),
-                                                         cpFloor, shape)})
+        for (auto *bench :
+             {benchmark::RegisterBenchmark(("save/" + shape).c_str(), save, shape),
+              benchmark::RegisterBenchmark(("copy_fsync_floor/" + shape).c_str(), copyFloor, shape),
+              benchmark::RegisterBenchmark(("cp_fsync_floor/" + shape).c_str(), cpFloor, shape)})
             bench->Repetitions(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
         CollectingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -66,11 +66,11 @@ int main(int argc, char **argv) {
     bench::makeConfiguration(configuration, shape);
     saveOnce = (std::filesystem::path(argv[0]).parent_path() / "bench_save_once").string();
 
-    LoadedInterface interface(config::pathsFor(configuration),
+    LoadedInterface interface(config_save::pathsFor(configuration),
                               {(folder / "autostart" / "entry.desktop").string(), true});
     loaded = &interface;
-    const std::string what = "save from the window against the same save in its own process, " +
-                             shape + ", 150 MB (ms)";
+    const std::string what =
+        "save from the window against the same save in its own process, " + shape + ", 150 MB (ms)";
     runAgainstFloor("window_save", windowSave, "own_process_save", ownProcessSave,
                     {10, 1, benchmark::kMillisecond}, what.c_str(), 1.0);
     std::filesystem::remove_all(folder);

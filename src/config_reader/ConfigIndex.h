@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace config {
+namespace config_reader {
 
 // A name as written in the configuration (a quoted string's bytes), and its key (nameKey).
 struct Name {
@@ -90,4 +90,4 @@ struct ConfigIndex {
     std::size_t lineFeedsBeforeAppending = 0;
 };
 
-} // namespace config
+} // namespace config_reader

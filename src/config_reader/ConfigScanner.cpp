@@ -12,7 +12,7 @@
 #include <string>
 #include <unordered_set>
 
-namespace config {
+namespace config_reader {
 
 namespace {
 bool isWord(const Token &token, std::string_view key) {
@@ -487,4 +487,4 @@ ConfigIndex scanConfiguration(std::string_view text, std::size_t blockSize, Scan
     return scanner.finish();
 }
 
-} // namespace config
+} // namespace config_reader

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace config {
+namespace config_reader {
 
 struct ScanOptions {
     // Learn the "Monitor-<output>" options of the Device sections too. Without it, a Device
@@ -48,4 +48,4 @@ private:
 ConfigIndex scanConfiguration(std::string_view text, std::size_t blockSize = 1 << 20,
                               ScanOptions options = {});
 
-} // namespace config
+} // namespace config_reader

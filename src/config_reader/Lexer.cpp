@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string.h>
 
-namespace config {
+namespace config_reader {
 
 namespace {
 constexpr std::string_view kGamma = "Gamma";
@@ -399,4 +399,4 @@ void Lexer::finish() {
     }
 }
 
-} // namespace config
+} // namespace config_reader

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <sys/types.h>
 
-namespace config {
+namespace config_reader {
 
 // The tokens of a configuration, as the X server's scanner makes them.
 enum class TokenKind {
@@ -150,4 +150,4 @@ private:
     std::size_t readLeft_ = kFirstRead;
 };
 
-} // namespace config
+} // namespace config_reader

@@ -3,7 +3,7 @@
 
 #include "config_reader/LineSkipVector.h"
 
-namespace config {
+namespace config_reader {
 
 namespace {
 // A digit, "." or "/": what may end a number (and "/", which the vector look takes along); a
@@ -124,4 +124,4 @@ std::size_t quietLines(const char *data, std::size_t size, SkipMode mode) {
     return quick + quietLinesByByte(data + quick, size - quick, mode);
 }
 
-} // namespace config
+} // namespace config_reader

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace config {
+namespace config_reader {
 
 // What makes a line worth lexing, where the reader knows what it looks for. A line ends at an
 // LF, as the server's reads do; a CR right before it is a blank. Blank lines never hold a token,
@@ -34,4 +34,4 @@ std::size_t quietLines(const char *data, std::size_t size, SkipMode mode);
 // The same, a byte at a time, for the tests to compare with.
 std::size_t quietLinesByByte(const char *data, std::size_t size, SkipMode mode);
 
-} // namespace config
+} // namespace config_reader

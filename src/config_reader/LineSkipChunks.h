@@ -14,7 +14,7 @@
 #include <immintrin.h>
 #endif
 
-namespace config {
+namespace config_reader {
 namespace {
 using Bits = std::uint64_t;
 
@@ -201,4 +201,4 @@ std::size_t quietChunksFor(const char *data, std::size_t size, SkipMode mode) {
                               : quietChunksWith<Classify, false>(data, size, mode.words);
 }
 } // namespace
-} // namespace config
+} // namespace config_reader

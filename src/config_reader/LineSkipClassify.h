@@ -7,7 +7,7 @@
 
 #include "config_reader/LineSkipChunks.h"
 
-namespace config {
+namespace config_reader {
 namespace {
 
 template <typename V> struct Classify {
@@ -83,4 +83,4 @@ private:
 };
 
 } // namespace
-} // namespace config
+} // namespace config_reader

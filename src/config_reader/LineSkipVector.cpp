@@ -6,7 +6,7 @@
 
 #include <immintrin.h>
 
-namespace config {
+namespace config_reader {
 
 // Compiled for AVX2 in a file of its own.
 std::size_t quietLinesWide(const char *data, std::size_t size, SkipMode mode);
@@ -37,9 +37,9 @@ std::size_t quietLinesByChunk(const char *data, std::size_t size, SkipMode mode)
     return wide ? quietLinesWide(data, size, mode) : quietLinesByChunkNarrow(data, size, mode);
 }
 
-} // namespace config
+} // namespace config_reader
 #else
-namespace config {
+namespace config_reader {
 
 std::size_t quietLinesByChunk(const char *, std::size_t, SkipMode) {
     return 0;
@@ -49,5 +49,5 @@ std::size_t quietLinesByChunkNarrow(const char *, std::size_t, SkipMode) {
     return 0;
 }
 
-} // namespace config
+} // namespace config_reader
 #endif

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace config {
+namespace config_reader {
 
 // quietLines for the 64-byte chunks at the start of the bytes, 64 bytes at a time with the
 // processor's vector instructions: the length of the quiet lines it passed over, which ends at
@@ -17,4 +17,4 @@ std::size_t quietLinesByChunk(const char *data, std::size_t size, SkipMode mode)
 // any processor.
 std::size_t quietLinesByChunkNarrow(const char *data, std::size_t size, SkipMode mode);
 
-} // namespace config
+} // namespace config_reader

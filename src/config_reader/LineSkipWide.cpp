@@ -6,7 +6,7 @@
 
 #include <immintrin.h>
 
-namespace config {
+namespace config_reader {
 
 namespace {
 // 32 bytes at a time.
@@ -31,5 +31,5 @@ std::size_t quietLinesWide(const char *data, std::size_t size, SkipMode mode) {
     return quietChunksFor<Classify<Avx2>>(data, size, mode);
 }
 
-} // namespace config
+} // namespace config_reader
 #endif

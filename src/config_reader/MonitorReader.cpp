@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace config {
+namespace config_reader {
 
 namespace {
 bool isWord(const Token &token, std::string_view key) {
@@ -250,4 +250,4 @@ std::optional<GammaPlace> MonitorReader::place() const {
     return std::nullopt;
 }
 
-} // namespace config
+} // namespace config_reader

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace config {
+namespace config_reader {
 
 // Reads a Monitor section's entries as the server's parser takes them, token after token: which
 // tokens belong to a Gamma entry, its Identifier, and where a Gamma line can go: right after
@@ -84,4 +84,4 @@ private:
     PlaceFinder afterIdentifier_, afterVertRefresh_;
 };
 
-} // namespace config
+} // namespace config_reader

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "config_reader/NameKey.h"
 
-namespace config {
+namespace config_reader {
 
 std::string nameKey(std::string_view name) {
     if (name.empty())
@@ -17,4 +17,4 @@ std::string nameKey(std::string_view name) {
     return key;
 }
 
-} // namespace config
+} // namespace config_reader

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace config_reader {
 
 // A name as the X server compares names (keywords, section names, identifiers, option names):
 // spaces, tabs and "_" do not count, nor does the case of ASCII letters. Two names match when
@@ -12,4 +12,4 @@ namespace config {
 // in the server.
 std::string nameKey(std::string_view name);
 
-} // namespace config
+} // namespace config_reader

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace config {
+namespace config_reader {
 
 namespace {
 constexpr std::size_t kBlock = 1 << 16;
@@ -321,4 +321,4 @@ unsigned long lineAt(const ReadBytes &read, off_t at) {
     return line;
 }
 
-} // namespace config
+} // namespace config_reader

@@ -8,7 +8,7 @@
 #include <memory>
 #include <sys/types.h>
 
-namespace config {
+namespace config_reader {
 
 // Reads up to `size` bytes at `offset` into `into`: how many it read (0 at the end), or -1 with
 // errno set.
@@ -47,4 +47,4 @@ private:
 // ending one; 0 when the file cannot be read.
 unsigned long lineAt(const ReadBytes &read, off_t at);
 
-} // namespace config
+} // namespace config_reader

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace config {
+namespace config_reader {
 
 std::string gammaLine(gamma_values::GammaTriple triple) {
     const gamma_values::CNumericLocale numbersWithFullStop;
@@ -134,4 +134,4 @@ TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
     return rewrite;
 }
 
-} // namespace config
+} // namespace config_reader

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace config {
+namespace config_reader {
 
 // The Gamma line of a save: "\tGamma\t\t%0.3f %0.3f %0.3f\n" with the triple, in C notation.
 std::string gammaLine(gamma_values::GammaTriple triple);
@@ -58,4 +58,4 @@ TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
                         std::size_t blockSize = 1 << 20, std::size_t maxChanges = 4096,
                         std::optional<std::string_view> output = std::nullopt);
 
-} // namespace config
+} // namespace config_reader

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace config {
+namespace config_reader {
 
 namespace {
 template <typename Section> bool forSeat(const Section &section, bool &dependsOnSeat) {
@@ -127,8 +127,7 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
     else if (!index.devices.empty())
         device = &index.devices.front();
     const std::string optionKey = nameKey("monitor-" + std::string(output));
-    const OptionEntry *option =
-        screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
+    const OptionEntry *option = screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
     if (!option && device)
         option = monitorOption(device->monitorOptions, optionKey);
     // An option without a value names no section: the output's own name counts.
@@ -142,4 +141,4 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
     return target;
 }
 
-} // namespace config
+} // namespace config_reader

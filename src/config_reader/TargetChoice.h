@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace config_reader {
 
 // The seat the X server is taken to run for: the one display managers start it for.
 inline constexpr std::string_view kSeat = "seat0";
@@ -52,4 +52,4 @@ struct OutputTarget {
 
 OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output);
 
-} // namespace config
+} // namespace config_reader

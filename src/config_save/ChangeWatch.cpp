@@ -6,7 +6,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-namespace config {
+namespace config_save {
 
 ChangeWatch::ChangeWatch(int fd) {
     inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -48,4 +48,4 @@ std::uint32_t ChangeWatch::seen() const {
     }
 }
 
-} // namespace config
+} // namespace config_save

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace config {
+namespace config_save {
 
 // Tells whether the file opened as a descriptor is written to, or has its times, mode, owner,
 // extended attributes or links changed, from the moment the watch is made: an edit whose
@@ -29,4 +29,4 @@ private:
     mutable std::uint32_t seen_ = 0;
 };
 
-} // namespace config
+} // namespace config_save

@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-namespace config {
+namespace config_save {
 
 ConfigPaths pathsFor(const std::string &configPath) {
     const std::string folder = directoryOf(configPath);
@@ -36,4 +36,4 @@ bool serverReadsConfig(const ConfigPaths &paths) {
            config.st_ino == read.st_ino;
 }
 
-} // namespace config
+} // namespace config_save

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace config {
+namespace config_save {
 
 // The files of a save: the server configuration; the new file that is written beside it; the
 // backup that receives the previous configuration; a temporary name for the previous
@@ -35,4 +35,4 @@ std::string directoryOf(const std::string &path);
 // through any links, to the same file.
 bool serverReadsConfig(const ConfigPaths &paths);
 
-} // namespace config
+} // namespace config_save

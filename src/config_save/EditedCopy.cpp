@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace config {
+namespace config_save {
 
 namespace {
 constexpr off_t kWritebackChunk = 8 << 20;
@@ -86,7 +86,7 @@ bool EditedCopy::copyTo(off_t end) {
     return at_ >= end || copyByReading(end);
 }
 
-bool EditedCopy::apply(const Edit &edit) {
+bool EditedCopy::apply(const config_reader::Edit &edit) {
     if (!copyTo(edit.begin) || !write(edit.text.data(), edit.text.size()))
         return false;
     at_ = edit.end;
@@ -97,4 +97,4 @@ bool EditedCopy::finish(off_t size) {
     return copyTo(size);
 }
 
-} // namespace config
+} // namespace config_save

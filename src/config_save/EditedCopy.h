@@ -5,7 +5,7 @@
 
 #include <sys/types.h>
 
-namespace config {
+namespace config_save {
 
 // Writes the new file from the configuration with a save's edits, in order: the bytes between
 // them are copied by the kernel (copy_file_range) where the file system lets it, else read and
@@ -16,7 +16,7 @@ public:
     EditedCopy(int configFd, int newFd) : in_(configFd), out_(newFd) {}
 
     // Copies the configuration up to the edit, writes its text, and goes on after it.
-    bool apply(const Edit &edit);
+    bool apply(const config_reader::Edit &edit);
     // Copies the rest of the configuration, up to `size`; the caller syncs the new file.
     bool finish(off_t size);
 
@@ -44,4 +44,4 @@ private:
     bool endedEarly_ = false;
 };
 
-} // namespace config
+} // namespace config_save

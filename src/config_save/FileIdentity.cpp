@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/FileIdentity.h"
 
-namespace config {
+namespace config_save {
 
 namespace {
 bool same(const struct timespec &a, const struct timespec &b) {
@@ -27,4 +27,4 @@ bool nameIsFile(const std::string &path, const FileIdentity &read) {
            now.st_ino == read.inode;
 }
 
-} // namespace config
+} // namespace config_save

@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace config {
+namespace config_save {
 
 // What tells a file, and its content, from another: its device and inode, and its size and times
 // of modification and change, as the opened file has them.
@@ -25,4 +25,4 @@ bool unchangedSince(int fd, const FileIdentity &read, bool renamed = false);
 // The name leads to the file read, not followed if it is a symbolic link.
 bool nameIsFile(const std::string &path, const FileIdentity &read);
 
-} // namespace config
+} // namespace config_save

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace config {
+namespace config_save {
 
 // The moments of a save at which another program may change the configuration: after it is
 // opened, between reading it and writing the new file from it, while the new file is written,
@@ -27,4 +27,4 @@ struct FileOps {
 
 FileOps posixFileOps();
 
-} // namespace config
+} // namespace config_save

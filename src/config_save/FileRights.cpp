@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace config {
+namespace config_save {
 
 namespace {
 // The names of the file's extended attributes, each ending in a zero byte; empty where the file
@@ -162,4 +162,4 @@ int copyWithRights(const char *from, const char *to) {
     return 0;
 }
 
-} // namespace config
+} // namespace config_save

@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-namespace config {
+namespace config_save {
 
 // Gives the file open at `to` the owner, group, mode and extended attributes (ACLs and
 // security labels among them) of the file open at `from`, whose status is `status`, and no
@@ -18,4 +18,4 @@ bool keepRights(int from, const struct stat &status, int to, const FileOps &ops)
 // Returns 0, or -1 with errno set; a failed copy removes what it made.
 int copyWithRights(const char *from, const char *to);
 
-} // namespace config
+} // namespace config_save

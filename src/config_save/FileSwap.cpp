@@ -9,7 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-namespace config {
+namespace config_save {
 
 namespace {
 bool exchangeUnsupported(int error) {
@@ -135,4 +135,4 @@ SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops,
     return saved(paths);
 }
 
-} // namespace config
+} // namespace config_save

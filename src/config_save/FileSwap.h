@@ -7,7 +7,7 @@
 #include "config_save/FileOps.h"
 #include "config_save/SaveOutcome.h"
 
-namespace config {
+namespace config_save {
 
 // Puts the complete new file in the configuration's place and keeps the previous configuration
 // as the backup. The configuration's name always names a complete file, and the old backup is
@@ -30,4 +30,4 @@ namespace config {
 SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &read,
                           int configFd, const ChangeWatch &watch);
 
-} // namespace config
+} // namespace config_save

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace config {
+namespace config_save {
 
 ReadAhead::ReadAhead(int fd, std::size_t blockSize, std::size_t blocks) : fd_(fd), blocks_(blocks) {
     for (Block &block : blocks_)
@@ -69,4 +69,4 @@ std::span<const char> ReadAhead::next() {
     return {block.bytes.data(), block.size};
 }
 
-} // namespace config
+} // namespace config_save

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace config {
+namespace config_save {
 
 // Reads a file from its start to its end in blocks, in a thread of its own, a few blocks ahead
 // of the one taking them: the copy from the kernel into the blocks runs beside the work on the
@@ -46,4 +46,4 @@ private:
     std::thread reader_;
 };
 
-} // namespace config
+} // namespace config_save

@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace config {
+namespace config_save {
 
 OpenedFile openRegularFile(const std::string &path, bool oneName) {
     OpenedFile opened;
@@ -42,4 +42,4 @@ OpenedFile::Problem regularFileProblem(const std::string &path, int *error, bool
     return opened.problem;
 }
 
-} // namespace config
+} // namespace config_save

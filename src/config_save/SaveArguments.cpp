@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace config {
+namespace config_save {
 
 namespace {
 constexpr const char *kChannels[] = {"red", "green", "blue"};
@@ -97,4 +97,4 @@ std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
     return arguments;
 }
 
-} // namespace config
+} // namespace config_save

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace config_save {
 
 // xgamma's own range for a gamma value.
 inline constexpr double kLowestGamma = 0.1;
@@ -36,4 +36,4 @@ inline constexpr std::size_t kLongestOutputName = 64;
 // configuration, in a command line and in a desktop entry.
 bool isOutputName(std::string_view name);
 
-} // namespace config
+} // namespace config_save

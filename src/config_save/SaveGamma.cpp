@@ -24,7 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace config {
+namespace config_save {
 
 namespace {
 constexpr std::size_t kReadBlock = 1 << 16;
@@ -59,8 +59,8 @@ SaveOutcome refused(SaveOutcome::Kind kind, const std::string &configPath) {
     return outcome;
 }
 
-SaveOutcome noTarget(const TargetSearch &search, const std::string &configPath) {
-    using Result = TargetSearch::Result;
+SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::string &configPath) {
+    using Result = config_reader::TargetSearch::Result;
     using Why = SaveOutcome::Why;
     SaveOutcome outcome;
     outcome.kind = SaveOutcome::Kind::NoTarget;
@@ -92,7 +92,7 @@ SaveOutcome noTarget(const TargetSearch &search, const std::string &configPath) 
 
 // Feeds [begin, end) of the configuration to the scanner; the error number of a failed read,
 // or -1 when the file ended before `end`.
-int feedRange(int fd, ConfigScanner &scanner, off_t begin, off_t end) {
+int feedRange(int fd, config_reader::ConfigScanner &scanner, off_t begin, off_t end) {
     std::vector<char> block(kReadBlock);
     for (off_t at = begin; end < 0 || at < end;) {
         const std::size_t want =
@@ -112,7 +112,7 @@ int feedRange(int fd, ConfigScanner &scanner, off_t begin, off_t end) {
 
 // Feeds the whole configuration to the scanner, read ahead in a thread of its own: the error
 // number of a failed read.
-int feedWhole(int fd, ConfigScanner &scanner) {
+int feedWhole(int fd, config_reader::ConfigScanner &scanner) {
     ReadAhead blocks(fd);
     for (std::span<const char> block = blocks.next(); !block.empty(); block = blocks.next())
         scanner.feed(block.data(), block.size());
@@ -125,7 +125,7 @@ struct Rescan {
     int configFd;
     int error = 0;
 
-    bool operator()(ConfigScanner &scanner, off_t begin, off_t end) {
+    bool operator()(config_reader::ConfigScanner &scanner, off_t begin, off_t end) {
         error = feedRange(configFd, scanner, begin, end);
         return error == 0;
     }
@@ -156,43 +156,46 @@ struct SaveRequest {
 // What the configuration's sections say of where the Gamma line goes.
 struct Target {
     std::optional<SaveOutcome> refusal;
-    RewritePlan plan;
+    config_reader::RewritePlan plan;
     std::string section;
     bool added = false;
     bool dependsOnSeat = false;
 };
 
-Target targetOf(const ConfigIndex &index, const SaveRequest &request, const ConfigPaths &paths) {
+Target targetOf(const config_reader::ConfigIndex &index, const SaveRequest &request,
+                const ConfigPaths &paths) {
     Target target;
-    const std::string line = gammaLine(request.triple);
-    const TargetSearch search = findScreenTarget(index);
+    const std::string line = config_reader::gammaLine(request.triple);
+    const config_reader::TargetSearch search = config_reader::findScreenTarget(index);
     target.dependsOnSeat = search.dependsOnSeat;
     if (request.output) {
-        const OutputTarget output = findOutputTarget(index, *request.output);
+        const config_reader::OutputTarget output =
+            config_reader::findOutputTarget(index, *request.output);
         target.section = output.identifier;
         target.added = !output.target;
-        target.plan = output.target ? planForSection(*output.target, line)
-                                    : planNewSection(index, output.identifier, line);
+        target.plan = output.target ? config_reader::planForSection(*output.target, line)
+                                    : config_reader::planNewSection(index, output.identifier, line);
         return target;
     }
-    if (search.result != TargetSearch::Result::Found) {
+    if (search.result != config_reader::TargetSearch::Result::Found) {
         target.refusal = noTarget(search, paths.config);
         return target;
     }
     target.section = search.target->identifier.written;
-    target.plan = planForSection(*search.target, line);
+    target.plan = config_reader::planForSection(*search.target, line);
     return target;
 }
 
 // Writes the new file from the configuration; Saved when it is complete and synced.
-SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, const RewritePlan &plan,
-                         const ConfigPaths &paths, const FileOps &ops) {
+SaveOutcome writeNewFile(int configFd, int newFd, const config_reader::ConfigIndex &index,
+                         const config_reader::RewritePlan &plan, const ConfigPaths &paths,
+                         const FileOps &ops) {
     EditedCopy copy(configFd, newFd);
     bool first = true;
     Rescan rescan{configFd};
-    const bool written = forEachEdit(
+    const bool written = config_reader::forEachEdit(
         plan,
-        [&](const Edit &edit) {
+        [&](const config_reader::Edit &edit) {
             if (copy.error() != 0 || copy.configEndedEarly() || !copy.apply(edit))
                 return;
             if (first)
@@ -212,7 +215,7 @@ SaveOutcome writeNewFile(int configFd, int newFd, const ConfigIndex &index, cons
     return {};
 }
 
-ReadBytes readerOf(int fd) {
+config_reader::ReadBytes readerOf(int fd) {
     return
         [fd](char *into, std::size_t size, off_t offset) { return pread(fd, into, size, offset); };
 }
@@ -220,18 +223,19 @@ ReadBytes readerOf(int fd) {
 // Reads the new file back around each edit, as the server will read it: where it reads
 // otherwise than the configuration with the edits made, the save would change more than the
 // gamma, and refuses, naming the configuration's line.
-SaveOutcome checkNewFile(int configFd, int newFd, const ConfigIndex &index, const RewritePlan &plan,
-                         const ConfigPaths &paths) {
+SaveOutcome checkNewFile(int configFd, int newFd, const config_reader::ConfigIndex &index,
+                         const config_reader::RewritePlan &plan, const ConfigPaths &paths) {
     struct stat written {};
     if (fstat(newFd, &written) != 0)
         return failedStep(SaveStep::Write, errno, paths.newFile);
-    RewriteCheck check(readerOf(configFd), index.size, readerOf(newFd), written.st_size);
+    config_reader::RewriteCheck check(readerOf(configFd), index.size, readerOf(newFd),
+                                      written.st_size);
     Rescan rescan{configFd};
-    forEachEdit(
-        plan, [&check](const Edit &edit) { check.edit(edit); }, std::ref(rescan));
+    config_reader::forEachEdit(
+        plan, [&check](const config_reader::Edit &edit) { check.edit(edit); }, std::ref(rescan));
     if (rescan.error != 0)
         return rescan.failure(paths);
-    const RewriteCheck::Verdict verdict = check.finish();
+    const config_reader::RewriteCheck::Verdict verdict = check.finish();
     if (verdict.error != 0)
         return failedStep(SaveStep::Read, verdict.error, paths.config);
     if (verdict.same)
@@ -239,7 +243,7 @@ SaveOutcome checkNewFile(int configFd, int newFd, const ConfigIndex &index, cons
     SaveOutcome outcome;
     outcome.kind = SaveOutcome::Kind::UnsafeShape;
     outcome.path = paths.config;
-    outcome.line = lineAt(readerOf(configFd), verdict.at);
+    outcome.line = config_reader::lineAt(readerOf(configFd), verdict.at);
     return outcome;
 }
 
@@ -287,12 +291,12 @@ Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const 
     };
     ops.reached(SaveMoment::Opened);
 
-    ScanOptions options;
+    config_reader::ScanOptions options;
     options.outputOptions = request.output != nullptr;
-    ConfigScanner scanner(options);
+    config_reader::ConfigScanner scanner(options);
     if (const int error = feedWhole(config.fd, scanner))
         return giveUp({failedStep(SaveStep::Read, error, paths.config)});
-    const ConfigIndex index = scanner.finish();
+    const config_reader::ConfigIndex index = scanner.finish();
     // What was read must be the whole file as it was opened.
     if (index.size != read.size || !unchangedSince(config.fd, read))
         return giveUp(changedMeanwhile());
@@ -374,4 +378,4 @@ SaveOutcome saveOutputGamma(const ConfigPaths &paths, const std::string &output,
     return save(paths, {triple, &output}, ops, lockPatience);
 }
 
-} // namespace config
+} // namespace config_save

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-namespace config {
+namespace config_save {
 
 // How long a save waits for another instance's save to finish.
 inline constexpr std::chrono::milliseconds kSaveLockPatience{20'000};
@@ -38,4 +38,4 @@ SaveOutcome saveOutputGamma(const ConfigPaths &paths, const std::string &output,
                             gamma_values::GammaTriple triple, const FileOps &ops = posixFileOps(),
                             std::chrono::milliseconds lockPatience = kSaveLockPatience);
 
-} // namespace config
+} // namespace config_save

@@ -8,7 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace config {
+namespace config_save {
 
 SaveLock::SaveLock(const std::string &lockPath, std::chrono::milliseconds patience) {
     fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
@@ -44,4 +44,4 @@ SaveLock::~SaveLock() {
         close(fd_);
 }
 
-} // namespace config
+} // namespace config_save

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace config {
+namespace config_save {
 
 // An exclusive lock that saves of every instance take before they touch the new file, so only
 // one writes it at a time; it ends with the process, however that ends. It is a flock on a lock
@@ -28,4 +28,4 @@ private:
     std::optional<SaveOutcome> failure_;
 };
 
-} // namespace config
+} // namespace config_save

@@ -5,7 +5,7 @@
 #include <string.h>
 #include <utility>
 
-namespace config {
+namespace config_save {
 
 SaveOutcome failedStep(SaveStep step, int error, std::string path, std::string other) {
     SaveOutcome outcome;
@@ -125,4 +125,4 @@ std::string problemMessage(const std::string &configPath) {
     return "There was some problem with " + configPath;
 }
 
-} // namespace config
+} // namespace config_save

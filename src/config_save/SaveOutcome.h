@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace config {
+namespace config_save {
 
 // The steps of a save that can fail, each with the file it works on (`path`) and, for steps
 // between two files, the other one (`other`).
@@ -91,4 +91,4 @@ std::string englishError(int error);
 // The one message a save that did not write prints, for the configuration at the path.
 std::string problemMessage(const std::string &configPath);
 
-} // namespace config
+} // namespace config_save

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-namespace config {
+namespace config_save {
 
 namespace {
 using Kind = SaveOutcome::Kind;
@@ -209,4 +209,4 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     return outcome;
 }
 
-} // namespace config
+} // namespace config_save

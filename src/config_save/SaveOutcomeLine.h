@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace config_save {
 
 // The exit statuses of the privileged save helper: 0 when it saved, a distinct one for each
 // way it did not. Never 126 or 127, which pkexec gives of its own.
@@ -36,4 +36,4 @@ std::string outcomeLine(const SaveOutcome &outcome);
 // The outcome a line tells, or nothing when it is no such line.
 std::optional<SaveOutcome> parseOutcomeLine(std::string_view line);
 
-} // namespace config
+} // namespace config_save

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace config {
+namespace config_save {
 
 std::size_t writeFully(int fd, const char *data, std::size_t size) {
     std::size_t done = 0;
@@ -19,4 +19,4 @@ std::size_t writeFully(int fd, const char *data, std::size_t size) {
     return done;
 }
 
-} // namespace config
+} // namespace config_save

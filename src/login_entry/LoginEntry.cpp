@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace config {
+namespace login_entry {
 
 namespace {
 using Step = LoginOutcome::Step;
@@ -60,9 +60,10 @@ LoginOutcome replaceFile(const std::string &path, const std::string &text) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return failure(Step::CreateFile, errno, directoryOf(path));
+        return failure(Step::CreateFile, errno, config_save::directoryOf(path));
     const bool written = fchmod(fd, 0644) == 0 &&
-                         writeFully(fd, text.data(), text.size()) == text.size() && fsync(fd) == 0;
+                         config_save::writeFully(fd, text.data(), text.size()) == text.size() &&
+                         fsync(fd) == 0;
     int error = errno;
     const bool closed = close(fd) == 0;
     if (written && !closed)
@@ -76,7 +77,8 @@ LoginOutcome replaceFile(const std::string &path, const std::string &text) {
         unlink(temporary.c_str());
         return failure(Step::Move, error, temporary, path);
     }
-    const int folder = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        open(config_save::directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);
@@ -121,7 +123,7 @@ LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
     if (user.loginEntry.empty())
         return failure(Step::FindHome, ENOENT, {});
     std::string folderFailed;
-    if (!makeFolders(directoryOf(user.loginEntry), folderFailed))
+    if (!makeFolders(config_save::directoryOf(user.loginEntry), folderFailed))
         return failure(Step::CreateFolder, errno, folderFailed);
     return replaceFile(user.loginEntry, loginEntryText(kept));
 }
@@ -129,8 +131,8 @@ LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
 LoginGamma readLoginEntry(const UserContext &user) {
     if (user.loginEntry.empty())
         return {};
-    const OpenedFile file = openRegularFile(user.loginEntry);
-    if (file.problem != OpenedFile::Problem::None)
+    const config_save::OpenedFile file = config_save::openRegularFile(user.loginEntry);
+    if (file.problem != config_save::OpenedFile::Problem::None)
         return {};
     std::string text(std::size_t(std::min<off_t>(file.status.st_size, kLongestEntry)), '\0');
     const ssize_t got = pread(file.fd, text.data(), text.size(), 0);
@@ -150,7 +152,7 @@ LoginOutcome removeLoginEntry(const UserContext &user) {
 }
 
 std::string describe(const LoginOutcome &outcome) {
-    const std::string why = ": " + englishError(outcome.error);
+    const std::string why = ": " + config_save::englishError(outcome.error);
     switch (outcome.step) {
     case Step::None:
         return {};
@@ -173,17 +175,17 @@ std::string describe(const LoginOutcome &outcome) {
 LoginEntryState loginEntryState(const UserContext &user) {
     if (user.loginEntry.empty())
         return LoginEntryState::Absent;
-    switch (regularFileProblem(user.loginEntry)) {
-    case OpenedFile::Problem::None:
-    case OpenedFile::Problem::HardLinked:
+    switch (config_save::regularFileProblem(user.loginEntry)) {
+    case config_save::OpenedFile::Problem::None:
+    case config_save::OpenedFile::Problem::HardLinked:
         return LoginEntryState::Present;
-    case OpenedFile::Problem::Link:
-    case OpenedFile::Problem::NotRegular:
+    case config_save::OpenedFile::Problem::Link:
+    case config_save::OpenedFile::Problem::NotRegular:
         return LoginEntryState::NotRegularFile;
-    case OpenedFile::Problem::Error:
+    case config_save::OpenedFile::Problem::Error:
         break;
     }
     return LoginEntryState::Absent;
 }
 
-} // namespace config
+} // namespace login_entry

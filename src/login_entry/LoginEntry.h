@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace config {
+namespace login_entry {
 
 // Who runs the program, as far as keeping the gamma for their own login goes.
 struct UserContext {
@@ -63,4 +63,4 @@ LoginOutcome removeLoginEntry(const UserContext &user);
 enum class LoginEntryState { Absent, Present, NotRegularFile };
 LoginEntryState loginEntryState(const UserContext &user);
 
-} // namespace config
+} // namespace login_entry

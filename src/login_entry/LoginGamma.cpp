@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace config {
+namespace login_entry {
 
 namespace {
 using gamma_values::GammaTriple;
@@ -152,4 +152,4 @@ LoginGamma readLoginGamma(std::string_view text) {
     return kept;
 }
 
-} // namespace config
+} // namespace login_entry

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace config {
+namespace login_entry {
 
 // What the login entry applies: the gamma of all displays (through xgamma), and each RandR
 // output's own (through xrandr), in the order they were first kept.
@@ -33,4 +33,4 @@ std::string loginEntryText(const LoginGamma &kept);
 // What the text of an entry keeps: nothing for an entry that is not one of these.
 LoginGamma readLoginGamma(std::string_view text);
 
-} // namespace config
+} // namespace login_entry

@@ -86,7 +86,7 @@ bool liftLimits(std::string &problem) {
     return true;
 }
 
-void record(const std::string &user, const config::SaveOutcome &outcome,
+void record(const std::string &user, const config_save::SaveOutcome &outcome,
             gamma_values::GammaTriple triple) {
     // Without a log socket syslog writes nothing, which is no reason to fail the save.
     openlog("gammatune-save", LOG_PID, LOG_AUTHPRIV);
@@ -97,11 +97,11 @@ void record(const std::string &user, const config::SaveOutcome &outcome,
     if (outcome.saved())
         syslog(LOG_NOTICE, "%s saved the gamma %s%s into the Monitor section \"%s\" of %s%s%s",
                user.c_str(), values.c_str(), forWhom.c_str(), outcome.section.c_str(),
-               config::kServerConfigPath, outcome.finished() ? "" : "; ",
-               config::describe(outcome).c_str());
+               config_save::kServerConfigPath, outcome.finished() ? "" : "; ",
+               config_save::describe(outcome).c_str());
     else
         syslog(LOG_WARNING, "%s could not save the gamma %s: %s", user.c_str(), values.c_str(),
-               config::describe(outcome).c_str());
+               config_save::describe(outcome).c_str());
     closelog();
 }
 
@@ -117,26 +117,27 @@ int main(int argc, char **argv) {
     umask(077);
 
     std::string problem;
-    const auto arguments = config::saveArguments(argc, argv, problem);
+    const auto arguments = config_save::saveArguments(argc, argv, problem);
     if (!arguments) {
         std::fprintf(stderr, "gammatune-save: %s\n", problem.c_str());
-        return config::kHelperBadArguments;
+        return config_save::kHelperBadArguments;
     }
     if (geteuid() != 0) {
         std::fprintf(stderr, "gammatune-save: only root may save the X server's configuration; "
                              "it is run through pkexec\n");
-        return config::kHelperNotRoot;
+        return config_save::kHelperNotRoot;
     }
     if (!liftLimits(problem)) {
         std::fprintf(stderr, "gammatune-save: %s\n", problem.c_str());
-        return config::kHelperFailed;
+        return config_save::kHelperFailed;
     }
-    const config::ConfigPaths paths = config::systemConfigPaths();
-    const config::SaveOutcome outcome =
-        arguments->output ? config::saveOutputGamma(paths, *arguments->output, arguments->triple)
-                          : config::saveGamma(paths, arguments->triple);
+    const config_save::ConfigPaths paths = config_save::systemConfigPaths();
+    const config_save::SaveOutcome outcome =
+        arguments->output
+            ? config_save::saveOutputGamma(paths, *arguments->output, arguments->triple)
+            : config_save::saveGamma(paths, arguments->triple);
     record(user, outcome, arguments->triple);
-    std::printf("%s\n", config::outcomeLine(outcome).c_str());
+    std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
     std::fflush(stdout);
-    return config::helperStatusOf(outcome);
+    return config_save::helperStatusOf(outcome);
 }

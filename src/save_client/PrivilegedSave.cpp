@@ -11,7 +11,7 @@
 #error "GAMMATUNE_HELPER_PATH names where the package installs the save helper"
 #endif
 
-namespace config {
+namespace save_client {
 
 namespace {
 constexpr int kPkexecDismissed = 126;
@@ -68,8 +68,8 @@ PrivilegedResult readPrivilegedResult(int exitStatus, std::string_view out, std:
             result.kind = Kind::NoAgent;
         else
             result.kind = Kind::PkexecFailed;
-    } else if (const auto outcome = parseOutcomeLine(firstLine(out));
-               outcome && exitStatus == helperStatusOf(*outcome)) {
+    } else if (const auto outcome = config_save::parseOutcomeLine(firstLine(out));
+               outcome && exitStatus == config_save::helperStatusOf(*outcome)) {
         result.outcome = *outcome;
     } else {
         result.kind = Kind::HelperFailed;
@@ -99,4 +99,4 @@ std::string describe(const PrivilegedResult &result) {
            " without telling what it did" + (result.message.empty() ? "" : ": " + result.message);
 }
 
-} // namespace config
+} // namespace save_client

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace config {
+namespace save_client {
 
 // The programs of a save made by a user who is not root: pkexec, which asks the desktop's
 // authentication agent for an administrator's password (polkit), and the helper it runs as
@@ -43,7 +43,7 @@ struct PrivilegedResult {
         HelperFailed,  // the helper ended without telling an outcome
     };
     Kind kind = Kind::Finished;
-    SaveOutcome outcome;
+    config_save::SaveOutcome outcome;
     std::string message; // for PkexecFailed and HelperFailed: the first line of standard error
     int exitStatus = 0;  // for HelperFailed: the exit status, or -1 when a signal ended it
 
@@ -56,4 +56,4 @@ PrivilegedResult readPrivilegedResult(int exitStatus, std::string_view out, std:
 // The result in the log's English words; empty for a finished save.
 std::string describe(const PrivilegedResult &result);
 
-} // namespace config
+} // namespace save_client

@@ -5,16 +5,16 @@
 
 #include <cstdio>
 
-namespace config {
+namespace save_client {
 
-void reportSave(const SaveOutcome &outcome, const std::string &configPath) {
+void reportSave(const config_save::SaveOutcome &outcome, const std::string &configPath) {
     if (outcome.finished())
         return;
     if (!outcome.saved()) {
-        std::puts(problemMessage(configPath).c_str());
+        std::puts(config_save::problemMessage(configPath).c_str());
         std::fflush(stdout);
     }
     qWarning("%s", describe(outcome).c_str());
 }
 
-} // namespace config
+} // namespace save_client

@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace config {
+namespace save_client {
 
 // Tells what a save did where scripts and administrators look: a save that did not write
 // prints "There was some problem with <configuration>" on standard output and logs its reason
 // as a warning; a save that wrote but did not finish logs what did not finish.
-void reportSave(const SaveOutcome &outcome, const std::string &configPath);
+void reportSave(const config_save::SaveOutcome &outcome, const std::string &configPath);
 
-} // namespace config
+} // namespace save_client

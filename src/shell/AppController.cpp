@@ -20,8 +20,8 @@ using gamma_control::GammaTarget;
 using toolkit::readSlider;
 using toolkit::setSlider;
 
-AppController::AppController(config::ConfigPaths paths, config::UserContext user,
-                             config::PrivilegedSaver saver, QObject *parent)
+AppController::AppController(config_save::ConfigPaths paths, login_entry::UserContext user,
+                             save_client::PrivilegedSaver saver, QObject *parent)
     : QObject(parent), paths_(std::move(paths)), user_(std::move(user)), saver_(std::move(saver)) {}
 
 void AppController::awakeFromNib() {
@@ -30,7 +30,7 @@ void AppController::awakeFromNib() {
     startedQuery_.reset();
     onXWayland_ = toolkit::onXWayland();
     facts.onXWayland = onXWayland_;
-    facts.configProblem = config::regularFileProblem(paths_.config, &facts.configError, true);
+    facts.configProblem = config_save::regularFileProblem(paths_.config, &facts.configError, true);
     gammaRead_ = facts.query.read();
     configProblem_ = facts.configProblem;
     configError_ = facts.configError;
@@ -42,10 +42,10 @@ void AppController::awakeFromNib() {
     // stored gamma with the neutral one.
     if (saveAllowed())
         toolkit::enableButton(button);
-    facts.loginEntry = config::loginEntryState(user_);
+    facts.loginEntry = login_entry::loginEntryState(user_);
     facts.root = user_.root;
     toolkit::enableButton(loginButton, loginAllowed());
-    toolkit::enableButton(noLoginButton, facts.loginEntry == config::LoginEntryState::Present);
+    toolkit::enableButton(noLoginButton, facts.loginEntry == login_entry::LoginEntryState::Present);
     offer(outputsOn());
     ownGamma_ = outputsWithOwnGamma();
     facts.ownGamma = ownGamma_;
@@ -62,11 +62,11 @@ void AppController::showOnSliders(gamma_values::GammaTriple values) {
 }
 
 bool AppController::saveAllowed() const {
-    if (pendingSave_ || configProblem_ != config::OpenedFile::Problem::None)
+    if (pendingSave_ || configProblem_ != config_save::OpenedFile::Problem::None)
         return false;
     // An output's ramp may hold a plain gamma beyond what the server takes; xgamma's cannot.
     if (chosen_)
-        return chosenPlain_ && config::withinGammaRange(channels());
+        return chosenPlain_ && config_save::withinGammaRange(channels());
     return gammaRead_ && !onXWayland_;
 }
 
@@ -74,7 +74,7 @@ bool AppController::saveAllowed() const {
 bool AppController::loginAllowed() const {
     if (user_.root)
         return false;
-    return !chosen_ || (chosenPlain_ && config::withinGammaRange(channels()));
+    return !chosen_ || (chosenPlain_ && config_save::withinGammaRange(channels()));
 }
 
 // Save and Apply at login after a move: a move may bring the sliders into what they can keep.
@@ -127,18 +127,18 @@ void AppController::save(QObject *) {
     if (pendingSave_)
         return;
     const gamma_values::GammaTriple values = channels();
-    if (!user_.root && config::available(saver_))
+    if (!user_.root && save_client::available(saver_))
         saveThroughPkexec(values);
     else
         saveHere(values);
 }
 
 void AppController::saveHere(gamma_values::GammaTriple values) {
-    const config::SaveOutcome outcome = chosen_
-                                            ? config::saveOutputGamma(paths_, chosen_->name, values)
-                                            : config::saveGamma(paths_, values);
-    config::reportSave(outcome, paths_.config);
-    const bool serverReadsIt = outcome.saved() && config::serverReadsConfig(paths_);
+    const config_save::SaveOutcome outcome =
+        chosen_ ? config_save::saveOutputGamma(paths_, chosen_->name, values)
+                : config_save::saveGamma(paths_, values);
+    save_client::reportSave(outcome, paths_.config);
+    const bool serverReadsIt = outcome.saved() && config_save::serverReadsConfig(paths_);
     toolkit::showStatus(status,
                         StatusText::afterSave(outcome, values, paths_, serverReadsIt, user_.root));
 }
@@ -149,23 +149,23 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
     QStringList arguments;
     for (const std::string &argument :
-         config::privilegedSaveArguments(saver_, values, chosenName()))
+         save_client::privilegedSaveArguments(saver_, values, chosenName()))
         arguments << QString::fromStdString(argument);
     pendingSave_->setArguments(arguments);
     pendingSave_->setStandardInputFile(QProcess::nullDevice());
     QProcess *process = pendingSave_;
-    connect(process, &QProcess::finished, this,
-            [this, process](int code, QProcess::ExitStatus how) {
-                privilegedSaveEnded(
-                    config::readPrivilegedResult(how == QProcess::NormalExit ? code : -1,
-                                                 process->readAllStandardOutput().toStdString(),
-                                                 process->readAllStandardError().toStdString()));
-            });
+    connect(
+        process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus how) {
+            privilegedSaveEnded(
+                save_client::readPrivilegedResult(how == QProcess::NormalExit ? code : -1,
+                                                  process->readAllStandardOutput().toStdString(),
+                                                  process->readAllStandardError().toStdString()));
+        });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        config::PrivilegedResult result;
-        result.kind = config::PrivilegedResult::Kind::PkexecFailed;
+        save_client::PrivilegedResult result;
+        result.kind = save_client::PrivilegedResult::Kind::PkexecFailed;
         result.message = process->errorString().toStdString();
         privilegedSaveEnded(result);
     });
@@ -175,15 +175,15 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     process->start();
 }
 
-void AppController::privilegedSaveEnded(const config::PrivilegedResult &result) {
-    if (result.kind == config::PrivilegedResult::Kind::Finished) {
-        config::reportSave(result.outcome, paths_.config);
+void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &result) {
+    if (result.kind == save_client::PrivilegedResult::Kind::Finished) {
+        save_client::reportSave(result.outcome, paths_.config);
     } else {
-        std::puts(config::problemMessage(paths_.config).c_str());
+        std::puts(config_save::problemMessage(paths_.config).c_str());
         std::fflush(stdout);
-        qWarning("%s", config::describe(result).c_str());
+        qWarning("%s", save_client::describe(result).c_str());
     }
-    const bool serverReadsIt = result.wrote() && config::serverReadsConfig(paths_);
+    const bool serverReadsIt = result.wrote() && config_save::serverReadsConfig(paths_);
     toolkit::showStatus(
         status, StatusText::afterPrivilegedSave(result, pendingValues_, paths_, serverReadsIt));
     pendingSave_->deleteLater();
@@ -197,27 +197,27 @@ void AppController::applyAtLogin(QObject *) {
         return;
     }
     const gamma_values::GammaTriple kept = channels();
-    config::LoginGamma entry = config::readLoginEntry(user_);
+    login_entry::LoginGamma entry = login_entry::readLoginEntry(user_);
     entry.keep(chosenName(), kept);
-    const config::LoginOutcome outcome = config::writeLoginEntry(user_, entry);
+    const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
     updateLoginButtons();
     toolkit::showStatus(status, StatusText::afterLoginChange(outcome, kept, user_, chosenName()));
 }
 
 void AppController::dontApplyAtLogin(QObject *) {
-    config::LoginGamma entry = config::readLoginEntry(user_);
+    login_entry::LoginGamma entry = login_entry::readLoginEntry(user_);
     entry.drop(chosenName());
     if (entry.empty()) {
-        const config::LoginOutcome outcome = config::removeLoginEntry(user_);
+        const login_entry::LoginOutcome outcome = login_entry::removeLoginEntry(user_);
         updateLoginButtons();
         toolkit::showStatus(status,
                             StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
         return;
     }
-    const config::LoginOutcome outcome = config::writeLoginEntry(user_, entry);
+    const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
     updateLoginButtons();
     toolkit::showStatus(
-        status, outcome.kind == config::LoginOutcome::Kind::Written
+        status, outcome.kind == login_entry::LoginOutcome::Kind::Written
                     ? StatusText::loginKeptForOthers(user_, chosenName())
                     : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
 }
@@ -226,9 +226,9 @@ void AppController::dontApplyAtLogin(QObject *) {
 // all displays, while there is an entry at all.
 void AppController::updateLoginButtons() {
     toolkit::enableButton(loginButton, loginAllowed());
-    const bool applies = chosen_
-                             ? config::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
-                             : config::loginEntryState(user_) == config::LoginEntryState::Present;
+    const bool applies =
+        chosen_ ? login_entry::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
+                : login_entry::loginEntryState(user_) == login_entry::LoginEntryState::Present;
     toolkit::enableButton(noLoginButton, applies);
 }
 

@@ -38,9 +38,9 @@ class AppController : public QObject {
 public:
     // The configuration paths are those of the X server, the user the one running the program,
     // and the privileged save the installed helper run by pkexec, unless a test gives others.
-    explicit AppController(config::ConfigPaths paths = config::systemConfigPaths(),
-                           config::UserContext user = config::currentUser(),
-                           config::PrivilegedSaver saver = config::installedSaver(),
+    explicit AppController(config_save::ConfigPaths paths = config_save::systemConfigPaths(),
+                           login_entry::UserContext user = login_entry::currentUser(),
+                           save_client::PrivilegedSaver saver = save_client::installedSaver(),
                            QObject *parent = nullptr);
 
     // Outlets: non-owning, null until the loader connects them.
@@ -121,7 +121,7 @@ private:
     void showOnSliders(gamma_values::GammaTriple values);
     void saveHere(gamma_values::GammaTriple values);
     void saveThroughPkexec(gamma_values::GammaTriple values);
-    void privilegedSaveEnded(const config::PrivilegedResult &result);
+    void privilegedSaveEnded(const save_client::PrivilegedResult &result);
     bool saveAllowed() const;
     bool loginAllowed() const;
     std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }
@@ -134,16 +134,16 @@ private:
     void backToAllDisplays();
     void followAwaitedOutput(const std::vector<output_gamma::OutputInfo> &on);
 
-    config::ConfigPaths paths_;
-    config::UserContext user_;
-    config::PrivilegedSaver saver_;
+    config_save::ConfigPaths paths_;
+    login_entry::UserContext user_;
+    save_client::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;
     gamma_values::GammaTriple pendingValues_{};
     std::optional<gamma_control::PendingQuery> startedQuery_;
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;
     bool gammaRead_ = false; // xgamma reported the gamma of all displays at start
-    config::OpenedFile::Problem configProblem_ = config::OpenedFile::Problem::None;
+    config_save::OpenedFile::Problem configProblem_ = config_save::OpenedFile::Problem::None;
     int configError_ = 0;
     // The gamma of all displays, as read at start and set since, shown again when the chooser
     // returns to all displays.

@@ -58,7 +58,7 @@ std::vector<output_gamma::OutputInfo> AppController::outputsOn() const {
         return {};
     std::vector<output_gamma::OutputInfo> on = outputs_->list();
     std::erase_if(on, [](const output_gamma::OutputInfo &output) {
-        return !config::isOutputName(output.name);
+        return !config_save::isOutputName(output.name);
     });
     return on;
 }

@@ -58,7 +58,8 @@ int applicationMain(int argc, char **argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gammatune.gammatune"));
     installTranslations(application, QLocale::system());
     QApplication::setStyle(new NoExtensionIconStyle);
-    LoadedInterface loaded(config::systemConfigPaths(), config::currentUser(), std::move(query));
+    LoadedInterface loaded(config_save::systemConfigPaths(), login_entry::currentUser(),
+                           std::move(query));
     loaded.window.show();
     return QApplication::exec();
 }

@@ -17,9 +17,9 @@ namespace {
 using Action = void (AppController::*)(QObject *);
 } // namespace
 
-LoadedInterface::LoadedInterface(config::ConfigPaths paths, config::UserContext user,
+LoadedInterface::LoadedInterface(config_save::ConfigPaths paths, login_entry::UserContext user,
                                  std::optional<gamma_control::PendingQuery> startedQuery,
-                                 config::PrivilegedSaver saver,
+                                 save_client::PrivilegedSaver saver,
                                  std::unique_ptr<output_gamma::Outputs> outputs)
     : controller(std::move(paths), std::move(user), std::move(saver)) {
     if (startedQuery)

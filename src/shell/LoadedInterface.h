@@ -14,10 +14,10 @@ public:
     // A query started beforehand is the one awakeFromNib reads; the outputs are those of the
     // display the window is on, unless a test gives others.
     explicit LoadedInterface(
-        config::ConfigPaths paths = config::systemConfigPaths(),
-        config::UserContext user = config::currentUser(),
+        config_save::ConfigPaths paths = config_save::systemConfigPaths(),
+        login_entry::UserContext user = login_entry::currentUser(),
         std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
-        config::PrivilegedSaver saver = config::installedSaver(),
+        save_client::PrivilegedSaver saver = save_client::installedSaver(),
         std::unique_ptr<output_gamma::Outputs> outputs = toolkit::displayOutputs());
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;

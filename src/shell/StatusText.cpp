@@ -127,27 +127,27 @@ QString StatusText::queryFailed(const gamma_control::QueryOutcome &query) {
     return why.isEmpty() ? said : said + QLatin1Char(' ') + why;
 }
 
-QString StatusText::saveStaysOff(const config::ConfigPaths &paths) {
+QString StatusText::saveStaysOff(const config_save::ConfigPaths &paths) {
     return tr("Save stays off, so that the neutral 1.000 shown here never replaces a gamma "
               "kept in %1.")
         .arg(text(paths.config));
 }
 
-QString StatusText::keepConfigPlain(const config::ConfigPaths &paths) {
+QString StatusText::keepConfigPlain(const config_save::ConfigPaths &paths) {
     return tr("Keep the configuration in %1 as a plain file and link %2 to it instead, as "
               "\"%3\" in %4 shows.")
         .arg(text(paths.config), text(paths.serverReads), lastingSection(), readme());
 }
 
-QString StatusText::linkInstead(const config::ConfigPaths &paths) {
+QString StatusText::linkInstead(const config_save::ConfigPaths &paths) {
     const std::string name = paths.config.substr(paths.config.find_last_of('/') + 1);
     return tr("Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.")
         .arg(text(name), text(paths.serverReads));
 }
 
-QString StatusText::configUnusable(config::OpenedFile::Problem problem, int error,
-                                   const config::ConfigPaths &paths) {
-    using Problem = config::OpenedFile::Problem;
+QString StatusText::configUnusable(config_save::OpenedFile::Problem problem, int error,
+                                   const config_save::ConfigPaths &paths) {
+    using Problem = config_save::OpenedFile::Problem;
     const QString config = text(paths.config);
     switch (problem) {
     case Problem::None:
@@ -169,8 +169,8 @@ QString StatusText::configUnusable(config::OpenedFile::Problem problem, int erro
     return tr("Save is off: %1 cannot be read (%2).").arg(config, errorText(error));
 }
 
-QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &paths,
-                            const config::UserContext &user) {
+QString StatusText::atStart(const StartFacts &facts, const config_save::ConfigPaths &paths,
+                            const login_entry::UserContext &user) {
     QString status;
     if (facts.onXWayland) {
         status = tr("This is a Wayland session: the Wayland compositor owns the display's gamma, "
@@ -184,7 +184,7 @@ QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &
                      .arg(channels(facts.query.gamma));
         if (!facts.ownGamma.empty())
             status += QLatin1Char(' ') + ownGammaOnTop(facts.ownGamma);
-        if (facts.configProblem != config::OpenedFile::Problem::None)
+        if (facts.configProblem != config_save::OpenedFile::Problem::None)
             status +=
                 QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
     }
@@ -192,10 +192,10 @@ QString StatusText::atStart(const StartFacts &facts, const config::ConfigPaths &
         status += QLatin1Char(' ') + tr("Apply at login is off: running as root, it would write "
                                         "root's own entry, not yours. Start gammatune without "
                                         "sudo to keep your gamma for your login.");
-    if (facts.loginEntry == config::LoginEntryState::Present)
+    if (facts.loginEntry == login_entry::LoginEntryState::Present)
         status += QLatin1Char(' ') +
                   tr("Your login applies the gamma kept in %1.").arg(text(user.loginEntry));
-    else if (facts.loginEntry == config::LoginEntryState::NotRegularFile)
+    else if (facts.loginEntry == login_entry::LoginEntryState::NotRegularFile)
         status += QLatin1Char(' ') + tr("%1 is not a regular file, so it is not taken as your "
                                         "login entry.")
                                          .arg(text(user.loginEntry));
@@ -235,9 +235,9 @@ QString StatusText::afterStep(const gamma_control::AppliedGamma &applied,
                   : tr("Redone: %1 applied again.").arg(channels(values));
 }
 
-QString StatusText::stepClause(config::SaveStep step, int error, const std::string &path,
+QString StatusText::stepClause(config_save::SaveStep step, int error, const std::string &path,
                                const std::string &other) {
-    using config::SaveStep;
+    using config_save::SaveStep;
     const QString file = text(path), second = text(other), why = errorText(error);
     switch (step) {
     case SaveStep::None:
@@ -296,7 +296,7 @@ QString StatusText::stepClause(config::SaveStep step, int error, const std::stri
     return {};
 }
 
-QString StatusText::failedSave(const config::SaveOutcome &outcome, const QString &configPath,
+QString StatusText::failedSave(const config_save::SaveOutcome &outcome, const QString &configPath,
                                bool root) {
     QString status =
         tr("There was some problem with %1: %2.")
@@ -310,8 +310,8 @@ QString StatusText::failedSave(const config::SaveOutcome &outcome, const QString
     return status;
 }
 
-QString StatusText::noTarget(const config::SaveOutcome &outcome, const QString &configPath) {
-    using Why = config::SaveOutcome::Why;
+QString StatusText::noTarget(const config_save::SaveOutcome &outcome, const QString &configPath) {
+    using Why = config_save::SaveOutcome::Why;
     const QString screen = text(outcome.screen), monitor = text(outcome.monitor);
     switch (outcome.why) {
     case Why::NoScreen:
@@ -345,9 +345,11 @@ QString StatusText::noTarget(const config::SaveOutcome &outcome, const QString &
         .arg(text(outcome.layout), configPath, screen);
 }
 
-QString StatusText::afterSave(const config::SaveOutcome &outcome, gamma_values::GammaTriple values,
-                              const config::ConfigPaths &paths, bool serverReadsConfig, bool root) {
-    using Kind = config::SaveOutcome::Kind;
+QString StatusText::afterSave(const config_save::SaveOutcome &outcome,
+                              gamma_values::GammaTriple values,
+                              const config_save::ConfigPaths &paths, bool serverReadsConfig,
+                              bool root) {
+    using Kind = config_save::SaveOutcome::Kind;
     const QString config = text(paths.config);
     switch (outcome.kind) {
     case Kind::Saved: {
@@ -395,8 +397,9 @@ QString StatusText::seatNote() {
 }
 
 // Where a save put the Gamma line, and where the previous file is now.
-QString StatusText::savedWhere(const config::SaveOutcome &outcome, gamma_values::GammaTriple values,
-                               const config::ConfigPaths &paths) {
+QString StatusText::savedWhere(const config_save::SaveOutcome &outcome,
+                               gamma_values::GammaTriple values,
+                               const config_save::ConfigPaths &paths) {
     const QString config = text(paths.config), section = text(outcome.section);
     const bool previousIsBackup = outcome.previous.empty() || outcome.previous == paths.backup;
     if (!previousIsBackup)
@@ -408,7 +411,7 @@ QString StatusText::savedWhere(const config::SaveOutcome &outcome, gamma_values:
     QString status = tr("Saved %1 to the Monitor section \"%2\" of %3; the previous file is now "
                         "%4.")
                          .arg(channels(values), section, config, text(paths.backup));
-    if (outcome.step != config::SaveStep::None)
+    if (outcome.step != config_save::SaveStep::None)
         status += QLatin1Char(' ') +
                   tr("The new configuration is in place, but the save did not finish: %1.")
                       .arg(stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
@@ -416,7 +419,7 @@ QString StatusText::savedWhere(const config::SaveOutcome &outcome, gamma_values:
 }
 
 QString StatusText::waitingForAuthorisation(gamma_values::GammaTriple values,
-                                            const config::ConfigPaths &paths,
+                                            const config_save::ConfigPaths &paths,
                                             const std::string &output) {
     if (!output.empty())
         return tr("Waiting for authorisation to save %1 for %2 to %3…")
@@ -425,10 +428,11 @@ QString StatusText::waitingForAuthorisation(gamma_values::GammaTriple values,
         .arg(channels(values), text(paths.config));
 }
 
-QString StatusText::afterPrivilegedSave(const config::PrivilegedResult &result,
+QString StatusText::afterPrivilegedSave(const save_client::PrivilegedResult &result,
                                         gamma_values::GammaTriple values,
-                                        const config::ConfigPaths &paths, bool serverReadsConfig) {
-    using Kind = config::PrivilegedResult::Kind;
+                                        const config_save::ConfigPaths &paths,
+                                        bool serverReadsConfig) {
+    using Kind = save_client::PrivilegedResult::Kind;
     const QString config = text(paths.config);
     switch (result.kind) {
     case Kind::Finished:
@@ -464,8 +468,8 @@ QString StatusText::loginRefusedOnWayland() {
               "settings instead.");
 }
 
-QString StatusText::loginFailure(const config::LoginOutcome &outcome) {
-    using Step = config::LoginOutcome::Step;
+QString StatusText::loginFailure(const login_entry::LoginOutcome &outcome) {
+    using Step = login_entry::LoginOutcome::Step;
     const QString file = text(outcome.path), why = errorText(outcome.error);
     switch (outcome.step) {
     case Step::FindHome:
@@ -489,10 +493,11 @@ QString StatusText::loginFailure(const config::LoginOutcome &outcome) {
     return tr("Your login entry was not changed.");
 }
 
-QString StatusText::afterLoginChange(const config::LoginOutcome &outcome,
+QString StatusText::afterLoginChange(const login_entry::LoginOutcome &outcome,
                                      gamma_values::GammaTriple values,
-                                     const config::UserContext &user, const std::string &output) {
-    using Kind = config::LoginOutcome::Kind;
+                                     const login_entry::UserContext &user,
+                                     const std::string &output) {
+    using Kind = login_entry::LoginOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Written:
         if (!output.empty())

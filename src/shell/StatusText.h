@@ -21,9 +21,9 @@
 struct StartFacts {
     gamma_control::QueryOutcome query;
     bool onXWayland = false;
-    config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
+    config_save::OpenedFile::Problem configProblem = config_save::OpenedFile::Problem::None;
     int configError = 0; // for a configuration that cannot be opened: why
-    config::LoginEntryState loginEntry = config::LoginEntryState::Absent;
+    login_entry::LoginEntryState loginEntry = login_entry::LoginEntryState::Absent;
     bool root = false; // run as root, where Apply at login would write root's own entry
     std::vector<std::string> ownGamma; // outputs with a ramp of their own on top of xgamma's
 };
@@ -37,7 +37,7 @@ struct OutputFacts {
     bool beyondSliders = false;
     // The gamma of all displays, which multiplies with the output's, where it is known.
     std::optional<gamma_values::GammaTriple> allDisplays;
-    config::OpenedFile::Problem configProblem = config::OpenedFile::Problem::None;
+    config_save::OpenedFile::Problem configProblem = config_save::OpenedFile::Problem::None;
     int configError = 0;
 };
 
@@ -46,39 +46,43 @@ struct OutputFacts {
 class StatusText {
     Q_DECLARE_TR_FUNCTIONS(StatusText)
 public:
-    static QString atStart(const StartFacts &facts, const config::ConfigPaths &paths,
-                           const config::UserContext &user);
+    static QString atStart(const StartFacts &facts, const config_save::ConfigPaths &paths,
+                           const login_entry::UserContext &user);
 
     static QString afterSetCommand(const gamma_control::AppliedGamma &applied,
                                    gamma_control::GammaTarget target, float value, bool onXWayland);
 
-    static QString afterSave(const config::SaveOutcome &outcome, gamma_values::GammaTriple channels,
-                             const config::ConfigPaths &paths, bool serverReadsConfig, bool root);
+    static QString afterSave(const config_save::SaveOutcome &outcome,
+                             gamma_values::GammaTriple channels,
+                             const config_save::ConfigPaths &paths, bool serverReadsConfig,
+                             bool root);
 
     // `output` is the output a save is for, or empty for the screen's gamma.
     static QString waitingForAuthorisation(gamma_values::GammaTriple channels,
-                                           const config::ConfigPaths &paths,
+                                           const config_save::ConfigPaths &paths,
                                            const std::string &output = {});
 
-    static QString afterPrivilegedSave(const config::PrivilegedResult &result,
+    static QString afterPrivilegedSave(const save_client::PrivilegedResult &result,
                                        gamma_values::GammaTriple channels,
-                                       const config::ConfigPaths &paths, bool serverReadsConfig);
+                                       const config_save::ConfigPaths &paths,
+                                       bool serverReadsConfig);
 
     static QString loginRefusedOnWayland();
 
     // `output` is the output the change was for, or empty for all displays.
-    static QString afterLoginChange(const config::LoginOutcome &outcome,
+    static QString afterLoginChange(const login_entry::LoginOutcome &outcome,
                                     gamma_values::GammaTriple channels,
-                                    const config::UserContext &user,
+                                    const login_entry::UserContext &user,
                                     const std::string &output = {});
     // After a removal that left the entry in place for the other displays.
-    static QString loginKeptForOthers(const config::UserContext &user, const std::string &output);
+    static QString loginKeptForOthers(const login_entry::UserContext &user,
+                                      const std::string &output);
 
     // The display chooser's entries: all displays, and one output.
     static QString allDisplaysChoice();
     static QString outputChoice(const output_gamma::OutputInfo &output);
 
-    static QString atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths);
+    static QString atOutputChoice(const OutputFacts &facts, const config_save::ConfigPaths &paths);
     static QString atAllDisplaysChoice(gamma_values::GammaTriple values,
                                        const std::vector<std::string> &ownGamma);
     // For all displays: the outputs whose own gamma comes on top of xgamma's, at start and at the
@@ -113,23 +117,24 @@ public:
     static QString readme();
 
 private:
-    static QString noTarget(const config::SaveOutcome &outcome, const QString &configPath);
-    static QString failedSave(const config::SaveOutcome &outcome, const QString &configPath,
+    static QString noTarget(const config_save::SaveOutcome &outcome, const QString &configPath);
+    static QString failedSave(const config_save::SaveOutcome &outcome, const QString &configPath,
                               bool root);
-    static QString stepClause(config::SaveStep step, int error, const std::string &path,
+    static QString stepClause(config_save::SaveStep step, int error, const std::string &path,
                               const std::string &other);
     static QString commandFailed(const gamma_control::AppliedGamma &applied);
     static QString queryFailed(const gamma_control::QueryOutcome &query);
     static QString whyNoGamma(const gamma_control::QueryOutcome &query);
-    static QString configUnusable(config::OpenedFile::Problem problem, int error,
-                                  const config::ConfigPaths &paths);
-    static QString forOutput(const config::SaveOutcome &outcome);
+    static QString configUnusable(config_save::OpenedFile::Problem problem, int error,
+                                  const config_save::ConfigPaths &paths);
+    static QString forOutput(const config_save::SaveOutcome &outcome);
     static QString chosenRamp(const OutputFacts &facts);
-    static QString keepConfigPlain(const config::ConfigPaths &paths);
-    static QString linkInstead(const config::ConfigPaths &paths);
+    static QString keepConfigPlain(const config_save::ConfigPaths &paths);
+    static QString linkInstead(const config_save::ConfigPaths &paths);
     static QString seatNote();
-    static QString savedWhere(const config::SaveOutcome &outcome, gamma_values::GammaTriple values,
-                              const config::ConfigPaths &paths);
-    static QString saveStaysOff(const config::ConfigPaths &paths);
-    static QString loginFailure(const config::LoginOutcome &outcome);
+    static QString savedWhere(const config_save::SaveOutcome &outcome,
+                              gamma_values::GammaTriple values,
+                              const config_save::ConfigPaths &paths);
+    static QString saveStaysOff(const config_save::ConfigPaths &paths);
+    static QString loginFailure(const login_entry::LoginOutcome &outcome);
 };

@@ -55,13 +55,13 @@ QString StatusText::chosenRamp(const OutputFacts &facts) {
                   "stay off for %1 until a slider sets a plain gamma, as they would keep the "
                   "gamma without the rest of the curve.")
             .arg(output, values);
-    if (facts.beyondSliders && !config::withinGammaRange(facts.reading.gamma))
+    if (facts.beyondSliders && !config_save::withinGammaRange(facts.reading.gamma))
         return tr("%1 has its own gamma, %2, beyond the sliders' range of %3 to %4; they show the "
                   "nearest they reach, and a move brings %1 into that range. Save and Apply at "
                   "login stay off for %1 until then: the X server and xgamma take a gamma from %5 "
                   "to %6 only.")
-            .arg(output, values, low, high, number(config::kLowestGamma),
-                 number(config::kHighestGamma));
+            .arg(output, values, low, high, number(config_save::kLowestGamma),
+                 number(config_save::kHighestGamma));
     if (facts.beyondSliders)
         return tr("%1 has its own gamma, %2, beyond the sliders' range of %3 to %4; they show the "
                   "nearest they reach, and a move brings %1 into that range.")
@@ -70,12 +70,13 @@ QString StatusText::chosenRamp(const OutputFacts &facts) {
         .arg(output, values);
 }
 
-QString StatusText::atOutputChoice(const OutputFacts &facts, const config::ConfigPaths &paths) {
+QString StatusText::atOutputChoice(const OutputFacts &facts,
+                                   const config_save::ConfigPaths &paths) {
     QString status = chosenRamp(facts);
     if (facts.allDisplays && !neutral(*facts.allDisplays))
         status += QLatin1Char(' ') +
                   tr("It comes on top of %1 for all displays.").arg(channels(*facts.allDisplays));
-    if (facts.configProblem != config::OpenedFile::Problem::None)
+    if (facts.configProblem != config_save::OpenedFile::Problem::None)
         status += QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
     return status;
 }
@@ -156,7 +157,7 @@ QString StatusText::displaysBack(gamma_values::GammaTriple values) {
         .arg(channels(values));
 }
 
-QString StatusText::forOutput(const config::SaveOutcome &outcome) {
+QString StatusText::forOutput(const config_save::SaveOutcome &outcome) {
     const QString output = text(outcome.output);
     const QString when = tr("The X server gives it to %1 when that output is on at the server's "
                             "start.")
@@ -167,7 +168,8 @@ QString StatusText::forOutput(const config::SaveOutcome &outcome) {
            QLatin1Char(' ') + when;
 }
 
-QString StatusText::loginKeptForOthers(const config::UserContext &user, const std::string &output) {
+QString StatusText::loginKeptForOthers(const login_entry::UserContext &user,
+                                       const std::string &output) {
     if (output.empty())
         return tr("Your login no longer applies a gamma to all displays; %1 keeps what it "
                   "applies to single outputs.")

@@ -324,11 +324,13 @@ TEST(Differential, OutputRewriteAgreesWithTheModel) {
 
 // Whether the quick look, with the processor's best instructions and with SSE2 alone, passes
 // over exactly the lines that the look at each byte passes over.
-bool quickLooksAgree(const std::string &text, config::SkipMode mode) {
-    const std::size_t byByte = config::quietLinesByByte(text.data(), text.size(), mode);
-    const std::size_t narrow = config::quietLinesByChunkNarrow(text.data(), text.size(), mode);
-    return config::quietLines(text.data(), text.size(), mode) == byByte &&
-           narrow + config::quietLinesByByte(text.data() + narrow, text.size() - narrow, mode) ==
+bool quickLooksAgree(const std::string &text, config_reader::SkipMode mode) {
+    const std::size_t byByte = config_reader::quietLinesByByte(text.data(), text.size(), mode);
+    const std::size_t narrow =
+        config_reader::quietLinesByChunkNarrow(text.data(), text.size(), mode);
+    return config_reader::quietLines(text.data(), text.size(), mode) == byByte &&
+           narrow + config_reader::quietLinesByByte(text.data() + narrow, text.size() - narrow,
+                                                    mode) ==
                byByte;
 }
 
@@ -336,8 +338,8 @@ bool quickLooksAgree(const std::string &text, config::SkipMode mode) {
 // wherever the lines and its chunks fall.
 TEST(Differential, QuickLineSkipAgreesWithTheLookAtEachByte) {
     Generator generate(777);
-    using config::SkipMode;
-    using config::SoughtWords;
+    using config_reader::SkipMode;
+    using config_reader::SoughtWords;
     const SkipMode modes[] = {
         {SoughtWords::All, false},          {SoughtWords::All, true},
         {SoughtWords::SectionEnd, false},   {SoughtWords::SectionEnd, true},
@@ -366,8 +368,8 @@ TEST(Differential, QuickLineSkipAgreesWithTheLookAtEachByte) {
 // What the quick look knows of the byte before a chunk decides about the first byte of the next:
 // each pair of bytes that matters is tried across every chunk boundary.
 TEST(Differential, QuickLineSkipCarriesTheByteBeforeEachChunk) {
-    using config::SkipMode;
-    using config::SoughtWords;
+    using config_reader::SkipMode;
+    using config_reader::SoughtWords;
     static const char *const pairs[] = {"0x", "0X",  "1x",  "9e",  ".e",   "/E",  "xe", "ze",
                                         " e", "\"e", "z\"", " \"", "\"\"", "\t_", "zm", " m"};
     for (const SkipMode mode :
@@ -382,8 +384,8 @@ TEST(Differential, QuickLineSkipCarriesTheByteBeforeEachChunk) {
 }
 
 // Whether a word the server reads (its key: lower case, no "_") is one the mode looks for.
-bool sought(config::SoughtWords words, const std::string &word) {
-    using config::SoughtWords;
+bool sought(config_reader::SoughtWords words, const std::string &word) {
+    using config_reader::SoughtWords;
     if (word == "endsection")
         return true;
     if (words == SoughtWords::SectionEnd)
@@ -397,8 +399,8 @@ bool sought(config::SoughtWords words, const std::string &word) {
 // each pair of bytes before such a word, the word at every offset in a chunk, checked against
 // what the server's scanner makes of the line.
 TEST(Differential, QuickLineSkipPassesNoLineWithASoughtWordTheServerReads) {
-    using config::SkipMode;
-    using config::SoughtWords;
+    using config_reader::SkipMode;
+    using config_reader::SoughtWords;
     static const char bytes[] = ",-_ \t\"#0x9.eG\rzZ";
     static const char *const words[] = {"Gamma", "_Gamma", "E_ndSection", "Identifier", "Mode"};
     const std::string after = "\n" + std::string(70, 'z') + "\n";
@@ -417,8 +419,9 @@ TEST(Differential, QuickLineSkipPassesNoLineWithASoughtWordTheServerReads) {
                                     (token.begin < line.size() && token.kind == model::Kind::Word &&
                                      sought(mode, token.text));
                         if (found) {
-                            ASSERT_EQ(config::quietLines(text.data(), text.size(), {mode, false}),
-                                      0u)
+                            ASSERT_EQ(
+                                config_reader::quietLines(text.data(), text.size(), {mode, false}),
+                                0u)
                                 << escaped(text) << " mode " << int(mode);
                         }
                     }
@@ -460,7 +463,7 @@ ModelTokens modelTokens(const std::string &text) {
 // What the server would read of `before` with the edits made, by the model: its tokens outside
 // the edits, each edit's own tokens in its place; nothing where an edit cuts a token.
 std::optional<ModelTokens> modelWithEdits(const std::string &before,
-                                          const std::vector<config::Edit> &edits) {
+                                          const std::vector<config_reader::Edit> &edits) {
     ModelTokens expected;
     std::size_t next = 0;
     const auto flushTo = [&](std::size_t at) {
@@ -482,7 +485,7 @@ std::optional<ModelTokens> modelWithEdits(const std::string &before,
     return expected;
 }
 
-config::ReadBytes readerOf(const std::string &bytes) {
+config_reader::ReadBytes readerOf(const std::string &bytes) {
     return [&bytes](char *into, std::size_t size, off_t offset) -> ssize_t {
         const std::size_t at = std::min(bytes.size(), std::size_t(offset));
         const std::size_t n = std::min(size, bytes.size() - at);
@@ -494,14 +497,14 @@ config::ReadBytes readerOf(const std::string &bytes) {
 // Whether the server's scanner reads past its line buffer anywhere in the text: there the
 // production reader marks a place the model does not have.
 bool readsPastItsBuffer(const std::string &text) {
-    struct Listener : config::LexerListener {
-        void token(const config::Token &) override {}
+    struct Listener : config_reader::LexerListener {
+        void token(const config_reader::Token &) override {}
         void comment(off_t, off_t, bool) override {}
         void lineBreak(off_t, off_t) override {}
         void unreadable(off_t) override { found = true; }
         bool found = false;
     } listener;
-    config::Lexer lexer(listener);
+    config_reader::Lexer lexer(listener);
     lexer.feed(text.data(), text.size());
     lexer.finish();
     return listener.found;
@@ -517,33 +520,35 @@ TEST(Differential, RewriteCheckAgreesWithTheModel) {
         const std::string before = generate.configLike();
         const std::optional<std::string> output =
             generate.chance(3) ? std::optional<std::string>(generate.output()) : std::nullopt;
-        config::TextRewrite rewrite =
-            config::rewriteText(before, model::kTriple, 1 << 20, generate.maxChanges(),
-                                output ? std::optional<std::string_view>(*output) : std::nullopt);
+        config_reader::TextRewrite rewrite = config_reader::rewriteText(
+            before, model::kTriple, 1 << 20, generate.maxChanges(),
+            output ? std::optional<std::string_view>(*output) : std::nullopt);
         if (!rewrite.text)
             continue;
-        std::vector<config::Edit> edits = rewrite.edits;
+        std::vector<config_reader::Edit> edits = rewrite.edits;
         if (generate.chance(2)) {
             // The seam of a wrong edit: the Gamma line goes to any other offset, where it does
             // not overlap the removals.
-            auto insertion = std::find_if(edits.begin(), edits.end(),
-                                          [](const config::Edit &e) { return !e.text.empty(); });
+            auto insertion =
+                std::find_if(edits.begin(), edits.end(),
+                             [](const config_reader::Edit &e) { return !e.text.empty(); });
             const off_t to = off_t(generate.below(int(before.size()) + 1));
-            config::Edit moved = *insertion;
+            config_reader::Edit moved = *insertion;
             edits.erase(insertion);
             moved.begin = moved.end = to;
-            const auto place = std::find_if(edits.begin(), edits.end(),
-                                            [to](const config::Edit &e) { return e.end > to; });
+            const auto place =
+                std::find_if(edits.begin(), edits.end(),
+                             [to](const config_reader::Edit &e) { return e.end > to; });
             if (place != edits.end() && place->begin < to)
                 continue;
             edits.insert(place, moved);
         }
-        const std::string after = config::applyEdits(before, edits);
-        config::RewriteCheck check(readerOf(before), off_t(before.size()), readerOf(after),
-                                   off_t(after.size()));
-        for (const config::Edit &edit : edits)
+        const std::string after = config_reader::applyEdits(before, edits);
+        config_reader::RewriteCheck check(readerOf(before), off_t(before.size()), readerOf(after),
+                                          off_t(after.size()));
+        for (const config_reader::Edit &edit : edits)
             check.edit(edit);
-        const config::RewriteCheck::Verdict verdict = check.finish();
+        const config_reader::RewriteCheck::Verdict verdict = check.finish();
         const std::optional<ModelTokens> expected = modelWithEdits(before, edits);
         const bool modelSame = expected && *expected == modelTokens(after);
         if (modelSame && !verdict.same && (readsPastItsBuffer(before) || readsPastItsBuffer(after)))

@@ -14,10 +14,10 @@
 
 namespace {
 
-using config::Edit;
-using config::RewriteCheck;
+using config_reader::Edit;
+using config_reader::RewriteCheck;
 
-config::ReadBytes readerOf(const std::string &bytes) {
+config_reader::ReadBytes readerOf(const std::string &bytes) {
     return [&bytes](char *into, std::size_t size, off_t offset) -> ssize_t {
         if (offset >= off_t(bytes.size()))
             return 0;
@@ -37,7 +37,7 @@ RewriteCheck::Verdict check(const std::string &before, const std::string &after,
 }
 
 unsigned long lineOf(const std::string &text, off_t at) {
-    return config::lineAt(readerOf(text), at);
+    return config_reader::lineAt(readerOf(text), at);
 }
 
 const std::string kGamma = "\tGamma\t\t1.300 0.900 0.700\n";
@@ -65,11 +65,11 @@ TEST(RewriteCheck, PassesTheSavesOwnRewrites) {
           monitor("\tHorizSync 31.5,_Gamma 2.0\n\tVertRefresh 60\n"),
           monitor(std::string("\tVertRefresh 60 # x\0\n\tGamma 2.0\n\tHorizSync 30\n", 46)),
           monitor("\tIdentifier \"m\" EndSection\n"), longCrLines, kEndsInAZero}) {
-        const config::TextRewrite rewrite =
-            config::rewriteText(config, {1.3f, 0.9f, 0.7f}, 1 << 20, 4096,
-                                config.find("Monitor \"m\"") == std::string::npos
-                                    ? std::optional<std::string_view>("DUMMY1")
-                                    : std::nullopt);
+        const config_reader::TextRewrite rewrite =
+            config_reader::rewriteText(config, {1.3f, 0.9f, 0.7f}, 1 << 20, 4096,
+                                       config.find("Monitor \"m\"") == std::string::npos
+                                           ? std::optional<std::string_view>("DUMMY1")
+                                           : std::nullopt);
         ASSERT_TRUE(rewrite.text) << config;
         const RewriteCheck::Verdict verdict = check(config, *rewrite.text, rewrite.edits);
         EXPECT_TRUE(verdict.same) << "at " << verdict.at << " of " << config;
@@ -135,7 +135,7 @@ std::vector<WrongEdit> wrongEdits() {
 TEST(RewriteCheck, FindsWhereAWrongEditMakesTheFileReadOtherwise) {
     for (const WrongEdit &wrong : wrongEdits()) {
         SCOPED_TRACE(wrong.name);
-        const std::string after = config::applyEdits(wrong.before, wrong.edits);
+        const std::string after = config_reader::applyEdits(wrong.before, wrong.edits);
         const RewriteCheck::Verdict verdict = check(wrong.before, after, wrong.edits);
         EXPECT_FALSE(verdict.same);
         EXPECT_EQ(lineOf(wrong.before, verdict.at), wrong.line);
@@ -147,7 +147,7 @@ TEST(RewriteCheck, FindsANewFileLongerOrShorterThanTheEdits) {
     const std::string before = monitor("\tVertRefresh 60\n" + std::string(70000, '#') + "\n");
     const off_t at = off_t(before.find("\tVertRefresh"));
     const std::vector<Edit> edits = {{at, at, kGamma}};
-    const std::string after = config::applyEdits(before, edits);
+    const std::string after = config_reader::applyEdits(before, edits);
     EXPECT_TRUE(check(before, after, edits).same);
     EXPECT_FALSE(check(before, after + "x", edits).same);
     EXPECT_FALSE(check(before, after.substr(0, after.size() - 1), edits).same);

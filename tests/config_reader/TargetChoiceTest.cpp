@@ -11,7 +11,7 @@
 
 namespace {
 
-using Result = config::TargetSearch::Result;
+using Result = config_reader::TargetSearch::Result;
 
 std::string monitor(const std::string &name) {
     return "Section \"Monitor\"\n\tIdentifier \"" + name + "\"\nEndSection\n";
@@ -55,8 +55,9 @@ class Choice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(Choice, IsTheServers) {
     const ChoiceCase &c = GetParam();
     for (std::size_t blockSize : {1, 5, 64, 1 << 20}) {
-        const config::ConfigIndex index = config::scanConfiguration(c.config, blockSize);
-        const config::TargetSearch search = config::findScreenTarget(index);
+        const config_reader::ConfigIndex index =
+            config_reader::scanConfiguration(c.config, blockSize);
+        const config_reader::TargetSearch search = config_reader::findScreenTarget(index);
         ASSERT_EQ(search.result, c.result) << "block size " << blockSize;
         const std::string named = search.result == Result::Found ? search.target->identifier.written
                                   : search.result == Result::ScreenNotFound ? search.screen
@@ -163,11 +164,12 @@ TEST(OutputChoice, AValuelessMonitorOptionNamesNoSection) {
         screen("SA", "ma", "\tOption \"Monitor-DUMMY0\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n") +
         "Section \"Device\"\n\tIdentifier \"d\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n"
         "EndSection\n";
-    config::ScanOptions options;
+    config_reader::ScanOptions options;
     options.outputOptions = true;
     for (std::size_t blockSize : {1, 7, 1 << 20}) {
-        const config::ConfigIndex index = config::scanConfiguration(config, blockSize, options);
-        const config::OutputTarget target = config::findOutputTarget(index, "DUMMY0");
+        const config_reader::ConfigIndex index =
+            config_reader::scanConfiguration(config, blockSize, options);
+        const config_reader::OutputTarget target = config_reader::findOutputTarget(index, "DUMMY0");
         ASSERT_NE(target.target, nullptr);
         EXPECT_EQ(target.identifier, "DUMMY0") << "block size " << blockSize;
         EXPECT_FALSE(target.namedByOption);

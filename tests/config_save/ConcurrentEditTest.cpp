@@ -41,7 +41,7 @@ enum class Change { InPlace, InPlaceTimesPutBack, ByRename, ByAppend };
 struct Editor {
     std::string path;
     Change change = Change::InPlace;
-    config::SaveMoment moment = config::SaveMoment::Opened;
+    config_save::SaveMoment moment = config_save::SaveMoment::Opened;
     int times = 1; // -1: at every attempt
     int made = 0;
     std::string edited; // the configuration after the change
@@ -91,9 +91,9 @@ void edit() {
     }
 }
 
-config::FileOps editingOps() {
-    config::FileOps ops = config::posixFileOps();
-    ops.reached = [](config::SaveMoment moment) {
+config_save::FileOps editingOps() {
+    config_save::FileOps ops = config_save::posixFileOps();
+    ops.reached = [](config_save::SaveMoment moment) {
         if (moment == editor.moment && (editor.times < 0 || editor.made < editor.times))
             edit();
     };
@@ -102,12 +102,12 @@ config::FileOps editingOps() {
 
 // Changes the configuration right between the last look at it and the swap of the names: the
 // save finds out only from the file that comes out of the swap, and swaps back.
-config::FileOps editingBeforeTheExchange() {
-    config::FileOps ops = config::posixFileOps();
+config_save::FileOps editingBeforeTheExchange() {
+    config_save::FileOps ops = config_save::posixFileOps();
     ops.exchange = [](const char *a, const char *b) {
         if (editor.made < editor.times)
             edit();
-        return config::posixFileOps().exchange(a, b);
+        return config_save::posixFileOps().exchange(a, b);
     };
     return ops;
 }
@@ -115,7 +115,7 @@ config::FileOps editingBeforeTheExchange() {
 struct EditCase {
     const char *name;
     Change change;
-    config::SaveMoment moment;
+    config_save::SaveMoment moment;
 };
 
 void PrintTo(const EditCase &c, std::ostream *os) {
@@ -136,22 +136,22 @@ protected:
 
     // The save went on from the changed file: the configuration is its rewrite, and the backup
     // the changed file itself.
-    void expectSavedFromTheChange(const config::SaveOutcome &outcome) {
-        ASSERT_TRUE(outcome.finished()) << config::describe(outcome);
-        EXPECT_EQ(readFile(paths.config), *config::rewriteText(editor.edited, kTriple).text);
+    void expectSavedFromTheChange(const config_save::SaveOutcome &outcome) {
+        ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
+        EXPECT_EQ(readFile(paths.config), *config_reader::rewriteText(editor.edited, kTriple).text);
         EXPECT_EQ(readFile(paths.backup), editor.edited);
         EXPECT_EQ(names(), (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"}));
     }
 
     TempDir dir;
-    const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     const std::string original = configuration("a comment");
 };
 
 TEST_P(ConcurrentEdit, ChangeOnceIsSavedFrom) {
     editor.change = GetParam().change;
     editor.moment = GetParam().moment;
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple, editingOps());
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple, editingOps());
     ASSERT_EQ(editor.made, 1);
     expectSavedFromTheChange(outcome);
 }
@@ -160,17 +160,17 @@ TEST_P(ConcurrentEdit, ChangeAtEveryAttemptChangesNothing) {
     editor.change = GetParam().change;
     editor.moment = GetParam().moment;
     editor.times = -1;
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple, editingOps());
-    EXPECT_EQ(editor.made, config::kSaveAttempts);
-    EXPECT_EQ(outcome.kind, config::SaveOutcome::Kind::Failed);
-    EXPECT_EQ(outcome.step, config::SaveStep::Changed);
-    EXPECT_EQ(config::describe(outcome), paths.config + " changed while saving; try again");
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple, editingOps());
+    EXPECT_EQ(editor.made, config_save::kSaveAttempts);
+    EXPECT_EQ(outcome.kind, config_save::SaveOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.step, config_save::SaveStep::Changed);
+    EXPECT_EQ(config_save::describe(outcome), paths.config + " changed while saving; try again");
     EXPECT_EQ(readFile(paths.config), editor.edited) << "the last change is kept";
     EXPECT_EQ(readFile(paths.backup), "the backup before\n");
     EXPECT_EQ(names(), (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"}));
 }
 
-using config::SaveMoment;
+using config_save::SaveMoment;
 const EditCase kEdits[] = {
     {"InPlaceAfterTheOpen", Change::InPlace, SaveMoment::Opened},
     {"InPlaceBetweenTheReads", Change::InPlace, SaveMoment::Read},
@@ -196,8 +196,8 @@ class ExchangedMeanwhile : public ConcurrentEdit {};
 // read, so it goes back, and the save starts over from it.
 TEST_P(ExchangedMeanwhile, IsSwappedBackAndSavedFrom) {
     editor.change = GetParam().change;
-    const config::SaveOutcome outcome =
-        config::saveGamma(paths, kTriple, editingBeforeTheExchange());
+    const config_save::SaveOutcome outcome =
+        config_save::saveGamma(paths, kTriple, editingBeforeTheExchange());
     ASSERT_EQ(editor.made, 1);
     expectSavedFromTheChange(outcome);
 }
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ExchangedMeanwhile, ::testing::ValuesIn(kExcha
 // before that is found before the configuration is replaced.
 TEST_P(ExchangedMeanwhile, WithoutExchangeIsFoundBeforeTheReplace) {
     editor.change = GetParam().change;
-    config::FileOps ops = config::posixFileOps();
+    config_save::FileOps ops = config_save::posixFileOps();
     ops.exchange = [](const char *, const char *) {
         errno = EINVAL;
         return -1;
@@ -226,7 +226,7 @@ TEST_P(ExchangedMeanwhile, WithoutExchangeIsFoundBeforeTheReplace) {
             edit();
         return ::link(existing, name);
     };
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple, ops);
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple, ops);
     ASSERT_EQ(editor.made, 1);
     expectSavedFromTheChange(outcome);
 }

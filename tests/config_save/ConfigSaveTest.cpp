@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using Kind = config::SaveOutcome::Kind;
+using Kind = config_save::SaveOutcome::Kind;
 
 namespace {
 
@@ -39,22 +39,22 @@ ino_t inodeOf(const std::string &path) {
 class Save : public ::testing::Test {
 protected:
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
-    config::SaveOutcome outcome;
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
+    config_save::SaveOutcome outcome;
 
     // Runs a save and returns what it printed on standard output.
     // Runs a save and tells its outcome as the window does; returns what it printed on
     // standard output.
     std::string save(gamma_values::GammaTriple triple = kTriple,
-                     const config::FileOps &ops = config::posixFileOps(),
-                     std::chrono::milliseconds patience = config::kSaveLockPatience) {
+                     const config_save::FileOps &ops = config_save::posixFileOps(),
+                     std::chrono::milliseconds patience = config_save::kSaveLockPatience) {
         ::testing::internal::CaptureStdout();
-        outcome = config::saveGamma(paths, triple, ops, patience);
-        config::reportSave(outcome, paths.config);
+        outcome = config_save::saveGamma(paths, triple, ops, patience);
+        save_client::reportSave(outcome, paths.config);
         return ::testing::internal::GetCapturedStdout();
     }
 
-    std::string reason() const { return config::describe(outcome); }
+    std::string reason() const { return config_save::describe(outcome); }
 
     void expectRefused(const std::string &printed, Kind kind = Kind::Failed) {
         EXPECT_EQ(printed, kProblem + paths.config + "\n");
@@ -107,8 +107,8 @@ TEST_P(Rewrite, PlacesOneGammaLineAndCopiesTheRest) {
 TEST_P(Rewrite, GivesTheSameThroughAnyBlockSize) {
     for (std::size_t blockSize : {1, 4, 7, 16, 64})
         for (std::size_t maxChanges : {0, 4096}) {
-            const config::TextRewrite rewrite =
-                config::rewriteText(GetParam().before, kTriple, blockSize, maxChanges);
+            const config_reader::TextRewrite rewrite =
+                config_reader::rewriteText(GetParam().before, kTriple, blockSize, maxChanges);
             EXPECT_EQ(rewrite.text, GetParam().after)
                 << "block size " << blockSize << ", changes kept " << maxChanges;
         }
@@ -314,7 +314,7 @@ protected:
 struct NoTargetCase {
     const char *name;
     std::string config;
-    config::SaveOutcome::Why why;
+    config_save::SaveOutcome::Why why;
     std::string reason; // after the configuration's path
 };
 
@@ -341,7 +341,7 @@ TEST_P(NoTarget, NothingChangesAndTheReasonIsTold) {
     EXPECT_EQ(log.texts(QtWarningMsg)[0], told);
 }
 
-using Why = config::SaveOutcome::Why;
+using Why = config_save::SaveOutcome::Why;
 const std::string kIgnored = ", so the X server uses its default monitor and would ignore a "
                              "Gamma line";
 
@@ -401,13 +401,13 @@ TEST_F(RefusedSave, ConfigurationThatIsNoRegularFileIsLeftAlone) {
 TEST_F(Save, LinkToTheConfigurationKeepsWorking) {
     writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
     fs::create_symlink("XF86Config-4", paths.serverReads);
-    EXPECT_FALSE(config::serverReadsConfig(config::pathsFor(dir.file("elsewhere"))));
-    EXPECT_TRUE(config::serverReadsConfig(paths));
+    EXPECT_FALSE(config_save::serverReadsConfig(config_save::pathsFor(dir.file("elsewhere"))));
+    EXPECT_TRUE(config_save::serverReadsConfig(paths));
     save();
     EXPECT_TRUE(outcome.saved());
     EXPECT_TRUE(fs::is_symlink(paths.serverReads));
     EXPECT_EQ(readFile(paths.serverReads), monitorUsed(" VertRefresh 60\n" + kGammaLine));
-    EXPECT_TRUE(config::serverReadsConfig(paths));
+    EXPECT_TRUE(config_save::serverReadsConfig(paths));
 }
 
 // Lines that end in a CR alone, the server cuts where its read ends, 1022 bytes on; the Gamma
@@ -459,7 +459,7 @@ TEST_F(RefusedSave, StaleNewFileOfAKilledSaveIsReplaced) {
 TEST_F(RefusedSave, ReadErrorRemovesTheNewFile) {
     paths.config = "/proc/self/mem";
     expectRefused(save());
-    EXPECT_EQ(outcome.step, config::SaveStep::Read);
+    EXPECT_EQ(outcome.step, config_save::SaveStep::Read);
     EXPECT_EQ(reason(), "cannot read /proc/self/mem: Input/output error");
     EXPECT_EQ(readFile(paths.backup), kBackup);
     EXPECT_FALSE(fs::exists(paths.newFile));
@@ -485,8 +485,8 @@ private:
 
 TEST_F(RefusedSave, SaveThatCannotGetTheLockChangesNothing) {
     HeldLock other(paths.lock);
-    expectRefused(save(kTriple, config::posixFileOps(), std::chrono::milliseconds(200)));
-    EXPECT_EQ(outcome.step, config::SaveStep::Busy);
+    expectRefused(save(kTriple, config_save::posixFileOps(), std::chrono::milliseconds(200)));
+    EXPECT_EQ(outcome.step, config_save::SaveStep::Busy);
     EXPECT_NE(reason().find("another save"), std::string::npos);
     expectUntouched();
     EXPECT_FALSE(fs::exists(paths.newFile));
@@ -499,7 +499,7 @@ TEST_F(RefusedSave, SaveWaitsForTheOtherToFinish) {
         other.release();
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(save(kTriple, config::posixFileOps(), std::chrono::seconds(5)), "");
+    EXPECT_EQ(save(kTriple, config_save::posixFileOps(), std::chrono::seconds(5)), "");
     finisher.join();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
     EXPECT_TRUE(outcome.saved());
@@ -517,7 +517,7 @@ TEST_F(RefusedSave, LocksOnTheFolderAndTheFilesDoNotDelayASave) {
     readLock.l_type = F_RDLCK;
     readLock.l_whence = SEEK_SET;
     ASSERT_EQ(fcntl(backup, F_SETLK, &readLock), 0);
-    EXPECT_EQ(save(kTriple, config::posixFileOps(), std::chrono::milliseconds(200)), "");
+    EXPECT_EQ(save(kTriple, config_save::posixFileOps(), std::chrono::milliseconds(200)), "");
     EXPECT_TRUE(outcome.finished()) << reason();
     for (int fd : {folder, config, backup})
         close(fd);
@@ -526,7 +526,7 @@ TEST_F(RefusedSave, LocksOnTheFolderAndTheFilesDoNotDelayASave) {
 TEST_F(RefusedSave, LockThatIsNoRegularFileIsRefused) {
     ASSERT_EQ(mkfifo(paths.lock.c_str(), 0600), 0);
     expectRefused(save());
-    EXPECT_EQ(outcome.step, config::SaveStep::OpenLock);
+    EXPECT_EQ(outcome.step, config_save::SaveStep::OpenLock);
     expectUntouched();
 }
 
@@ -575,10 +575,10 @@ TEST_F(RefusedSave, RefusedAttributeFailsTheSaveCleanly) {
     const std::string label = "must not be lost";
     if (setxattr(paths.config.c_str(), "user.gammatune-test", label.data(), label.size(), 0) != 0)
         GTEST_SKIP() << "this file system keeps no user.* attributes";
-    config::FileOps ops = config::posixFileOps();
+    config_save::FileOps ops = config_save::posixFileOps();
     ops.setAttribute = refuseAttributes;
     expectRefused(save(kTriple, ops));
-    EXPECT_EQ(outcome.step, config::SaveStep::KeepRights);
+    EXPECT_EQ(outcome.step, config_save::SaveStep::KeepRights);
     EXPECT_EQ(reason(), "cannot give " + paths.newFile + " the owner, mode and attributes of " +
                             paths.config + ": Operation not supported");
     expectUntouched();
@@ -611,21 +611,21 @@ bool isInjected(const char *op, const char *first, const char *second = nullptr)
     return false;
 }
 
-const config::FileOps kInjecting{
+const config_save::FileOps kInjecting{
     [](const char *path) { return isInjected("unlink", path) ? -1 : ::unlink(path); },
     [](const char *a, const char *b) { return isInjected("link", a, b) ? -1 : ::link(a, b); },
     [](const char *a, const char *b) { return isInjected("rename", a, b) ? -1 : ::rename(a, b); },
     [](const char *a, const char *b) {
-        return isInjected("exchange", a, b) ? -1 : config::posixFileOps().exchange(a, b);
+        return isInjected("exchange", a, b) ? -1 : config_save::posixFileOps().exchange(a, b);
     },
     [](const char *a, const char *b) {
-        return isInjected("copy", a, b) ? -1 : config::posixFileOps().copy(a, b);
+        return isInjected("copy", a, b) ? -1 : config_save::posixFileOps().copy(a, b);
     },
     [](int fd, const char *name, const void *value, std::size_t size) {
-        return config::posixFileOps().setAttribute(fd, name, value, size);
+        return config_save::posixFileOps().setAttribute(fd, name, value, size);
     },
     [](int fd) { return isInjected("sync", "X11") ? -1 : ::fsync(fd); },
-    [](config::SaveMoment) {},
+    [](config_save::SaveMoment) {},
 };
 
 const std::string C = "XF86Config-4", N = "XF86Config-4.Quillbrankmoorset",
@@ -637,7 +637,7 @@ struct SwapCase {
     const char *name;
     std::vector<Injection> failures;
     Kind kind;
-    config::SaveStep step;
+    config_save::SaveStep step;
     // Afterwards: whether the configuration holds the new file, whether the backup is the
     // previous configuration (else the backup from before, untouched), and which names are
     // left in the folder besides the lock. A name that holds the previous configuration when
@@ -658,7 +658,7 @@ protected:
 
 TEST_P(FailingSwap, KeepsEveryEarlierFileUntilTheNewOneIsInPlace) {
     const SwapCase &c = GetParam();
-    paths = config::pathsFor((dir.path() / "X11" / C).string());
+    paths = config_save::pathsFor((dir.path() / "X11" / C).string());
     fs::create_directory(dir.path() / "X11");
     writeFile(paths.config, kConfig);
     writeFile(paths.backup, kBackup);
@@ -690,11 +690,11 @@ TEST_P(FailingSwap, KeepsEveryEarlierFileUntilTheNewOneIsInPlace) {
 }
 
 const SwapCase kSwaps[] = {
-    {"Exchanged", {}, Kind::Saved, config::SaveStep::None, true, true, {C, B}},
+    {"Exchanged", {}, Kind::Saved, config_save::SaveStep::None, true, true, {C, B}},
     {"ExchangeFails",
      {{"exchange", N, C, EIO}},
      Kind::Failed,
-     config::SaveStep::Move,
+     config_save::SaveStep::Move,
      false,
      false,
      {C, B}},
@@ -702,77 +702,77 @@ const SwapCase kSwaps[] = {
     {"ExchangeNotPermitted",
      {{"exchange", N, C, EPERM}},
      Kind::Failed,
-     config::SaveStep::Move,
+     config_save::SaveStep::Move,
      false,
      false,
      {C, B}},
     {"BackupRenameAfterExchangeFails",
      {{"rename", N, B, EIO}},
      Kind::Saved,
-     config::SaveStep::Move,
+     config_save::SaveStep::Move,
      true,
      false,
      {C, B, N}},
     {"WithoutExchangeByHardLink",
      {kNoExchange},
      Kind::Saved,
-     config::SaveStep::None,
+     config_save::SaveStep::None,
      true,
      true,
      {C, B}},
     {"WithoutExchangeLinkFails",
      {kNoExchange, {"link", C, P, EIO}},
      Kind::Failed,
-     config::SaveStep::Link,
+     config_save::SaveStep::Link,
      false,
      false,
      {C, B}},
     {"WithoutHardLinksByCopy",
      {kNoExchange, kNoHardLinks},
      Kind::Saved,
-     config::SaveStep::None,
+     config_save::SaveStep::None,
      true,
      true,
      {C, B}},
     {"WithoutHardLinksCopyFails",
      {kNoExchange, kNoHardLinks, {"copy", C, P, ENOSPC}},
      Kind::Failed,
-     config::SaveStep::Copy,
+     config_save::SaveStep::Copy,
      false,
      false,
      {C, B}},
     {"WithoutExchangeMoveIntoPlaceFails",
      {kNoExchange, {"rename", N, C, EIO}},
      Kind::Failed,
-     config::SaveStep::Move,
+     config_save::SaveStep::Move,
      false,
      false,
      {C, B}},
     {"WithoutHardLinksMoveIntoPlaceFails",
      {kNoExchange, kNoHardLinks, {"rename", N, C, EIO}},
      Kind::Failed,
-     config::SaveStep::Move,
+     config_save::SaveStep::Move,
      false,
      false,
      {C, B}},
     {"WithoutExchangeBackupRenameFails",
      {kNoExchange, {"rename", P, B, EIO}},
      Kind::Saved,
-     config::SaveStep::Move,
+     config_save::SaveStep::Move,
      true,
      false,
      {C, B, P}},
     {"StaleTemporaryNameCannotBeRemoved",
      {kNoExchange, {"unlink", P, "", EACCES}},
      Kind::Failed,
-     config::SaveStep::Remove,
+     config_save::SaveStep::Remove,
      false,
      false,
      {C, B}},
     {"FolderSyncFails",
      {{"sync", "X11", "", EIO}},
      Kind::Saved,
-     config::SaveStep::SyncFolder,
+     config_save::SaveStep::SyncFolder,
      true,
      true,
      {C, B}},
@@ -788,7 +788,7 @@ TEST_F(RefusedSave, BackupNameTakenByAFolderIsTold) {
     EXPECT_EQ(save(), "");
     EXPECT_TRUE(outcome.saved());
     EXPECT_FALSE(outcome.finished());
-    EXPECT_EQ(outcome.step, config::SaveStep::Move);
+    EXPECT_EQ(outcome.step, config_save::SaveStep::Move);
     EXPECT_EQ(readFile(paths.config), kSaved);
     EXPECT_EQ(readFile(paths.backup + "/keep"), "x");
     EXPECT_EQ(readFile(paths.newFile), kConfig) << "the previous configuration is kept";
@@ -821,15 +821,15 @@ TEST_F(RefusedSave, ImmutableConfigurationKeepsTheBackup) {
 ChildResult saveOnAFullDisk(const std::string &mountPoint) {
     if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=32k") != 0)
         return kNoNamespace;
-    const config::ConfigPaths paths = config::pathsFor(mountPoint + "/XF86Config-4");
+    const config_save::ConfigPaths paths = config_save::pathsFor(mountPoint + "/XF86Config-4");
     const std::string original = monitorUsed(" VertRefresh 60\n") + std::string(20000, '#') + "\n";
     writeFile(paths.config, original);
     writeFile(paths.backup, "old backup\n");
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
     const bool untouched = readFile(paths.config) == original &&
                            readFile(paths.backup) == "old backup\n" && !fs::exists(paths.newFile);
     const bool told = outcome.error == ENOSPC &&
-                      config::describe(outcome).rfind("cannot write " + paths.newFile, 0) == 0;
+                      config_save::describe(outcome).rfind("cannot write " + paths.newFile, 0) == 0;
     return !outcome.saved() && untouched && told ? kChildPassed : kChildFailed;
 }
 

@@ -202,11 +202,11 @@ TEST(Helper, SavesAndTellsWhatItDid) {
     if (result == kNoNamespace)
         GTEST_SKIP() << "no private mount namespace can be made here";
     ASSERT_EQ(result, kChildPassed);
-    config::SaveOutcome saved;
+    config_save::SaveOutcome saved;
     saved.section = "mon";
     saved.previous = kConfig + ".Backup";
     EXPECT_EQ(readFile(scratch.file("result")),
-              "0|" + config::outcomeLine(saved) + "\n||" +
+              "0|" + config_save::outcomeLine(saved) + "\n||" +
                   monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t0.100 5.000 10.000\n") + "|0");
 }
 
@@ -250,18 +250,18 @@ TEST(Helper, SavesWhateverLimitsTheCallerSet) {
         if (result == kNoNamespace)
             GTEST_SKIP() << "no private mount namespace can be made here";
         ASSERT_EQ(result, kChildPassed) << caller.name;
-        config::SaveOutcome saved;
+        config_save::SaveOutcome saved;
         saved.section = "mon";
         saved.previous = kConfig + ".Backup";
         if (mayRaise || !caller.hard)
             EXPECT_EQ(readFile(scratch.file("result")),
-                      "0|" + config::outcomeLine(saved) + "\n|" +
+                      "0|" + config_save::outcomeLine(saved) + "\n|" +
                           monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t1.200 1.000 0.850\n") +
                           "|touched")
                 << caller.name;
         else
             EXPECT_EQ(readFile(scratch.file("result")),
-                      std::to_string(config::kHelperFailed) + "||" + kBefore + "|untouched")
+                      std::to_string(config_save::kHelperFailed) + "||" + kBefore + "|untouched")
                 << caller.name;
     }
 }
@@ -293,7 +293,7 @@ TEST(Helper, SavesForAnOutput) {
         const HelperRun run = runHelper({"1.3", "0.9", "0.7", "DUMMY1"}, scratch);
         writeFile(scratch.file("result"),
                   std::to_string(run.exit) + "|" + run.err + "|" + run.config);
-        const auto outcome = config::parseOutcomeLine(run.out);
+        const auto outcome = config_save::parseOutcomeLine(run.out);
         return outcome && outcome->output == "DUMMY1" && outcome->sectionAdded &&
                outcome->section == "DUMMY1";
     });
@@ -374,34 +374,34 @@ TEST(Helper, TheTerminalsStopSignalsDoNotStopIt) {
 
 // What the helper prints is read back to the very outcome, names with tabs and backslashes too.
 TEST(OutcomeLine, IsReadBackAsTheOutcome) {
-    config::SaveOutcome noTarget;
-    noTarget.kind = config::SaveOutcome::Kind::NoTarget;
-    noTarget.why = config::SaveOutcome::Why::MonitorNotFound;
+    config_save::SaveOutcome noTarget;
+    noTarget.kind = config_save::SaveOutcome::Kind::NoTarget;
+    noTarget.why = config_save::SaveOutcome::Why::MonitorNotFound;
     noTarget.path = "/etc/X11/XF86Config-4";
     noTarget.screen = "scr\tone";
     noTarget.monitor = "back\\slash";
-    config::SaveOutcome unfinished = config::unfinishedStep(
-        config::SaveStep::Move, EIO, "/etc/X11/XF86Config-4.Quillbrankmoorset",
+    config_save::SaveOutcome unfinished = config_save::unfinishedStep(
+        config_save::SaveStep::Move, EIO, "/etc/X11/XF86Config-4.Quillbrankmoorset",
         "/etc/X11/XF86Config-4.Backup");
     unfinished.section = "m#1";
     unfinished.previous = "/etc/X11/XF86Config-4.Quillbrankmoorset";
     unfinished.dependsOnSeat = true;
-    config::SaveOutcome forAnOutput;
+    config_save::SaveOutcome forAnOutput;
     forAnOutput.section = "DUMMY1";
     forAnOutput.output = "DUMMY1";
     forAnOutput.sectionAdded = true;
     forAnOutput.previous = "/etc/X11/XF86Config-4.Backup";
-    config::SaveOutcome unsafe;
-    unsafe.kind = config::SaveOutcome::Kind::UnsafeShape;
+    config_save::SaveOutcome unsafe;
+    unsafe.kind = config_save::SaveOutcome::Kind::UnsafeShape;
     unsafe.path = "/etc/X11/XF86Config-4";
     unsafe.line = 4711;
-    for (const config::SaveOutcome &outcome :
+    for (const config_save::SaveOutcome &outcome :
          {noTarget, unfinished, forAnOutput, unsafe,
-          config::failedStep(config::SaveStep::Move, EPERM, "a", "b"),
-          config::failedStep(config::SaveStep::Changed, 0, "/etc/X11/XF86Config-4")}) {
-        const auto read = config::parseOutcomeLine(config::outcomeLine(outcome) + "\n");
+          config_save::failedStep(config_save::SaveStep::Move, EPERM, "a", "b"),
+          config_save::failedStep(config_save::SaveStep::Changed, 0, "/etc/X11/XF86Config-4")}) {
+        const auto read = config_save::parseOutcomeLine(config_save::outcomeLine(outcome) + "\n");
         ASSERT_TRUE(read);
-        EXPECT_EQ(config::outcomeLine(*read), config::outcomeLine(outcome));
+        EXPECT_EQ(config_save::outcomeLine(*read), config_save::outcomeLine(outcome));
         EXPECT_EQ(read->screen, outcome.screen);
         EXPECT_EQ(read->monitor, outcome.monitor);
         EXPECT_EQ(read->previous, outcome.previous);
@@ -409,13 +409,13 @@ TEST(OutcomeLine, IsReadBackAsTheOutcome) {
         EXPECT_EQ(read->sectionAdded, outcome.sectionAdded);
         EXPECT_EQ(read->dependsOnSeat, outcome.dependsOnSeat);
         EXPECT_EQ(read->line, outcome.line);
-        EXPECT_EQ(config::describe(*read), config::describe(outcome));
+        EXPECT_EQ(config_save::describe(*read), config_save::describe(outcome));
     }
 }
 
 TEST(OutcomeLine, AnythingElseIsNoOutcome) {
     const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0";
-    ASSERT_EQ(config::outcomeLine(config::SaveOutcome{}), good);
+    ASSERT_EQ(config_save::outcomeLine(config_save::SaveOutcome{}), good);
     const std::vector<std::string> bad = {
         "",
         "saved",
@@ -433,7 +433,7 @@ TEST(OutcomeLine, AnythingElseIsNoOutcome) {
         "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t",
     };
     for (const std::string &line : bad)
-        EXPECT_FALSE(config::parseOutcomeLine(line)) << line;
+        EXPECT_FALSE(config_save::parseOutcomeLine(line)) << line;
 }
 
 } // namespace

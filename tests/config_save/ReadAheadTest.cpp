@@ -13,7 +13,7 @@
 namespace {
 
 std::string readThrough(int fd, std::size_t blockSize, std::size_t blocks, int *error) {
-    config::ReadAhead ahead(fd, blockSize, blocks);
+    config_save::ReadAhead ahead(fd, blockSize, blocks);
     std::string read;
     for (std::span<const char> block = ahead.next(); !block.empty(); block = ahead.next())
         read.append(block.data(), block.size());
@@ -56,7 +56,7 @@ TEST(ReadAhead, CanBeLeftBeforeTheEnd) {
     writeFile(dir.file("f"), std::string(4096, 'x'));
     const int fd = open(dir.file("f").c_str(), O_RDONLY | O_CLOEXEC);
     {
-        config::ReadAhead ahead(fd, 16, 2);
+        config_save::ReadAhead ahead(fd, 16, 2);
         EXPECT_EQ(ahead.next().size(), 16u);
     }
     close(fd);

@@ -15,8 +15,8 @@ int main(int argc, char **argv) {
     if (argc == 5)
         triple = {std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr),
                   std::strtof(argv[4], nullptr)};
-    const config::ConfigPaths paths = config::pathsFor(argv[1]);
-    const config::SaveOutcome outcome = config::saveGamma(paths, triple);
-    config::reportSave(outcome, paths.config);
+    const config_save::ConfigPaths paths = config_save::pathsFor(argv[1]);
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, triple);
+    save_client::reportSave(outcome, paths.config);
     return outcome.saved() ? 0 : 1;
 }

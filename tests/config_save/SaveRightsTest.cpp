@@ -37,14 +37,14 @@ protected:
     std::set<std::string> names() const { return namesIn(dir.path()); }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
 };
 
 TEST_F(Rights, AConfigurationWithASecondNameIsNotSplit) {
     ASSERT_EQ(link(paths.config.c_str(), paths.serverReads.c_str()), 0);
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
-    EXPECT_EQ(outcome.kind, config::SaveOutcome::Kind::HardLinked);
-    EXPECT_EQ(config::describe(outcome),
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    EXPECT_EQ(outcome.kind, config_save::SaveOutcome::Kind::HardLinked);
+    EXPECT_EQ(config_save::describe(outcome),
               paths.config + " has more than one name (a hard link), which a save would split");
     EXPECT_EQ(readFile(paths.config), kConfig);
     EXPECT_EQ(readFile(paths.serverReads), kConfig);
@@ -54,15 +54,15 @@ TEST_F(Rights, AConfigurationWithASecondNameIsNotSplit) {
     // A symbolic link instead keeps working.
     ASSERT_EQ(unlink(paths.serverReads.c_str()), 0);
     fs::create_symlink("XF86Config-4", paths.serverReads);
-    EXPECT_TRUE(config::saveGamma(paths, kTriple).finished());
+    EXPECT_TRUE(config_save::saveGamma(paths, kTriple).finished());
     EXPECT_EQ(readFile(paths.serverReads), kSaved);
 }
 
 TEST_F(Rights, NoConfigurationLeavesOnlyTheEmptyNewFile) {
     fs::remove(paths.config);
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
-    EXPECT_EQ(outcome.kind, config::SaveOutcome::Kind::Failed);
-    EXPECT_EQ(outcome.step, config::SaveStep::Read);
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    EXPECT_EQ(outcome.kind, config_save::SaveOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.step, config_save::SaveStep::Read);
     EXPECT_EQ(names(),
               (std::set<std::string>{"XF86Config-4.Backup", "XF86Config-4.Quillbrankmoorset"}));
     EXPECT_EQ(fs::file_size(paths.newFile), 0u);
@@ -101,9 +101,9 @@ TEST_F(Rights, TheFoldersDefaultAclIsNotTakenByTheNewFile) {
     ASSERT_EQ(chmod(paths.config.c_str(), 0640), 0);
     ASSERT_FALSE(hasAccessAcl(paths.config));
     const mode_t previousMask = umask(077);
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
     umask(previousMask);
-    ASSERT_TRUE(outcome.finished()) << config::describe(outcome);
+    ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
     EXPECT_EQ(readFile(paths.config), kSaved);
     EXPECT_FALSE(hasAccessAcl(paths.config)) << "the new file kept the ACL its folder gave it";
     struct stat saved {};
@@ -121,8 +121,8 @@ TEST_F(Rights, ThePreviousFilesAccessAclIsKeptExactly) {
         GTEST_SKIP() << "this file system keeps no ACLs: " << std::strerror(errno);
     struct stat before {};
     ASSERT_EQ(stat(paths.config.c_str(), &before), 0);
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
-    ASSERT_TRUE(outcome.finished()) << config::describe(outcome);
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
     std::vector<char> kept(64);
     const ssize_t size =
         getxattr(paths.config.c_str(), "system.posix_acl_access", kept.data(), kept.size());
@@ -144,8 +144,8 @@ TEST_F(Rights, EveryExtendedAttributeIsKeptTheCapabilityToo) {
                  0) != 0)
         GTEST_SKIP() << "no file capabilities here: " << std::strerror(errno);
     ASSERT_EQ(setxattr(paths.config.c_str(), "user.note", "kept", 4, 0), 0);
-    const config::SaveOutcome outcome = config::saveGamma(paths, kTriple);
-    ASSERT_TRUE(outcome.finished()) << config::describe(outcome);
+    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
     EXPECT_EQ(readFile(paths.config), kSaved);
     std::vector<char> kept(64);
     const ssize_t size =

@@ -61,15 +61,15 @@ TEST_F(CommaLocale, ReplyIsReadWithAFullStop) {
 
 TEST_F(CommaLocale, GammaLineUsesAFullStop) {
     TempDir dir;
-    const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
-    ASSERT_TRUE(config::saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved());
+    ASSERT_TRUE(config_save::saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved());
     EXPECT_EQ(readFile(paths.config),
               monitorUsed(" VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n"));
 }
 
 TEST_F(CommaLocale, LoginEntryUsesAFullStop) {
-    EXPECT_NE(config::loginEntryText({1.2f, 1.05f, 0.85f})
+    EXPECT_NE(login_entry::loginEntryText({1.2f, 1.05f, 0.85f})
                   .find("Exec=xgamma -rgamma 1.200 -ggamma 1.050 -bgamma 0.850\n"),
               std::string::npos);
 }

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
-using Kind = config::LoginOutcome::Kind;
+using Kind = login_entry::LoginOutcome::Kind;
 
 namespace {
 
@@ -23,7 +23,7 @@ const std::string kEntry = "[Desktop Entry]\n"
                            "X-GNOME-Autostart-enabled=true\n";
 
 TEST(LoginEntryText, SetsTheThreeChannelsWithThreeDecimals) {
-    EXPECT_EQ(config::loginEntryText({1.2345f, 1.05f, 0.85f}), kEntry);
+    EXPECT_EQ(login_entry::loginEntryText({1.2345f, 1.05f, 0.85f}), kEntry);
 }
 
 struct PathCase {
@@ -36,7 +36,8 @@ struct PathCase {
 class LoginEntryPath : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(LoginEntryPath, FollowsTheXdgRules) {
-    EXPECT_EQ(config::loginEntryPath(GetParam().configHome, GetParam().home), GetParam().expected);
+    EXPECT_EQ(login_entry::loginEntryPath(GetParam().configHome, GetParam().home),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,23 +59,24 @@ class LoginEntryFile : public ::testing::Test {
 protected:
     TempDir dir;
     const std::string configHome = dir.file("home/.config");
-    config::UserContext user{config::loginEntryPath(configHome.c_str(), nullptr), false};
+    login_entry::UserContext user{login_entry::loginEntryPath(configHome.c_str(), nullptr), false};
 };
 
 TEST_F(LoginEntryFile, IsWrittenWithPrivateFoldersAndReplacedLater) {
     const mode_t previousMask = umask(022);
-    const config::LoginOutcome first = config::writeLoginEntry(user, {1.2345f, 1.05f, 0.85f});
+    const login_entry::LoginOutcome first =
+        login_entry::writeLoginEntry(user, {1.2345f, 1.05f, 0.85f});
     umask(previousMask);
-    EXPECT_EQ(first.kind, Kind::Written) << config::describe(first);
+    EXPECT_EQ(first.kind, Kind::Written) << login_entry::describe(first);
     EXPECT_EQ(readFile(user.loginEntry), kEntry);
     EXPECT_EQ(fs::status(user.loginEntry).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
     for (const std::string &folder : {dir.file("home"), configHome, configHome + "/autostart"})
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
-    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::Present);
+    EXPECT_EQ(login_entry::loginEntryState(user), login_entry::LoginEntryState::Present);
 
-    EXPECT_EQ(config::writeLoginEntry(user, {1.0f, 1.0f, 1.0f}).kind, Kind::Written);
+    EXPECT_EQ(login_entry::writeLoginEntry(user, {1.0f, 1.0f, 1.0f}).kind, Kind::Written);
     EXPECT_NE(
         readFile(user.loginEntry).find("Exec=xgamma -rgamma 1.000 -ggamma 1.000 -bgamma 1.000\n"),
         std::string::npos);
@@ -85,61 +87,66 @@ TEST_F(LoginEntryFile, IsWrittenWithPrivateFoldersAndReplacedLater) {
 }
 
 TEST_F(LoginEntryFile, IsRemovedAndGoneCountsAsRemoved) {
-    config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
-    EXPECT_EQ(config::removeLoginEntry(user).kind, Kind::Removed);
+    login_entry::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
+    EXPECT_EQ(login_entry::removeLoginEntry(user).kind, Kind::Removed);
     EXPECT_FALSE(fs::exists(user.loginEntry));
-    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::Absent);
-    EXPECT_EQ(config::removeLoginEntry(user).kind, Kind::Removed);
+    EXPECT_EQ(login_entry::loginEntryState(user), login_entry::LoginEntryState::Absent);
+    EXPECT_EQ(login_entry::removeLoginEntry(user).kind, Kind::Removed);
 }
 
 // Only a regular file counts as the entry; a FIFO there is never waited on, a link not followed.
 TEST_F(LoginEntryFile, OnlyARegularFileIsTheEntry) {
     fs::create_directories(fs::path(user.loginEntry).parent_path());
     ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
-    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::NotRegularFile);
+    EXPECT_EQ(login_entry::loginEntryState(user), login_entry::LoginEntryState::NotRegularFile);
     fs::remove(user.loginEntry);
     writeFile(dir.file("elsewhere.desktop"), "[Desktop Entry]\n");
     fs::create_symlink(dir.file("elsewhere.desktop"), user.loginEntry);
-    EXPECT_EQ(config::loginEntryState(user), config::LoginEntryState::NotRegularFile);
+    EXPECT_EQ(login_entry::loginEntryState(user), login_entry::LoginEntryState::NotRegularFile);
 }
 
 TEST_F(LoginEntryFile, RootIsRefusedAndNothingIsWritten) {
-    config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
+    login_entry::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     const std::string before = readFile(user.loginEntry);
-    const config::UserContext root{user.loginEntry, true};
-    EXPECT_EQ(config::writeLoginEntry(root, {2.0f, 2.0f, 2.0f}).kind, Kind::RefusedAsRoot);
-    EXPECT_EQ(config::removeLoginEntry(root).kind, Kind::RefusedAsRoot);
+    const login_entry::UserContext root{user.loginEntry, true};
+    EXPECT_EQ(login_entry::writeLoginEntry(root, {2.0f, 2.0f, 2.0f}).kind, Kind::RefusedAsRoot);
+    EXPECT_EQ(login_entry::removeLoginEntry(root).kind, Kind::RefusedAsRoot);
     EXPECT_EQ(readFile(user.loginEntry), before);
 
-    const config::UserContext freshRoot{dir.file("other/autostart/x.desktop"), true};
-    EXPECT_EQ(config::writeLoginEntry(freshRoot, {2.0f, 2.0f, 2.0f}).kind, Kind::RefusedAsRoot);
+    const login_entry::UserContext freshRoot{dir.file("other/autostart/x.desktop"), true};
+    EXPECT_EQ(login_entry::writeLoginEntry(freshRoot, {2.0f, 2.0f, 2.0f}).kind,
+              Kind::RefusedAsRoot);
     EXPECT_FALSE(fs::exists(dir.file("other")));
 }
 
 TEST_F(LoginEntryFile, FolderInTheWayIsReported) {
     fs::create_directories(configHome);
     writeFile(configHome + "/autostart", "a file where the folder should be");
-    const config::LoginOutcome outcome = config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
+    const login_entry::LoginOutcome outcome =
+        login_entry::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     EXPECT_EQ(outcome.kind, Kind::Failed);
-    EXPECT_EQ(config::describe(outcome),
+    EXPECT_EQ(login_entry::describe(outcome),
               "cannot create the folder " + configHome + "/autostart: Not a directory");
 }
 
 // A read-only folder, mounted so even root cannot write it: nothing changes, and why is told.
-ChildResult writeIntoReadOnlyFolder(const std::string &folder, const config::UserContext &user) {
+ChildResult writeIntoReadOnlyFolder(const std::string &folder,
+                                    const login_entry::UserContext &user) {
     if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
         return kNoNamespace;
     fs::create_directories(fs::path(user.loginEntry).parent_path());
     writeFile(user.loginEntry, "the entry before\n");
     if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
         return kNoNamespace;
-    const config::LoginOutcome written = config::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
-    const config::LoginOutcome removed = config::removeLoginEntry(user);
+    const login_entry::LoginOutcome written =
+        login_entry::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
+    const login_entry::LoginOutcome removed = login_entry::removeLoginEntry(user);
     const bool told =
         written.kind == Kind::Failed &&
-        config::describe(written).find("Read-only file system") != std::string::npos &&
+        login_entry::describe(written).find("Read-only file system") != std::string::npos &&
         removed.kind == Kind::Failed &&
-        config::describe(removed) == "cannot remove " + user.loginEntry + ": Read-only file system";
+        login_entry::describe(removed) ==
+            "cannot remove " + user.loginEntry + ": Read-only file system";
     return told && readFile(user.loginEntry) == "the entry before\n" ? kChildPassed : kChildFailed;
 }
 

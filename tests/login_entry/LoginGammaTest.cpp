@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
-using config::LoginGamma;
+using login_entry::LoginGamma;
 
 namespace {
 
@@ -24,8 +24,9 @@ std::string execOf(const std::string &text) {
 TEST(LoginGamma, AllDisplaysAloneRunXgammaAsBefore) {
     LoginGamma kept;
     kept.keep("", {1.2345f, 1.05f, 0.85f});
-    EXPECT_EQ(config::loginEntryText(kept), config::loginEntryText({1.2345f, 1.05f, 0.85f}));
-    EXPECT_EQ(execOf(config::loginEntryText(kept)),
+    EXPECT_EQ(login_entry::loginEntryText(kept),
+              login_entry::loginEntryText({1.2345f, 1.05f, 0.85f}));
+    EXPECT_EQ(execOf(login_entry::loginEntryText(kept)),
               "xgamma -rgamma 1.235 -ggamma 1.050 -bgamma 0.850");
 }
 
@@ -34,7 +35,7 @@ TEST(LoginGamma, OutputsRunXrandrAfterXgamma) {
     kept.keep("DUMMY1", {1.3f, 0.9f, 0.7f});
     kept.keep("", {1.1f, 1.1f, 1.1f});
     kept.keep("HDMI-A-1", {2.0f, 2.0f, 2.0f});
-    const std::string text = config::loginEntryText(kept);
+    const std::string text = login_entry::loginEntryText(kept);
     EXPECT_EQ(execOf(text), "sh -c \"xgamma -rgamma 1.100 -ggamma 1.100 -bgamma 1.100; "
                             "xrandr --output 'DUMMY1' --gamma 1.300:0.900:0.700; "
                             "xrandr --output 'HDMI-A-1' --gamma 2.000:2.000:2.000\"");
@@ -48,7 +49,7 @@ TEST(LoginGamma, AChangeForOneTargetKeepsTheOthers) {
     LoginGamma kept;
     kept.keep("DUMMY1", {1.3f, 0.9f, 0.7f});
     kept.keep("", {1.1f, 1.2f, 1.3f});
-    LoginGamma read = config::readLoginGamma(config::loginEntryText(kept));
+    LoginGamma read = login_entry::readLoginGamma(login_entry::loginEntryText(kept));
     ASSERT_TRUE(read.valuesFor(""));
     EXPECT_FLOAT_EQ(read.valuesFor("")->green, 1.2f);
     ASSERT_TRUE(read.valuesFor("DUMMY1"));
@@ -57,14 +58,14 @@ TEST(LoginGamma, AChangeForOneTargetKeepsTheOthers) {
 
     read.keep("DUMMY1", {2.0f, 2.0f, 2.0f});
     read.keep("DUMMY0", {0.5f, 0.5f, 0.5f});
-    read = config::readLoginGamma(config::loginEntryText(read));
+    read = login_entry::readLoginGamma(login_entry::loginEntryText(read));
     EXPECT_FLOAT_EQ(read.valuesFor("DUMMY1")->red, 2.0f);
     EXPECT_FLOAT_EQ(read.valuesFor("DUMMY0")->red, 0.5f);
     EXPECT_FLOAT_EQ(read.valuesFor("")->red, 1.1f);
 
     read.drop("");
     read.drop("DUMMY1");
-    read = config::readLoginGamma(config::loginEntryText(read));
+    read = login_entry::readLoginGamma(login_entry::loginEntryText(read));
     EXPECT_FALSE(read.valuesFor(""));
     EXPECT_FALSE(read.valuesFor("DUMMY1"));
     EXPECT_FLOAT_EQ(read.valuesFor("DUMMY0")->green, 0.5f);
@@ -73,30 +74,32 @@ TEST(LoginGamma, AChangeForOneTargetKeepsTheOthers) {
 }
 
 TEST(LoginGamma, ReadsTodaysEntryAndNothingFromAnother) {
-    const LoginGamma today = config::readLoginGamma(config::loginEntryText({1.31f, 0.9f, 0.68f}));
+    const LoginGamma today =
+        login_entry::readLoginGamma(login_entry::loginEntryText({1.31f, 0.9f, 0.68f}));
     ASSERT_TRUE(today.allDisplays);
     EXPECT_FLOAT_EQ(today.allDisplays->blue, 0.68f);
     EXPECT_TRUE(today.outputs.empty());
-    EXPECT_TRUE(config::readLoginGamma("[Desktop Entry]\nExec=redshift -O 4500\n").empty());
-    EXPECT_TRUE(config::readLoginGamma("").empty());
-    EXPECT_TRUE(config::readLoginGamma("Exec=xgamma -rgamma 1.0 -ggamma\n").empty());
+    EXPECT_TRUE(login_entry::readLoginGamma("[Desktop Entry]\nExec=redshift -O 4500\n").empty());
+    EXPECT_TRUE(login_entry::readLoginGamma("").empty());
+    EXPECT_TRUE(login_entry::readLoginGamma("Exec=xgamma -rgamma 1.0 -ggamma\n").empty());
 }
 
 class LoginEntryForOutputs : public ::testing::Test {
 protected:
     TempDir dir;
-    config::UserContext user{dir.file("autostart/org.gammatune.apply.desktop"), false};
+    login_entry::UserContext user{dir.file("autostart/org.gammatune.apply.desktop"), false};
 };
 
 TEST_F(LoginEntryForOutputs, IsReadBackFromTheFile) {
-    EXPECT_TRUE(config::readLoginEntry(user).empty());
+    EXPECT_TRUE(login_entry::readLoginEntry(user).empty());
     LoginGamma kept;
     kept.keep("DUMMY1", {1.3f, 0.9f, 0.7f});
-    ASSERT_EQ(config::writeLoginEntry(user, kept).kind, config::LoginOutcome::Kind::Written);
-    EXPECT_FLOAT_EQ(config::readLoginEntry(user).valuesFor("DUMMY1")->green, 0.9f);
+    ASSERT_EQ(login_entry::writeLoginEntry(user, kept).kind,
+              login_entry::LoginOutcome::Kind::Written);
+    EXPECT_FLOAT_EQ(login_entry::readLoginEntry(user).valuesFor("DUMMY1")->green, 0.9f);
     fs::remove(user.loginEntry);
     ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
-    EXPECT_TRUE(config::readLoginEntry(user).empty()) << "a FIFO is not waited on";
+    EXPECT_TRUE(login_entry::readLoginEntry(user).empty()) << "a FIFO is not waited on";
 }
 
 // GLib's launcher, as GNOME and other desktops start autostart entries, runs the entry's
@@ -118,7 +121,8 @@ TEST_F(LoginEntryForOutputs, ADesktopsLauncherRunsIt) {
     kept.keep("", {1.1f, 1.2f, 1.3f});
     kept.keep("DP-1", {1.3f, 0.9f, 0.7f});
     kept.keep("odd$HOME`id`%u;x&y|z", {2.0f, 2.0f, 2.0f});
-    ASSERT_EQ(config::writeLoginEntry(user, kept).kind, config::LoginOutcome::Kind::Written);
+    ASSERT_EQ(login_entry::writeLoginEntry(user, kept).kind,
+              login_entry::LoginOutcome::Kind::Written);
     writeFile(dir.file("launch.py"), R"(import os, sys, gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib

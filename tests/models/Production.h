@@ -40,7 +40,7 @@ inline std::optional<std::string> productionRewrite(const std::string &text, std
     std::optional<std::string_view> named;
     if (!output.empty())
         named = output;
-    return config::rewriteText(text, kTriple, blockSize, maxChanges, named).text;
+    return config_reader::rewriteText(text, kTriple, blockSize, maxChanges, named).text;
 }
 
 inline bool rewritesAgree(const std::string &text, std::size_t blockSize,

@@ -210,7 +210,7 @@ namespace {
 TEST(SaveAction, WritesTheChannelSlidersAndNeverTheCombinedOne) {
     for (bool greenConnected : {true, false}) {
         TempDir dir;
-        const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+        const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
         writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
         GammaSlider combined, red, green, blue;
         combined.setGammaValue(3.0f);

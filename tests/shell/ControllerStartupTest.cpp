@@ -22,7 +22,7 @@ enum class Outlet { None, Gamma, Red, Green, Blue, Window, Button, Status };
 
 // The window's controls, with a controller whose outlets point at all of them but one.
 struct Controls {
-    explicit Controls(const config::ConfigPaths &paths, const config::UserContext &user,
+    explicit Controls(const config_save::ConfigPaths &paths, const login_entry::UserContext &user,
                       Outlet missing = Outlet::None)
         : controller(paths, user) {
         window.resize(240, 120);
@@ -53,8 +53,8 @@ protected:
     Startup() { writeFile(paths.config, "Section \"Monitor\"\nEndSection\n"); }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
-    config::UserContext user = testUser(dir);
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
+    login_entry::UserContext user = testUser(dir);
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
 };
 

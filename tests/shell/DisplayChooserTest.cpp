@@ -28,7 +28,7 @@ protected:
     }
     void load(bool root = true) {
         loaded = std::make_unique<LoadedInterface>(paths, testUser(dir, root), std::nullopt,
-                                                   config::PrivilegedSaver{},
+                                                   save_client::PrivilegedSaver{},
                                                    std::make_unique<FakeOutputs>(display));
         loaded->window.show();
         QApplication::setActiveWindow(&loaded->window);
@@ -62,7 +62,7 @@ protected:
     }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{"-> Red  1.200, Green  1.200, Blue  1.200\n"};
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
     std::unique_ptr<LoadedInterface> loaded;
@@ -74,7 +74,7 @@ TEST_F(DisplayChooser, IsAbsentWithOneOutputAndTheWindowIsAsWithoutOutputs) {
     EXPECT_EQ(row(), nullptr) << "a chooser was made for one output";
     const QSize withOne = loaded->window.size();
     loaded = std::make_unique<LoadedInterface>(paths, testUser(dir, true), std::nullopt,
-                                               config::PrivilegedSaver{}, nullptr);
+                                               save_client::PrivilegedSaver{}, nullptr);
     EXPECT_EQ(loaded->window.size(), withOne);
 }
 
@@ -358,7 +358,7 @@ TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
                        "written to " +
                            entry + ".");
     EXPECT_TRUE(ui().noLoginButton->isEnabled());
-    const config::LoginGamma kept = config::readLoginEntry(testUser(dir));
+    const login_entry::LoginGamma kept = login_entry::readLoginEntry(testUser(dir));
     EXPECT_FLOAT_EQ(kept.valuesFor("")->red, 1.2f);
     EXPECT_FLOAT_EQ(kept.valuesFor("HDMI-1")->red, 1.3f);
 
@@ -368,7 +368,7 @@ TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
     EXPECT_FALSE(ui().noLoginButton->isEnabled());
     choose(0);
     EXPECT_TRUE(ui().noLoginButton->isEnabled());
-    EXPECT_EQ(readFile(entry), config::loginEntryText({1.2f, 1.2f, 1.2f}));
+    EXPECT_EQ(readFile(entry), login_entry::loginEntryText({1.2f, 1.2f, 1.2f}));
 }
 
 } // namespace

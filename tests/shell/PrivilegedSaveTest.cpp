@@ -62,7 +62,7 @@ protected:
               std::unique_ptr<output_gamma::Outputs> outputs = nullptr) {
         loaded = std::make_unique<LoadedInterface>(
             paths, testUser(dir, root), std::nullopt,
-            config::PrivilegedSaver{pkexec.path(), pkexec.helper()}, std::move(outputs));
+            save_client::PrivilegedSaver{pkexec.path(), pkexec.helper()}, std::move(outputs));
     }
     std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
     // Presses Save and waits for the save through pkexec to end; returns what was printed.
@@ -76,14 +76,14 @@ protected:
     }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     const std::string kConfig = monitorUsed("\tVertRefresh 50 - 90\n");
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
     std::unique_ptr<LoadedInterface> loaded;
 };
 
-config::SaveOutcome saved() {
-    config::SaveOutcome outcome;
+config_save::SaveOutcome saved() {
+    config_save::SaveOutcome outcome;
     outcome.section = "mon";
     return outcome;
 }
@@ -93,7 +93,7 @@ struct PkexecCase {
     std::string out;
     std::string err;
     int status;
-    std::function<std::string(const config::ConfigPaths &)> text;
+    std::function<std::string(const config_save::ConfigPaths &)> text;
 };
 
 void PrintTo(const PkexecCase &c, std::ostream *os) {
@@ -120,8 +120,8 @@ const std::string kDenied = "Error executing command as another user: Not author
                             "This incident has been reported.\n";
 
 const PkexecCase kResults[] = {
-    {"Saved", config::outcomeLine(saved()) + "\n", "", 0,
-     [](const config::ConfigPaths &p) {
+    {"Saved", config_save::outcomeLine(saved()) + "\n", "", 0,
+     [](const config_save::ConfigPaths &p) {
          return "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of " +
                 p.config + "; the previous file is now " + p.backup + ". The X server reads " +
                 p.serverReads +
@@ -155,46 +155,46 @@ const PkexecCase kResults[] = {
      }},
     {"HelperMissing", "",
      "Error accessing /usr/libexec/gammatune/gammatune-save: No such file or directory\n", 127,
-     [](const config::ConfigPaths &p) {
+     [](const config_save::ConfigPaths &p) {
          return kProblem + p.config +
                 ": pkexec could not run the save helper: \"Error accessing "
                 "/usr/libexec/gammatune/gammatune-save: No such file or directory\".";
      }},
     {"HelperFailedAStep",
-     config::outcomeLine(config::failedStep(config::SaveStep::Create, EACCES,
-                                            "/etc/X11/XF86Config-4.Quillbrankmoorset")) +
+     config_save::outcomeLine(config_save::failedStep(config_save::SaveStep::Create, EACCES,
+                                                      "/etc/X11/XF86Config-4.Quillbrankmoorset")) +
          "\n",
-     "", config::kHelperFailed,
-     [](const config::ConfigPaths &p) {
+     "", config_save::kHelperFailed,
+     [](const config_save::ConfigPaths &p) {
          return kProblem + p.config +
                 ": cannot create /etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
      }},
     {"HelperFoundNoTarget",
      [] {
-         config::SaveOutcome outcome;
-         outcome.kind = config::SaveOutcome::Kind::NoTarget;
+         config_save::SaveOutcome outcome;
+         outcome.kind = config_save::SaveOutcome::Kind::NoTarget;
          outcome.path = "/etc/X11/XF86Config-4";
-         return config::outcomeLine(outcome) + "\n";
+         return config_save::outcomeLine(outcome) + "\n";
      }(),
-     "", config::kHelperNoTarget,
-     [](const config::ConfigPaths &p) {
+     "", config_save::kHelperNoTarget,
+     [](const config_save::ConfigPaths &p) {
          return "Nothing was saved: " + p.config +
                 " has no Screen section, so the X server uses its default monitor and would "
                 "ignore a Gamma line. Add a Screen section whose Monitor entry names your "
                 "Monitor section, then save again.";
      }},
     {"HelperToldNothing", "", "", 9,
-     [](const config::ConfigPaths &p) {
+     [](const config_save::ConfigPaths &p) {
          return kProblem + p.config +
                 ": the save helper ended with exit status 9 without telling what it did.";
      }},
-    {"HelperStatusAndLineDisagree", config::outcomeLine(saved()) + "\n", "", 7,
-     [](const config::ConfigPaths &p) {
+    {"HelperStatusAndLineDisagree", config_save::outcomeLine(saved()) + "\n", "", 7,
+     [](const config_save::ConfigPaths &p) {
          return kProblem + p.config +
                 ": the save helper ended with exit status 7 without telling what it did.";
      }},
     {"KilledBySignal", "", "", -9,
-     [](const config::ConfigPaths &p) {
+     [](const config_save::ConfigPaths &p) {
          return kProblem + p.config + ": the save helper was ended by a signal.";
      }},
 };
@@ -244,11 +244,11 @@ TEST_F(PrivilegedWindow, RootOrAMissingHelperSavesInTheWindow) {
 // A save for one output gives the helper the output's name as its fourth argument; the status
 // line tells the helper's outcome for it.
 TEST_F(PrivilegedWindow, ASaveForAnOutputNamesItToTheHelper) {
-    config::SaveOutcome outcome = saved();
+    config_save::SaveOutcome outcome = saved();
     outcome.section = "DP-2";
     outcome.output = "DP-2";
     outcome.sectionAdded = true;
-    StandInPkexec pkexec(config::outcomeLine(outcome) + "\n", "", 0, 0.5);
+    StandInPkexec pkexec(config_save::outcomeLine(outcome) + "\n", "", 0, 0.5);
     auto display = std::make_shared<FakeDisplay>();
     display->add("eDP-1", plainRamp(1, 1, 1), true);
     display->add("DP-2", plainRamp(2.2f, 2.2f, 2.2f));

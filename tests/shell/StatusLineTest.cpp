@@ -36,7 +36,8 @@ struct StartCase {
     int queryStatus;
     bool configExists;
     bool loginEntry;
-    std::function<std::string(const config::ConfigPaths &, const config::UserContext &)> text;
+    std::function<std::string(const config_save::ConfigPaths &, const login_entry::UserContext &)>
+        text;
     bool saveEnabled;
 };
 
@@ -54,8 +55,8 @@ const std::string kNoExtension = "Displays without the XFree86-VidModeExtension,
 TEST_P(StatusAtStart, TellsWhatStartUpFound) {
     const StartCase &c = GetParam();
     TempDir dir;
-    const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
-    const config::UserContext user = testUser(dir);
+    const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
+    const login_entry::UserContext user = testUser(dir);
     if (c.configExists)
         writeFile(paths.config, kMonitor);
     if (c.loginEntry) {
@@ -81,21 +82,21 @@ const StartCase kStarts[] = {
      },
      true},
     {"ConfigurationMissing", "-> Red  1.300, Green  0.900, Blue  0.700\n", 0, false, false,
-     [](const config::ConfigPaths &paths, const auto &) {
+     [](const config_save::ConfigPaths &paths, const auto &) {
          return "The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies "
                 "its value at once. Save is off: " +
                 paths.config + " cannot be read (No such file or directory).";
      },
      false},
     {"NoVidModeExtension", kXlibNote + "Unable to query video extension version\n", 2, true, false,
-     [](const config::ConfigPaths &paths, const auto &) {
+     [](const config_save::ConfigPaths &paths, const auto &) {
          return "This display's gamma cannot be read or changed: xgamma says \"Unable to query "
                 "video extension version\" (exit status 2). " +
                 kNoExtension + kSaveStaysOff + paths.config + ".";
      },
      false},
     {"DisplayCannotBeOpened", "xgamma:  unable to open display ':93'\n", 1, true, false,
-     [](const config::ConfigPaths &paths, const auto &) {
+     [](const config_save::ConfigPaths &paths, const auto &) {
          return "This display's gamma cannot be read or changed: xgamma says \"xgamma: unable to "
                 "open display ':93'\" (exit status 1). xgamma cannot open the display that "
                 "DISPLAY names." +
@@ -103,14 +104,14 @@ const StartCase kStarts[] = {
      },
      false},
     {"XgammaKilled", "", -9, true, false,
-     [](const config::ConfigPaths &paths, const auto &) {
+     [](const config_save::ConfigPaths &paths, const auto &) {
          return "This display's gamma cannot be read or changed: xgamma was ended by signal 9 "
                 "(Killed)." +
                 kSaveStaysOff + paths.config + ".";
      },
      false},
     {"LoginEntryKept", "-> Red  1.000, Green  1.000, Blue  1.000\n", 0, true, true,
-     [](const auto &, const config::UserContext &user) {
+     [](const auto &, const login_entry::UserContext &user) {
          return "The display's gamma is red 1.000, green 1.000, blue 1.000. Each slider applies "
                 "its value at once. Your login applies the gamma kept in " +
                 user.loginEntry + ".";
@@ -125,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatusAtStart, ::testing::ValuesIn(kStarts),
 // tells why, and comes up as usual. An alarm ends the test should the window wait after all.
 TEST(StatusAtStartWithSpecialFiles, FifosAreRefusedWithoutWaiting) {
     TempDir dir;
-    const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
-    const config::UserContext user = testUser(dir);
+    const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
+    const login_entry::UserContext user = testUser(dir);
     fs::create_directories(fs::path(user.loginEntry).parent_path());
     ASSERT_EQ(mkfifo(paths.config.c_str(), 0644), 0);
     ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
@@ -156,7 +157,7 @@ protected:
     std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     std::unique_ptr<StandInXgamma> xgamma;
     std::unique_ptr<LoadedInterface> loaded;
 };
@@ -234,9 +235,9 @@ TEST_F(StatusAfter, SetCommandTellsWhetherXgammaFailed) {
 // A failed step whose reason is a permission: saving needs root, which only a user who is not
 // root is told (the tests themselves may well run as root, so this is told apart here).
 TEST(StatusTexts, PermissionProblemTellsANormalUserToUseSudo) {
-    const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
-    const config::SaveOutcome denied =
-        config::failedStep(config::SaveStep::Create, EACCES, paths.newFile);
+    const config_save::ConfigPaths paths = config_save::pathsFor("/etc/X11/XF86Config-4");
+    const config_save::SaveOutcome denied =
+        config_save::failedStep(config_save::SaveStep::Create, EACCES, paths.newFile);
     const std::string problem = "There was some problem with /etc/X11/XF86Config-4: cannot create "
                                 "/etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
     EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, false).toStdString(),
@@ -244,8 +245,8 @@ TEST(StatusTexts, PermissionProblemTellsANormalUserToUseSudo) {
                         "from its package, gammatune saves with an administrator's password "
                         "instead.");
     EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, true).toStdString(), problem);
-    const config::SaveOutcome readOnly =
-        config::failedStep(config::SaveStep::Create, EROFS, paths.newFile);
+    const config_save::SaveOutcome readOnly =
+        config_save::failedStep(config_save::SaveStep::Create, EROFS, paths.newFile);
     EXPECT_EQ(StatusText::afterSave(readOnly, {1, 1, 1}, paths, false, false).toStdString(),
               "There was some problem with /etc/X11/XF86Config-4: cannot create "
               "/etc/X11/XF86Config-4.Quillbrankmoorset: Read-only file system.");
@@ -264,16 +265,16 @@ TEST_F(StatusAfter, HardLinkedConfigurationIsRefusedWithTheCure) {
                        "applies its value at once. Save is off: " +
                            paths.config + split);
     EXPECT_FALSE(loaded->ui.button->isEnabled());
-    config::SaveOutcome refused;
-    refused.kind = config::SaveOutcome::Kind::HardLinked;
+    config_save::SaveOutcome refused;
+    refused.kind = config_save::SaveOutcome::Kind::HardLinked;
     EXPECT_EQ(StatusText::afterSave(refused, {1, 1, 1}, paths, false, true).toStdString(),
               "Nothing was saved: " + paths.config + split);
 }
 
 TEST(StatusTexts, SaveTellsWhereThePreviousFileIs) {
-    const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
-    config::SaveOutcome unfinished =
-        config::unfinishedStep(config::SaveStep::Move, EIO, paths.newFile, paths.backup);
+    const config_save::ConfigPaths paths = config_save::pathsFor("/etc/X11/XF86Config-4");
+    config_save::SaveOutcome unfinished =
+        config_save::unfinishedStep(config_save::SaveStep::Move, EIO, paths.newFile, paths.backup);
     unfinished.section = "mon";
     unfinished.previous = paths.newFile;
     EXPECT_EQ(
@@ -283,8 +284,8 @@ TEST(StatusTexts, SaveTellsWhereThePreviousFileIs) {
         "/etc/X11/XF86Config-4.Quillbrankmoorset to /etc/X11/XF86Config-4.Backup: "
         "Input/output error; the previous file is still "
         "/etc/X11/XF86Config-4.Quillbrankmoorset.");
-    config::SaveOutcome unsynced =
-        config::unfinishedStep(config::SaveStep::SyncFolder, EIO, "/etc/X11");
+    config_save::SaveOutcome unsynced =
+        config_save::unfinishedStep(config_save::SaveStep::SyncFolder, EIO, "/etc/X11");
     unsynced.section = "mon";
     unsynced.previous = paths.backup;
     EXPECT_EQ(StatusText::afterSave(unsynced, {1.3f, 0.9f, 0.7f}, paths, true, true).toStdString(),
@@ -295,8 +296,8 @@ TEST(StatusTexts, SaveTellsWhereThePreviousFileIs) {
 }
 
 TEST(StatusTexts, TheLayoutChoiceIsTold) {
-    const config::ConfigPaths paths = config::pathsFor("/etc/X11/XF86Config-4");
-    config::SaveOutcome saved;
+    const config_save::ConfigPaths paths = config_save::pathsFor("/etc/X11/XF86Config-4");
+    config_save::SaveOutcome saved;
     saved.section = "mon";
     saved.previous = paths.backup;
     saved.dependsOnSeat = true;
@@ -305,17 +306,17 @@ TEST(StatusTexts, TheLayoutChoiceIsTold) {
               "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
               "X server takes this section when it runs for seat0, the seat display managers "
               "start it for; the file has sections for other seats too.");
-    config::SaveOutcome noLayout;
-    noLayout.kind = config::SaveOutcome::Kind::NoTarget;
-    noLayout.why = config::SaveOutcome::Why::LayoutNotFound;
+    config_save::SaveOutcome noLayout;
+    noLayout.kind = config_save::SaveOutcome::Kind::NoTarget;
+    noLayout.why = config_save::SaveOutcome::Why::LayoutNotFound;
     noLayout.layout = "L2";
     EXPECT_EQ(StatusText::afterSave(noLayout, {1, 1, 1}, paths, true, true).toStdString(),
               "Nothing was saved: the DefaultServerLayout option of /etc/X11/XF86Config-4 names "
               "the layout \"L2\", but no ServerLayout section the X server looks at has that "
               "Identifier, so the X server would not start with this file. Correct the option, "
               "then save again.");
-    const config::SaveOutcome changed =
-        config::failedStep(config::SaveStep::Changed, 0, paths.config);
+    const config_save::SaveOutcome changed =
+        config_save::failedStep(config_save::SaveStep::Changed, 0, paths.config);
     EXPECT_EQ(StatusText::afterSave(changed, {1, 1, 1}, paths, true, true).toStdString(),
               "There was some problem with /etc/X11/XF86Config-4: another program kept changing "
               "the file while it was being saved; try again.");

@@ -112,12 +112,12 @@ protected:
         display->add("DUMMY0", plainRamp(1, 1, 1), true);
         display->add("DUMMY1", plainRamp(1, 1, 1));
         return std::make_unique<LoadedInterface>(paths, testUser(dir), std::nullopt,
-                                                 config::installedSaver(),
+                                                 save_client::installedSaver(),
                                                  std::make_unique<FakeOutputs>(display));
     }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{kReply};
     std::unique_ptr<LoadedInterface> english;
     QTranslator translator;
@@ -177,7 +177,7 @@ TEST_P(InLanguage, NothingIsCutOff) {
 }
 
 // What a user does, the same way in every language; returns standard output and the log.
-std::string actAndRecord(LoadedInterface &loaded, const config::ConfigPaths &paths) {
+std::string actAndRecord(LoadedInterface &loaded, const config_save::ConfigPaths &paths) {
     LogCapture log;
     ::testing::internal::CaptureStdout();
     QTest::keyClick(loaded.ui.rgamma, Qt::Key_Right);
@@ -217,13 +217,14 @@ struct Outcome {
     bool hasNumbers;
 };
 
-const config::ConfigPaths kPaths = config::pathsFor("/etc/X11/XF86Config-4");
-const config::UserContext kUser{"/home/ann/.config/autostart/org.gammatune.apply.desktop", false};
+const config_save::ConfigPaths kPaths = config_save::pathsFor("/etc/X11/XF86Config-4");
+const login_entry::UserContext kUser{"/home/ann/.config/autostart/org.gammatune.apply.desktop",
+                                     false};
 const gamma_values::GammaTriple kValues{1.3f, 0.9f, 0.7f};
 
-config::SaveOutcome noTarget(config::SaveOutcome::Why why) {
-    config::SaveOutcome outcome;
-    outcome.kind = config::SaveOutcome::Kind::NoTarget;
+config_save::SaveOutcome noTarget(config_save::SaveOutcome::Why why) {
+    config_save::SaveOutcome outcome;
+    outcome.kind = config_save::SaveOutcome::Kind::NoTarget;
     outcome.why = why;
     outcome.path = kPaths.config;
     outcome.layout = "Layout0";
@@ -232,16 +233,17 @@ config::SaveOutcome noTarget(config::SaveOutcome::Why why) {
     return outcome;
 }
 
-config::PrivilegedResult privileged(config::PrivilegedResult::Kind kind) {
-    config::PrivilegedResult result;
+save_client::PrivilegedResult privileged(save_client::PrivilegedResult::Kind kind) {
+    save_client::PrivilegedResult result;
     result.kind = kind;
     result.message = "Error accessing /usr/libexec/gammatune/gammatune-save: No such file";
     result.exitStatus = 9;
     return result;
 }
 
-StartFacts started(int status, const std::string &message, bool xwayland = false,
-                   config::OpenedFile::Problem problem = config::OpenedFile::Problem::None) {
+StartFacts
+started(int status, const std::string &message, bool xwayland = false,
+        config_save::OpenedFile::Problem problem = config_save::OpenedFile::Problem::None) {
     StartFacts facts;
     facts.query.gamma = kValues;
     facts.query.status = {gamma_control::CommandStatus::Kind::Exited, status};
@@ -249,7 +251,7 @@ StartFacts started(int status, const std::string &message, bool xwayland = false
     facts.onXWayland = xwayland;
     facts.configProblem = problem;
     facts.configError = ENOENT;
-    facts.loginEntry = config::LoginEntryState::Present;
+    facts.loginEntry = login_entry::LoginEntryState::Present;
     return facts;
 }
 
@@ -265,13 +267,13 @@ const Outcome kOutcomes[] = {
     {"XWayland", [] { return StatusText::atStart(started(0, "", true), kPaths, kUser); }, false},
     {"ConfigurationUnreadable",
      [] {
-         return StatusText::atStart(started(0, "", false, config::OpenedFile::Problem::Error),
+         return StatusText::atStart(started(0, "", false, config_save::OpenedFile::Problem::Error),
                                     kPaths, kUser);
      },
      true},
     {"ConfigurationIsALink",
      [] {
-         return StatusText::atStart(started(0, "", false, config::OpenedFile::Problem::Link),
+         return StatusText::atStart(started(0, "", false, config_save::OpenedFile::Problem::Link),
                                     kPaths, kUser);
      },
      true},
@@ -303,24 +305,24 @@ const Outcome kOutcomes[] = {
      false},
     {"Saved",
      [] {
-         config::SaveOutcome saved;
+         config_save::SaveOutcome saved;
          saved.section = "mon";
          return StatusText::afterSave(saved, kValues, kPaths, false, true);
      },
      true},
     {"SavedButUnfinished",
      [] {
-         config::SaveOutcome saved =
-             config::failedStep(config::SaveStep::SyncFolder, EIO, "/etc/X11");
-         saved.kind = config::SaveOutcome::Kind::Saved;
+         config_save::SaveOutcome saved =
+             config_save::failedStep(config_save::SaveStep::SyncFolder, EIO, "/etc/X11");
+         saved.kind = config_save::SaveOutcome::Kind::Saved;
          saved.section = "mon";
          return StatusText::afterSave(saved, kValues, kPaths, true, true);
      },
      true},
     {"SavedButThePreviousFileKeptItsName",
      [] {
-         config::SaveOutcome saved =
-             config::unfinishedStep(config::SaveStep::Move, EIO, kPaths.newFile, kPaths.backup);
+         config_save::SaveOutcome saved = config_save::unfinishedStep(
+             config_save::SaveStep::Move, EIO, kPaths.newFile, kPaths.backup);
          saved.section = "mon";
          saved.previous = kPaths.newFile;
          return StatusText::afterSave(saved, kValues, kPaths, true, true);
@@ -328,7 +330,7 @@ const Outcome kOutcomes[] = {
      true},
     {"SavedForSeat0",
      [] {
-         config::SaveOutcome saved;
+         config_save::SaveOutcome saved;
          saved.section = "mon";
          saved.dependsOnSeat = true;
          return StatusText::afterSave(saved, kValues, kPaths, true, true);
@@ -336,14 +338,14 @@ const Outcome kOutcomes[] = {
      true},
     {"ConfigurationIsHardLinked",
      [] {
-         return StatusText::atStart(started(0, "", false, config::OpenedFile::Problem::HardLinked),
-                                    kPaths, kUser);
+         return StatusText::atStart(
+             started(0, "", false, config_save::OpenedFile::Problem::HardLinked), kPaths, kUser);
      },
      true},
     {"UnsafeShape",
      [] {
-         config::SaveOutcome unsafe;
-         unsafe.kind = config::SaveOutcome::Kind::UnsafeShape;
+         config_save::SaveOutcome unsafe;
+         unsafe.kind = config_save::SaveOutcome::Kind::UnsafeShape;
          unsafe.path = kPaths.config;
          unsafe.line = 12;
          return StatusText::afterSave(unsafe, kValues, kPaths, true, true);
@@ -352,105 +354,106 @@ const Outcome kOutcomes[] = {
     {"ChangedWhileSaving",
      [] {
          return StatusText::afterSave(
-             config::failedStep(config::SaveStep::Changed, 0, kPaths.config), kValues, kPaths, true,
-             true);
+             config_save::failedStep(config_save::SaveStep::Changed, 0, kPaths.config), kValues,
+             kPaths, true, true);
      },
      false},
     {"LayoutNotFound",
      [] {
-         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::LayoutNotFound), kValues,
-                                      kPaths, true, true);
+         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::LayoutNotFound),
+                                      kValues, kPaths, true, true);
      },
      false},
     {"NoScreen",
      [] {
-         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::NoScreen), kValues, kPaths,
-                                      true, true);
+         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::NoScreen), kValues,
+                                      kPaths, true, true);
      },
      false},
     {"ScreenWithoutMonitor",
      [] {
-         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::ScreenWithoutMonitor),
+         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::ScreenWithoutMonitor),
                                       kValues, kPaths, true, true);
      },
      false},
     {"MonitorNotFound",
      [] {
-         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::MonitorNotFound), kValues,
-                                      kPaths, true, true);
+         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::MonitorNotFound),
+                                      kValues, kPaths, true, true);
      },
      false},
     {"ScreenNotFound",
      [] {
-         return StatusText::afterSave(noTarget(config::SaveOutcome::Why::ScreenNotFound), kValues,
-                                      kPaths, true, true);
+         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::ScreenNotFound),
+                                      kValues, kPaths, true, true);
      },
      false},
     {"FailedAsANormalUser",
      [] {
          return StatusText::afterSave(
-             config::failedStep(config::SaveStep::Create, EACCES, kPaths.newFile), kValues, kPaths,
-             false, false);
+             config_save::failedStep(config_save::SaveStep::Create, EACCES, kPaths.newFile),
+             kValues, kPaths, false, false);
      },
      false},
     {"MoveFailed",
      [] {
-         return StatusText::afterSave(
-             config::failedStep(config::SaveStep::Move, EPERM, kPaths.newFile, kPaths.config),
-             kValues, kPaths, false, true);
+         return StatusText::afterSave(config_save::failedStep(config_save::SaveStep::Move, EPERM,
+                                                              kPaths.newFile, kPaths.config),
+                                      kValues, kPaths, false, true);
      },
      false},
     {"Waiting", [] { return StatusText::waitingForAuthorisation(kValues, kPaths); }, true},
     {"Cancelled",
      [] {
          return StatusText::afterPrivilegedSave(
-             privileged(config::PrivilegedResult::Kind::Cancelled), kValues, kPaths, false);
+             privileged(save_client::PrivilegedResult::Kind::Cancelled), kValues, kPaths, false);
      },
      false},
     {"NotAuthorised",
      [] {
          return StatusText::afterPrivilegedSave(
-             privileged(config::PrivilegedResult::Kind::NotAuthorised), kValues, kPaths, false);
+             privileged(save_client::PrivilegedResult::Kind::NotAuthorised), kValues, kPaths,
+             false);
      },
      false},
     {"NoAgent",
      [] {
-         return StatusText::afterPrivilegedSave(privileged(config::PrivilegedResult::Kind::NoAgent),
-                                                kValues, kPaths, false);
+         return StatusText::afterPrivilegedSave(
+             privileged(save_client::PrivilegedResult::Kind::NoAgent), kValues, kPaths, false);
      },
      false},
     {"PkexecFailed",
      [] {
          return StatusText::afterPrivilegedSave(
-             privileged(config::PrivilegedResult::Kind::PkexecFailed), kValues, kPaths, false);
+             privileged(save_client::PrivilegedResult::Kind::PkexecFailed), kValues, kPaths, false);
      },
      false},
     {"HelperFailed",
      [] {
          return StatusText::afterPrivilegedSave(
-             privileged(config::PrivilegedResult::Kind::HelperFailed), kValues, kPaths, false);
+             privileged(save_client::PrivilegedResult::Kind::HelperFailed), kValues, kPaths, false);
      },
      false},
     {"LoginWritten", [] { return StatusText::afterLoginChange({}, kValues, kUser); }, true},
     {"LoginRemoved",
      [] {
-         config::LoginOutcome removed;
-         removed.kind = config::LoginOutcome::Kind::Removed;
+         login_entry::LoginOutcome removed;
+         removed.kind = login_entry::LoginOutcome::Kind::Removed;
          return StatusText::afterLoginChange(removed, kValues, kUser);
      },
      false},
     {"LoginRefusedAsRoot",
      [] {
-         config::LoginOutcome refused;
-         refused.kind = config::LoginOutcome::Kind::RefusedAsRoot;
+         login_entry::LoginOutcome refused;
+         refused.kind = login_entry::LoginOutcome::Kind::RefusedAsRoot;
          return StatusText::afterLoginChange(refused, kValues, kUser);
      },
      false},
     {"LoginFailed",
      [] {
-         config::LoginOutcome failed;
-         failed.kind = config::LoginOutcome::Kind::Failed;
-         failed.step = config::LoginOutcome::Step::CreateFolder;
+         login_entry::LoginOutcome failed;
+         failed.kind = login_entry::LoginOutcome::Kind::Failed;
+         failed.step = login_entry::LoginOutcome::Step::CreateFolder;
          failed.error = ENOTDIR;
          failed.path = "/home/ann/.config/autostart";
          return StatusText::afterLoginChange(failed, kValues, kUser);
@@ -531,7 +534,7 @@ const Outcome kOutcomes[] = {
      true},
     {"SavedForANewSection",
      [] {
-         config::SaveOutcome saved;
+         config_save::SaveOutcome saved;
          saved.section = saved.output = "DUMMY1";
          saved.sectionAdded = true;
          return StatusText::afterSave(saved, kValues, kPaths, true, true);
@@ -597,7 +600,7 @@ TEST(StatusInGerman, ReadsAsWritten) {
     ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_de.qm")));
     QCoreApplication::installTranslator(&translator);
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    config::SaveOutcome saved;
+    config_save::SaveOutcome saved;
     saved.section = "mon";
     EXPECT_EQ(StatusText::afterSave(saved, kValues, kPaths, true, true).toStdString(),
               "Rot 1,300, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von "
@@ -607,10 +610,11 @@ TEST(StatusInGerman, ReadsAsWritten) {
                                           gamma_control::GammaTarget::Red, 1.31f, false)
                   .toStdString(),
               "Rot-Gamma 1,310 angewendet.");
-    EXPECT_EQ(StatusText::afterPrivilegedSave(privileged(config::PrivilegedResult::Kind::Cancelled),
-                                              kValues, kPaths, false)
-                  .toStdString(),
-              "Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.");
+    EXPECT_EQ(
+        StatusText::afterPrivilegedSave(privileged(save_client::PrivilegedResult::Kind::Cancelled),
+                                        kValues, kPaths, false)
+            .toStdString(),
+        "Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.");
     QLocale::setDefault(QLocale::c());
     QCoreApplication::removeTranslator(&translator);
 }

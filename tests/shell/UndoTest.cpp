@@ -58,8 +58,8 @@ class Undo : public ::testing::Test {
 protected:
     Undo() { writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n")); }
     void load(std::unique_ptr<output_gamma::Outputs> outputs = nullptr) {
-        loaded = std::make_unique<LoadedInterface>(paths, testUser(dir), std::nullopt,
-                                                   config::PrivilegedSaver{}, std::move(outputs));
+        loaded = std::make_unique<LoadedInterface>(
+            paths, testUser(dir), std::nullopt, save_client::PrivilegedSaver{}, std::move(outputs));
         loaded->window.show();
         QApplication::setActiveWindow(&loaded->window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&loaded->window));
@@ -76,7 +76,7 @@ protected:
     }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
     std::unique_ptr<LoadedInterface> loaded;
 };

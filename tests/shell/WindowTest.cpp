@@ -40,7 +40,7 @@ protected:
     }
 
     TempDir dir;
-    config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
     std::unique_ptr<LoadedInterface> loaded;
     Ui::MainWindow &ui() { return loaded->ui; }
@@ -258,7 +258,7 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
     facts.reading = {{8.0f, 0.07f, 1.3f}, true};
     facts.beyondSliders = true;
     facts.allDisplays = gamma_values::GammaTriple{1.2f, 1.2f, 1.2f};
-    facts.configProblem = config::OpenedFile::Problem::HardLinked;
+    facts.configProblem = config_save::OpenedFile::Problem::HardLinked;
     for (const char *language : {"", "de", "fr", "es"}) {
         QTranslator translator;
         if (*language) {

@@ -18,7 +18,7 @@ namespace {
 
 TEST(OnXWayland, SaysTheCompositorOwnsTheGammaAndLeavesSaveOff) {
     TempDir dir;
-    const config::ConfigPaths paths = config::pathsFor(dir.file("XF86Config-4"));
+    const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
     // XWayland's xgamma reports the neutral gamma and succeeds, and its set commands succeed too.
     StandInXgamma xgamma("-> Red  1.000, Green  1.000, Blue  1.000\n");
