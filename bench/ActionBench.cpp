@@ -14,7 +14,7 @@
 
 namespace {
 
-LoadedInterface *loaded = nullptr;
+shell::LoadedInterface *loaded = nullptr;
 
 void channelAction(benchmark::State &state) {
     int presses = 0;
@@ -43,7 +43,7 @@ int main(int argc, char **argv) {
     std::string dir = "/tmp/gammatune-bench-XXXXXX";
     if (!mkdtemp(dir.data()))
         return 1;
-    LoadedInterface interface(config_save::pathsFor(dir + "/XF86Config-4"));
+    shell::LoadedInterface interface(config_save::pathsFor(dir + "/XF86Config-4"));
     loaded = &interface;
     interface.controller.rgamma->setGammaValue(1.3f);
 

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr const char *kOutput = "DUMMY1";
-LoadedInterface *loaded = nullptr;
+shell::LoadedInterface *loaded = nullptr;
 
 void outputAction(benchmark::State &state) {
     int presses = 0;
@@ -47,7 +47,7 @@ int main(int argc, char **argv) {
     std::string dir = "/tmp/gammatune-bench-XXXXXX";
     if (!mkdtemp(dir.data()))
         return 1;
-    LoadedInterface interface(config_save::pathsFor(dir + "/XF86Config-4"));
+    shell::LoadedInterface interface(config_save::pathsFor(dir + "/XF86Config-4"));
     loaded = &interface;
     QComboBox *chooser = interface.controller.display;
     const int output = chooser ? chooser->findText(QString::fromLatin1(kOutput)) : -1;

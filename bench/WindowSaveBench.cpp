@@ -21,7 +21,7 @@ extern char **environ;
 
 namespace {
 
-LoadedInterface *loaded = nullptr;
+shell::LoadedInterface *loaded = nullptr;
 std::string configuration;
 std::string saveOnce;
 
@@ -66,8 +66,8 @@ int main(int argc, char **argv) {
     bench::makeConfiguration(configuration, shape);
     saveOnce = (std::filesystem::path(argv[0]).parent_path() / "bench_save_once").string();
 
-    LoadedInterface interface(config_save::pathsFor(configuration),
-                              {(folder / "autostart" / "entry.desktop").string(), true});
+    shell::LoadedInterface interface(config_save::pathsFor(configuration),
+                                     {(folder / "autostart" / "entry.desktop").string(), true});
     loaded = &interface;
     const std::string what =
         "save from the window against the same save in its own process, " + shape + ", 150 MB (ms)";

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>CalibrationView</name>
-    <message>
-        <source>Calibration view</source>
-        <translation>Kalibrieransicht</translation>
-    </message>
-    <message>
-        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
-        <translation>Verschieben Sie das Gamma, bis die Linien und das einfarbige Grau eines Feldes gleich aussehen; seine Beschriftung ist das Gamma des Bildschirms.</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Display Gamma</source>
@@ -646,6 +635,17 @@
     <message>
         <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
         <translation>Der X-Server liest %1, und das ist nicht diese Datei: siehe „%2“ in %3.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CalibrationView</name>
+    <message>
+        <source>Calibration view</source>
+        <translation>Kalibrieransicht</translation>
+    </message>
+    <message>
+        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
+        <translation>Verschieben Sie das Gamma, bis die Linien und das einfarbige Grau eines Feldes gleich aussehen; seine Beschriftung ist das Gamma des Bildschirms.</translation>
     </message>
 </context>
 </TS>

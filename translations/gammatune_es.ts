@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>CalibrationView</name>
-    <message>
-        <source>Calibration view</source>
-        <translation>Vista de calibración</translation>
-    </message>
-    <message>
-        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
-        <translation>Mueva la gamma hasta que las líneas y el gris liso de un recuadro se vean iguales; su etiqueta es la gamma de la pantalla.</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Display Gamma</source>
@@ -646,6 +635,17 @@
     <message>
         <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
         <translation>El servidor X lee %1, que no es este archivo: vea «%2» en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CalibrationView</name>
+    <message>
+        <source>Calibration view</source>
+        <translation>Vista de calibración</translation>
+    </message>
+    <message>
+        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
+        <translation>Mueva la gamma hasta que las líneas y el gris liso de un recuadro se vean iguales; su etiqueta es la gamma de la pantalla.</translation>
     </message>
 </context>
 </TS>

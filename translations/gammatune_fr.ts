@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>CalibrationView</name>
-    <message>
-        <source>Calibration view</source>
-        <translation>Vue d’étalonnage</translation>
-    </message>
-    <message>
-        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
-        <translation>Déplacez le gamma jusqu’à ce que les lignes et le gris uni d’un carré se ressemblent&#xa0;; son étiquette est le gamma de l’écran.</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Display Gamma</source>
@@ -646,6 +635,17 @@
     <message>
         <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
         <translation>Le serveur X lit %1, qui n’est pas ce fichier&#xa0;: voir «&#xa0;%2&#xa0;» dans %3.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CalibrationView</name>
+    <message>
+        <source>Calibration view</source>
+        <translation>Vue d’étalonnage</translation>
+    </message>
+    <message>
+        <source>Move the gamma until the lines and the solid grey of a patch look the same; its label is the display&apos;s gamma.</source>
+        <translation>Déplacez le gamma jusqu’à ce que les lignes et le gris uni d’un carré se ressemblent&#xa0;; son étiquette est le gamma de l’écran.</translation>
     </message>
 </context>
 </TS>

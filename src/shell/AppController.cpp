@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <utility>
 
+namespace shell {
+
 using gamma_control::GammaTarget;
-using toolkit::readSlider;
-using toolkit::setSlider;
 
 AppController::AppController(config_save::ConfigPaths paths, login_entry::UserContext user,
                              save_client::PrivilegedSaver saver, QObject *parent)
@@ -28,7 +28,7 @@ void AppController::awakeFromNib() {
     StartFacts facts;
     facts.query = startedQuery_ ? startedQuery_->finish() : gamma_control::queryCurrentGamma();
     startedQuery_.reset();
-    onXWayland_ = toolkit::onXWayland();
+    onXWayland_ = onXWayland();
     facts.onXWayland = onXWayland_;
     facts.configProblem = config_save::regularFileProblem(paths_.config, &facts.configError, true);
     gammaRead_ = facts.query.read();
@@ -41,17 +41,17 @@ void AppController::awakeFromNib() {
     // Save stays off where the gamma shown is not the display's: saving it would replace a
     // stored gamma with the neutral one.
     if (saveAllowed())
-        toolkit::enableButton(button);
+        enableButton(button);
     facts.loginEntry = login_entry::loginEntryState(user_);
     facts.root = user_.root;
-    toolkit::enableButton(loginButton, loginAllowed());
-    toolkit::enableButton(noLoginButton, facts.loginEntry == login_entry::LoginEntryState::Present);
+    enableButton(loginButton, loginAllowed());
+    enableButton(noLoginButton, facts.loginEntry == login_entry::LoginEntryState::Present);
     offer(outputsOn());
     ownGamma_ = outputsWithOwnGamma();
     facts.ownGamma = ownGamma_;
     // Before the centring, so that the window is centred with the status line's lines in it.
-    toolkit::showStatus(status, StatusText::atStart(facts, paths_, user_));
-    toolkit::centreWindow(window);
+    showStatus(status, StatusText::atStart(facts, paths_, user_));
+    centreWindow(window);
 }
 
 void AppController::showOnSliders(gamma_values::GammaTriple values) {
@@ -79,8 +79,8 @@ bool AppController::loginAllowed() const {
 
 // Save and Apply at login after a move: a move may bring the sliders into what they can keep.
 void AppController::updateKeepButtons() {
-    toolkit::enableButton(button, saveAllowed());
-    toolkit::enableButton(loginButton, loginAllowed());
+    enableButton(button, saveAllowed());
+    enableButton(loginButton, loginAllowed());
 }
 
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
@@ -96,7 +96,7 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     QString said = StatusText::afterSetCommand(applied, target, value, onXWayland_);
     if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
         said += QLatin1Char(' ') + StatusText::ownGammaUnderMove(ownGamma_);
-    toolkit::showStatus(status, said);
+    showStatus(status, said);
 }
 
 void AppController::run(QObject *) {
@@ -139,8 +139,7 @@ void AppController::saveHere(gamma_values::GammaTriple values) {
                 : config_save::saveGamma(paths_, values);
     save_client::reportSave(outcome, paths_.config);
     const bool serverReadsIt = outcome.saved() && config_save::serverReadsConfig(paths_);
-    toolkit::showStatus(status,
-                        StatusText::afterSave(outcome, values, paths_, serverReadsIt, user_.root));
+    showStatus(status, StatusText::afterSave(outcome, values, paths_, serverReadsIt, user_.root));
 }
 
 void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
@@ -170,8 +169,8 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
         privilegedSaveEnded(result);
     });
     // Save stays off until the helper has ended; the window answers meanwhile.
-    toolkit::enableButton(button, false);
-    toolkit::showStatus(status, StatusText::waitingForAuthorisation(values, paths_, chosenName()));
+    enableButton(button, false);
+    showStatus(status, StatusText::waitingForAuthorisation(values, paths_, chosenName()));
     process->start();
 }
 
@@ -184,16 +183,16 @@ void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &res
         qWarning("%s", save_client::describe(result).c_str());
     }
     const bool serverReadsIt = result.wrote() && config_save::serverReadsConfig(paths_);
-    toolkit::showStatus(
-        status, StatusText::afterPrivilegedSave(result, pendingValues_, paths_, serverReadsIt));
+    showStatus(status,
+               StatusText::afterPrivilegedSave(result, pendingValues_, paths_, serverReadsIt));
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;
-    toolkit::enableButton(button, saveAllowed());
+    enableButton(button, saveAllowed());
 }
 
 void AppController::applyAtLogin(QObject *) {
     if (onXWayland_) {
-        toolkit::showStatus(status, StatusText::loginRefusedOnWayland());
+        showStatus(status, StatusText::loginRefusedOnWayland());
         return;
     }
     const gamma_values::GammaTriple kept = channels();
@@ -201,7 +200,7 @@ void AppController::applyAtLogin(QObject *) {
     entry.keep(chosenName(), kept);
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
     updateLoginButtons();
-    toolkit::showStatus(status, StatusText::afterLoginChange(outcome, kept, user_, chosenName()));
+    showStatus(status, StatusText::afterLoginChange(outcome, kept, user_, chosenName()));
 }
 
 void AppController::dontApplyAtLogin(QObject *) {
@@ -210,26 +209,25 @@ void AppController::dontApplyAtLogin(QObject *) {
     if (entry.empty()) {
         const login_entry::LoginOutcome outcome = login_entry::removeLoginEntry(user_);
         updateLoginButtons();
-        toolkit::showStatus(status,
-                            StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
+        showStatus(status, StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
         return;
     }
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
     updateLoginButtons();
-    toolkit::showStatus(
-        status, outcome.kind == login_entry::LoginOutcome::Kind::Written
-                    ? StatusText::loginKeptForOthers(user_, chosenName())
-                    : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
+    showStatus(status,
+               outcome.kind == login_entry::LoginOutcome::Kind::Written
+                   ? StatusText::loginKeptForOthers(user_, chosenName())
+                   : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
 }
 
 // Don't apply at login can be pressed while the entry applies a gamma to the chosen output; for
 // all displays, while there is an entry at all.
 void AppController::updateLoginButtons() {
-    toolkit::enableButton(loginButton, loginAllowed());
+    enableButton(loginButton, loginAllowed());
     const bool applies =
         chosen_ ? login_entry::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
                 : login_entry::loginEntryState(user_) == login_entry::LoginEntryState::Present;
-    toolkit::enableButton(noLoginButton, applies);
+    enableButton(noLoginButton, applies);
 }
 
 GammaHistory &AppController::history() {
@@ -238,8 +236,8 @@ GammaHistory &AppController::history() {
 
 void AppController::updateHistoryActions() {
     const GammaHistory &now = history();
-    toolkit::enableAction(undoAction, now.canUndo());
-    toolkit::enableAction(redoAction, now.canRedo());
+    enableAction(undoAction, now.canUndo());
+    enableAction(redoAction, now.canRedo());
 }
 
 void AppController::dragEnded() {
@@ -264,7 +262,7 @@ void AppController::applyStep(gamma_values::GammaTriple to, bool undone) {
     updateHistoryActions();
     if (chosen_) {
         sendToOutput();
-        toolkit::showStatus(status, StatusText::afterOutputStep(to, chosen_->name, undone));
+        showStatus(status, StatusText::afterOutputStep(to, chosen_->name, undone));
         return;
     }
     const gamma_control::AppliedGamma applied = applyToAllDisplays(from, to);
@@ -272,7 +270,7 @@ void AppController::applyStep(gamma_values::GammaTriple to, bool undone) {
     QString said = StatusText::afterStep(applied, to, undone, onXWayland_);
     if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
         said += QLatin1Char(' ') + StatusText::ownGammaUnderMove(ownGamma_);
-    toolkit::showStatus(status, said);
+    showStatus(status, said);
 }
 
 // One xgamma command where the three channels are to be one gamma, else one for each channel
@@ -295,3 +293,5 @@ gamma_control::AppliedGamma AppController::applyToAllDisplays(gamma_values::Gamm
     }
     return last;
 }
+
+} // namespace shell

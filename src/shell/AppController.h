@@ -21,13 +21,16 @@
 #include <optional>
 #include <vector>
 
-class GammaSlider;
 class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLabel;
 class QProcess;
 class QWidget;
+
+namespace shell {
+
+class GammaSlider;
 
 // The program's one controller. The window's loader creates it, points its outlets at the
 // window's controls, connects the controls to its actions and calls awakeFromNib once.
@@ -167,3 +170,5 @@ private:
     // How often the event loop looks again for the server's answer to them, in ms.
     static constexpr int kServerAnswerPoll = 5;
 };
+
+} // namespace shell

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace shell {
+
 using gamma_control::GammaTarget;
 
 // A move on one output gives it the gamma of all three channel sliders, as the xrandr command
@@ -20,7 +22,7 @@ using gamma_control::GammaTarget;
 // not wait for the server's answer; the event loop looks for it once the move has returned.
 void AppController::applyToOutput(GammaTarget target, float value) {
     sendToOutput();
-    toolkit::showStatus(status, StatusText::afterOutputMove(target, value, chosen_->name));
+    showStatus(status, StatusText::afterOutputMove(target, value, chosen_->name));
 }
 
 void AppController::sendToOutput() {
@@ -48,7 +50,7 @@ void AppController::outputSetsAnswered() {
         chosenPlain_ = false;
         updateKeepButtons();
     }
-    toolkit::showStatus(status, StatusText::outputRefused(outcome->output, outcome->error));
+    showStatus(status, StatusText::outputRefused(outcome->output, outcome->error));
 }
 
 // The outputs the chooser can offer: those that are on, with a ramp, and a name that a save
@@ -74,17 +76,17 @@ void AppController::offer(const std::vector<output_gamma::OutputInfo> &outputs) 
         if (chosen_ && offered_[i].name == chosen_->name)
             current = int(i) + 1;
     }
-    toolkit::setChoices(display, choices, current);
-    toolkit::showRow(displayRow, !offered_.empty(), window);
+    setChoices(display, choices, current);
+    showRow(displayRow, !offered_.empty(), window);
 }
 
 void AppController::chooseDisplay(QObject *) {
-    const int index = toolkit::chosenIndex(display);
+    const int index = chosenIndex(display);
     if (index <= 0 || std::size_t(index) > offered_.size()) {
         if (chosen_)
             backToAllDisplays();
         ownGamma_ = outputsWithOwnGamma();
-        toolkit::showStatus(status, StatusText::atAllDisplaysChoice(allDisplays_, ownGamma_));
+        showStatus(status, StatusText::atAllDisplaysChoice(allDisplays_, ownGamma_));
         return;
     }
     chooseOutput(offered_[std::size_t(index) - 1]);
@@ -112,19 +114,19 @@ void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
         StatusText::channels(kept->second.current()) != StatusText::channels(channels()))
         histories_.erase(kept);
     updateHistoryActions();
-    toolkit::enableButton(button, saveAllowed());
+    enableButton(button, saveAllowed());
     updateLoginButtons();
     // The calibration view helps only on the monitor being tuned.
-    toolkit::centreWindowOn(window, QString::fromStdString(output.name),
-                            QRect(output.x, output.y, output.width, output.height));
-    toolkit::showStatus(status, StatusText::atOutputChoice(facts, paths_));
+    centreWindowOn(window, QString::fromStdString(output.name),
+                   QRect(output.x, output.y, output.width, output.height));
+    showStatus(status, StatusText::atOutputChoice(facts, paths_));
 }
 
 void AppController::backToAllDisplays() {
     chosen_.reset();
     showOnSliders(allDisplays_);
     updateHistoryActions();
-    toolkit::enableButton(button, saveAllowed());
+    enableButton(button, saveAllowed());
     updateLoginButtons();
 }
 
@@ -156,10 +158,9 @@ void AppController::outputsChanged() {
             ownGamma_ = outputsWithOwnGamma();
             offer(on);
             // The window may stand where the output was, outside every screen now.
-            toolkit::centreWindow(window);
-            toolkit::showStatus(status, still == on.end()
-                                            ? StatusText::outputGone(gone, allDisplays_)
-                                            : StatusText::onlyOneOutput(allDisplays_));
+            centreWindow(window);
+            showStatus(status, still == on.end() ? StatusText::outputGone(gone, allDisplays_)
+                                                 : StatusText::onlyOneOutput(allDisplays_));
             awaitedOutput_ = still == on.end() ? gone : std::string();
             return;
         }
@@ -182,10 +183,12 @@ void AppController::followAwaitedOutput(const std::vector<output_gamma::OutputIn
         return !awaitedOutput_->empty() && output.name == *awaitedOutput_;
     });
     if (back != on.end())
-        toolkit::showStatus(status, StatusText::outputBack(back->name, allDisplays_));
+        showStatus(status, StatusText::outputBack(back->name, allDisplays_));
     else if (awaitedOutput_->empty() && on.size() >= 2)
-        toolkit::showStatus(status, StatusText::displaysBack(allDisplays_));
+        showStatus(status, StatusText::displaysBack(allDisplays_));
     else
         return;
     awaitedOutput_.reset();
 }
+
+} // namespace shell

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace shell {
+
 namespace {
 constexpr int kMargin = 4;
 constexpr int kLabelHeight = 18;
@@ -99,3 +101,5 @@ void CalibrationView::paintPatches(QPainter &painter) const {
         painter.drawText(label, Qt::AlignCenter, locale().toString(gamma, 'f', 1));
     }
 }
+
+} // namespace shell

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace shell {
+
 // What the user looks at while moving the sliders: a grey ramp and red, green and blue ramps,
 // and a row of patches in which a pattern of alternating black and white lines stands beside
 // the solid grey that matches it at the labelled gamma. The line pattern is drawn one device
@@ -27,3 +29,5 @@ private:
     void paintRamps(QPainter &painter) const;
     void paintPatches(QPainter &painter) const;
 };
+
+} // namespace shell

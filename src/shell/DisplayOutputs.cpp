@@ -7,7 +7,7 @@
 
 #include <X11/Xlib.h>
 
-namespace toolkit {
+namespace shell {
 
 std::unique_ptr<output_gamma::Outputs> displayOutputs() {
     const auto *x11 =
@@ -24,4 +24,4 @@ std::unique_ptr<output_gamma::Outputs> displayOutputs() {
     return std::make_unique<output_gamma::RandrOutputs>(connection, screen.data->root);
 }
 
-} // namespace toolkit
+} // namespace shell

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace shell {
+
 GammaField::GammaField(QWidget *parent) : QDoubleSpinBox(parent) {
     setDecimals(3);
     setRange(GammaSlider::kMinimum, GammaSlider::kMaximum);
@@ -72,3 +74,5 @@ void GammaField::fixup(QString &text) const {
 double GammaField::valueFromText(const QString &text) const {
     return QDoubleSpinBox::valueFromText(withLocaleDecimalPoint(text));
 }
+
+} // namespace shell

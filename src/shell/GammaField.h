@@ -3,6 +3,8 @@
 
 #include <QDoubleSpinBox>
 
+namespace shell {
+
 // The typed value beside a gamma slider: three decimals on the slider's scale, 0.10 to 5.00.
 // A typed value counts when the user presses Enter or leaves the field; a value outside the
 // scale is taken to its nearer end, and text that is no number is not taken. The arrows and the
@@ -31,3 +33,5 @@ private:
 
     bool showing_ = false;
 };
+
+} // namespace shell

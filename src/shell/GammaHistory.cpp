@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "GammaHistory.h"
 
+namespace shell {
+
 namespace {
 bool same(gamma_values::GammaTriple a, gamma_values::GammaTriple b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -38,3 +40,5 @@ GammaHistory::step(std::vector<gamma_values::GammaTriple> &from,
     from.pop_back();
     return current_;
 }
+
+} // namespace shell

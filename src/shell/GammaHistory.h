@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace shell {
+
 // The gammas one target (all displays, or one output) went through, for Undo and Redo: from the
 // gamma it had when the window first showed it, each change a step. A change may continue the
 // step before it (the moves of one drag), which it then only extends.
@@ -35,3 +37,5 @@ private:
     std::vector<gamma_values::GammaTriple> back_, forward_;
     bool stepOpen_ = false; // the last step may still be continued
 };
+
+} // namespace shell

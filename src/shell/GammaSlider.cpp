@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace shell {
+
 namespace {
 constexpr int kStepsPerUnit = 100;
 
@@ -69,3 +71,5 @@ void GammaSlider::announce() {
     QAccessibleValueChangeEvent change(this, double(value_));
     QAccessible::updateAccessibility(&change);
 }
+
+} // namespace shell

@@ -5,6 +5,8 @@
 
 #include <QSlider>
 
+namespace shell {
+
 // A slider over gamma values. It holds an exact single-precision value; its handle shows that
 // value on a scale from 0.10 to 5.00 in steps of 0.01. A value set from code is kept exactly,
 // also outside the scale, where the handle rests at the nearer end.
@@ -38,3 +40,5 @@ private:
 
     float value_ = 1.0f;
 };
+
+} // namespace shell

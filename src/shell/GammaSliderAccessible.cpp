@@ -7,12 +7,14 @@
 
 #include <cmath>
 
+namespace shell {
+
 GammaSliderAccessible::GammaSliderAccessible(GammaSlider *slider)
     : QAccessibleWidget(slider, QAccessible::Slider) {}
 
 void GammaSliderAccessible::install() {
     QAccessible::installFactory([](const QString &key, QObject *object) -> QAccessibleInterface * {
-        if (key == QLatin1String("GammaSlider"))
+        if (key == QLatin1String("shell::GammaSlider"))
             return new GammaSliderAccessible(static_cast<GammaSlider *>(object));
         return nullptr;
     });
@@ -54,3 +56,5 @@ QVariant GammaSliderAccessible::minimumValue() const {
 QVariant GammaSliderAccessible::minimumStepSize() const {
     return 0.01;
 }
+
+} // namespace shell

@@ -4,6 +4,8 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
+namespace shell {
+
 class GammaSlider;
 
 // What assistive technology sees of a gamma slider: its value as the gamma itself (1.300),
@@ -28,3 +30,5 @@ public:
 private:
     GammaSlider *slider() const;
 };
+
+} // namespace shell

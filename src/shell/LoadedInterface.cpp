@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+namespace shell {
+
 namespace {
 using Action = void (AppController::*)(QObject *);
 } // namespace
@@ -148,7 +150,7 @@ void LoadedInterface::connectReset() {
     AppController *target = &controller;
     GammaSlider *combined = ui.gamma;
     const auto reset = [target, combined](QObject *sender) {
-        toolkit::setSlider(combined, 1.0f);
+        setSlider(combined, 1.0f);
         target->run(sender);
     };
     QPushButton *button = ui.reset;
@@ -158,3 +160,5 @@ void LoadedInterface::connectReset() {
     QObject::connect(shortcut, &QShortcut::activated, target,
                      [reset, shortcut] { reset(shortcut); });
 }
+
+} // namespace shell

@@ -7,18 +7,19 @@
 
 #include <QMainWindow>
 
+namespace shell {
+
 // The window built from its description, with its controller: loading creates the controller,
 // connects its outlets and actions to the window's controls, and then calls awakeFromNib once.
 class LoadedInterface {
 public:
     // A query started beforehand is the one awakeFromNib reads; the outputs are those of the
     // display the window is on, unless a test gives others.
-    explicit LoadedInterface(
-        config_save::ConfigPaths paths = config_save::systemConfigPaths(),
-        login_entry::UserContext user = login_entry::currentUser(),
-        std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
-        save_client::PrivilegedSaver saver = save_client::installedSaver(),
-        std::unique_ptr<output_gamma::Outputs> outputs = toolkit::displayOutputs());
+    explicit LoadedInterface(config_save::ConfigPaths paths = config_save::systemConfigPaths(),
+                             login_entry::UserContext user = login_entry::currentUser(),
+                             std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
+                             save_client::PrivilegedSaver saver = save_client::installedSaver(),
+                             std::unique_ptr<output_gamma::Outputs> outputs = displayOutputs());
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;
 
@@ -35,3 +36,5 @@ private:
     void fixStatusHeight();
     void makeDisplayChooser();
 };
+
+} // namespace shell

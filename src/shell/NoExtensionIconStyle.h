@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+namespace shell {
+
 // The desktop's own style, but for the icon of a tool bar's or menu bar's extension button, the
 // "»" that shows only where the bar is too narrow for all it holds. QMenuBar asks for that icon
 // when it is made, and loading it reads a PNG file: the PNG decoder and the image reader cost a
@@ -13,3 +15,5 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };
+
+} // namespace shell

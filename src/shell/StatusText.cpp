@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace shell {
+
 namespace {
 using gamma_control::CommandStatus;
 
@@ -515,3 +517,5 @@ QString StatusText::afterLoginChange(const login_entry::LoginOutcome &outcome,
     }
     return loginFailure(outcome);
 }
+
+} // namespace shell

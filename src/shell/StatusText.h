@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 // What start-up found out about the display and the files.
 struct StartFacts {
     gamma_control::QueryOutcome query;
@@ -138,3 +140,5 @@ private:
     static QString saveStaysOff(const config_save::ConfigPaths &paths);
     static QString loginFailure(const login_entry::LoginOutcome &outcome);
 };
+
+} // namespace shell

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QStringList>
 
+namespace shell {
+
 namespace {
 QString text(const std::string &bytes) {
     return QString::fromStdString(bytes);
@@ -178,3 +180,5 @@ QString StatusText::loginKeptForOthers(const login_entry::UserContext &user,
               "other displays.")
         .arg(text(output), text(user.loginEntry));
 }
+
+} // namespace shell

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace toolkit {
+namespace shell {
 
 float readSlider(const GammaSlider *slider) {
     return slider ? slider->gammaValue() : 0.0f;
@@ -136,4 +136,4 @@ bool onXWayland() {
     });
 }
 
-} // namespace toolkit
+} // namespace shell

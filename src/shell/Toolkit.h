@@ -10,14 +10,15 @@
 
 class QRect;
 
-class GammaSlider;
 class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLabel;
 class QWidget;
 
-namespace toolkit {
+namespace shell {
+
+class GammaSlider;
 
 float readSlider(const GammaSlider *slider);
 void setSlider(GammaSlider *slider, float value);
@@ -46,4 +47,4 @@ QString keepPathsWhole(const QString &text);
 // start-up, so telling costs no request to the server.
 bool onXWayland();
 
-} // namespace toolkit
+} // namespace shell

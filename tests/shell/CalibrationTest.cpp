@@ -22,7 +22,7 @@ TEST(CalibrationLevels, GreyGivesOffHalfTheLightOfWhiteAtItsGamma) {
 }
 
 // The view as painted on a surface with the given device pixel ratio.
-QImage renderAt(CalibrationView &view, qreal ratio) {
+QImage renderAt(shell::CalibrationView &view, qreal ratio) {
     view.resize(view.sizeHint());
     QImage image(view.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -34,7 +34,7 @@ class CalibrationRendering : public ::testing::TestWithParam<qreal> {};
 
 TEST_P(CalibrationRendering, LinePatternIsOneDevicePixelPerLine) {
     const qreal ratio = GetParam();
-    CalibrationView view;
+    shell::CalibrationView view;
     const QImage image = renderAt(view, ratio);
 
     for (const QRect &pattern : view.patternRects()) {
@@ -58,7 +58,7 @@ TEST_P(CalibrationRendering, LinePatternIsOneDevicePixelPerLine) {
 
 TEST_P(CalibrationRendering, SolidGreyBesideEachPatternHasItsLevel) {
     const qreal ratio = GetParam();
-    CalibrationView view;
+    shell::CalibrationView view;
     const QImage image = renderAt(view, ratio);
     const QList<QRect> patterns = view.patternRects();
     for (int i = 0; i < patterns.size(); ++i) {

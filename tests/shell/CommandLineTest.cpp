@@ -23,7 +23,7 @@ struct LineCase {
     std::vector<const char *> arguments; // after the program's name
     const char *platformVariable;
     const char *waylandDisplay;
-    CommandLine::Ask ask;
+    shell::CommandLine::Ask ask;
     const char *display;
     bool opensX;
 };
@@ -33,55 +33,73 @@ void PrintTo(const LineCase &c, std::ostream *os) {
 }
 
 const LineCase kLines[] = {
-    {"Nothing", {}, nullptr, nullptr, CommandLine::Ask::Window, "", true},
-    {"Help", {"--help"}, nullptr, nullptr, CommandLine::Ask::Help, "", true},
-    {"ShortHelp", {"-h"}, nullptr, nullptr, CommandLine::Ask::Help, "", true},
-    {"Version", {"--version"}, nullptr, nullptr, CommandLine::Ask::Version, "", true},
+    {"Nothing", {}, nullptr, nullptr, shell::CommandLine::Ask::Window, "", true},
+    {"Help", {"--help"}, nullptr, nullptr, shell::CommandLine::Ask::Help, "", true},
+    {"ShortHelp", {"-h"}, nullptr, nullptr, shell::CommandLine::Ask::Help, "", true},
+    {"Version", {"--version"}, nullptr, nullptr, shell::CommandLine::Ask::Version, "", true},
     {"HelpAmongQtOptions",
      {"-style", "fusion", "-h"},
      nullptr,
      nullptr,
-     CommandLine::Ask::Help,
+     shell::CommandLine::Ask::Help,
      "",
      true},
-    {"QtsDisplay", {"-display", ":3"}, nullptr, nullptr, CommandLine::Ask::Window, ":3", true},
+    {"QtsDisplay",
+     {"-display", ":3"},
+     nullptr,
+     nullptr,
+     shell::CommandLine::Ask::Window,
+     ":3",
+     true},
     {"DisplayWithTwoDashes",
      {"--display", "host:1.0"},
      nullptr,
      nullptr,
-     CommandLine::Ask::Window,
+     shell::CommandLine::Ask::Window,
      "host:1.0",
      true},
     {"DisplayAfterAnEqualsSign",
      {"--display=:4"},
      nullptr,
      nullptr,
-     CommandLine::Ask::Window,
+     shell::CommandLine::Ask::Window,
      ":4",
      true},
     {"AnotherPlatform",
      {"-platform", "offscreen"},
      nullptr,
      nullptr,
-     CommandLine::Ask::Window,
+     shell::CommandLine::Ask::Window,
      "",
      false},
-    {"PlatformFromTheEnvironment", {}, "offscreen", nullptr, CommandLine::Ask::Window, "", false},
+    {"PlatformFromTheEnvironment",
+     {},
+     "offscreen",
+     nullptr,
+     shell::CommandLine::Ask::Window,
+     "",
+     false},
     {"X11PlatformWithOptions",
      {"-platform", "xcb:nograb"},
      "wayland",
      nullptr,
-     CommandLine::Ask::Window,
+     shell::CommandLine::Ask::Window,
      "",
      true},
     {"WaylandSessionWithoutAPlatform",
      {},
      nullptr,
      "wayland-0",
-     CommandLine::Ask::Window,
+     shell::CommandLine::Ask::Window,
      "",
      false},
-    {"WaylandSessionAskedForX11", {}, "xcb", "wayland-0", CommandLine::Ask::Window, "", true},
+    {"WaylandSessionAskedForX11",
+     {},
+     "xcb",
+     "wayland-0",
+     shell::CommandLine::Ask::Window,
+     "",
+     true},
 };
 
 class ReadCommandLine : public ::testing::TestWithParam<LineCase> {};
@@ -90,7 +108,7 @@ TEST_P(ReadCommandLine, TellsWhatItAsksAndWhichDisplay) {
     const LineCase &c = GetParam();
     std::vector<const char *> argv{"gammatune"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    const CommandLine line =
+    const shell::CommandLine line =
         shell::readCommandLine(int(argv.size()), argv.data(), c.platformVariable, c.waylandDisplay);
     EXPECT_EQ(line.ask, c.ask);
     EXPECT_EQ(line.display, c.display);

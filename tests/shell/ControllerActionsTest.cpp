@@ -19,7 +19,7 @@
 
 namespace {
 
-using Action = void (AppController::*)(QObject *);
+using Action = void (shell::AppController::*)(QObject *);
 using Strings = std::vector<std::string>;
 
 struct Sliders {
@@ -47,16 +47,17 @@ class Actions : public ::testing::TestWithParam<ActionCase> {};
 TEST_P(Actions, RunTheCommandLogItAndMoveOnlyTheirSliders) {
     const ActionCase &c = GetParam();
     StandInXgamma xgamma;
-    GammaSlider sliders[4];
+    shell::GammaSlider sliders[4];
     const float before[4] = {c.before.gamma, c.before.red, c.before.green, c.before.blue};
     std::vector<std::unique_ptr<QSignalSpy>> moves;
     for (int i = 0; i < 4; ++i) {
         sliders[i].setGammaValue(before[i]);
-        moves.push_back(std::make_unique<QSignalSpy>(&sliders[i], &GammaSlider::gammaChanged));
+        moves.push_back(
+            std::make_unique<QSignalSpy>(&sliders[i], &shell::GammaSlider::gammaChanged));
     }
-    AppController controller;
-    GammaSlider **outlets[4] = {&controller.gamma, &controller.rgamma, &controller.ggamma,
-                                &controller.bgamma};
+    shell::AppController controller;
+    shell::GammaSlider **outlets[4] = {&controller.gamma, &controller.rgamma, &controller.ggamma,
+                                       &controller.bgamma};
     for (int i = 0; i < 4; ++i)
         *outlets[i] = i == c.missing ? nullptr : &sliders[i];
 
@@ -75,7 +76,7 @@ TEST_P(Actions, RunTheCommandLogItAndMoveOnlyTheirSliders) {
 
 const ActionCase kActions[] = {
     {"CombinedMovesTheChannels",
-     &AppController::run,
+     &shell::AppController::run,
      {1.5f, 1.0f, 1.1f, 1.2f},
      -1,
      1,
@@ -84,7 +85,7 @@ const ActionCase kActions[] = {
      {1.5f, 1.5f, 1.5f, 1.5f},
      {false, true, true, true}},
     {"RedAlone",
-     &AppController::runr,
+     &shell::AppController::runr,
      {1.5f, 0.8f, 1.1f, 1.2f},
      -1,
      1,
@@ -93,7 +94,7 @@ const ActionCase kActions[] = {
      {1.5f, 0.8f, 1.1f, 1.2f},
      {false, false, false, false}},
     {"GreenAlone",
-     &AppController::rung,
+     &shell::AppController::rung,
      {1.5f, 0.8f, 1.1f, 1.2f},
      -1,
      1,
@@ -102,7 +103,7 @@ const ActionCase kActions[] = {
      {1.5f, 0.8f, 1.1f, 1.2f},
      {false, false, false, false}},
     {"BlueAlone",
-     &AppController::runb,
+     &shell::AppController::runb,
      {1.5f, 0.8f, 1.1f, 1.2f},
      -1,
      1,
@@ -111,7 +112,7 @@ const ActionCase kActions[] = {
      {1.5f, 0.8f, 1.1f, 1.2f},
      {false, false, false, false}},
     {"RoundsTheTextButNotTheChannels",
-     &AppController::run,
+     &shell::AppController::run,
      {1.2345f, 1.0f, 1.0f, 1.0f},
      -1,
      1,
@@ -120,7 +121,7 @@ const ActionCase kActions[] = {
      {1.2345f, 1.2345f, 1.2345f, 1.2345f},
      {false, true, true, true}},
     {"CombinedOutletMissing",
-     &AppController::run,
+     &shell::AppController::run,
      {1.5f, 1.1f, 1.2f, 1.3f},
      0,
      1,
@@ -129,7 +130,7 @@ const ActionCase kActions[] = {
      {1.5f, 0.0f, 0.0f, 0.0f},
      {false, true, true, true}},
     {"CombinedWithGreenOutletMissing",
-     &AppController::run,
+     &shell::AppController::run,
      {0.7f, 1.1f, 1.2f, 1.3f},
      2,
      1,
@@ -138,7 +139,7 @@ const ActionCase kActions[] = {
      {0.7f, 0.7f, 1.2f, 0.7f},
      {false, true, false, true}},
     {"BlueOutletMissing",
-     &AppController::runb,
+     &shell::AppController::runb,
      {1.5f, 1.1f, 1.2f, 1.3f},
      3,
      1,
@@ -147,7 +148,7 @@ const ActionCase kActions[] = {
      {1.5f, 1.1f, 1.2f, 1.3f},
      {false, false, false, false}},
     {"SameValueTwiceRunsTwice",
-     &AppController::runr,
+     &shell::AppController::runr,
      {1.0f, 0.8f, 1.0f, 1.0f},
      -1,
      2,
@@ -163,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Actions, ::testing::ValuesIn(kActions),
 
 TEST(ActionSender, IsIgnored) {
     StandInXgamma xgamma;
-    GammaSlider red;
+    shell::GammaSlider red;
     red.setGammaValue(0.8f);
     QPushButton other;
-    AppController controller;
+    shell::AppController controller;
     controller.rgamma = &red;
     controller.runr(nullptr);
     controller.runr(&other);
@@ -179,9 +180,9 @@ TEST(ActionWithoutXgamma, StillLogsAndReturns) {
     TempDir empty;
     const std::string savedPath = std::getenv("PATH");
     setenv("PATH", empty.path().c_str(), 1);
-    GammaSlider red;
+    shell::GammaSlider red;
     red.setGammaValue(1.25f);
-    AppController controller;
+    shell::AppController controller;
     controller.rgamma = &red;
     LogCapture log;
     controller.runr(nullptr);
@@ -212,12 +213,12 @@ TEST(SaveAction, WritesTheChannelSlidersAndNeverTheCombinedOne) {
         TempDir dir;
         const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
         writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
-        GammaSlider combined, red, green, blue;
+        shell::GammaSlider combined, red, green, blue;
         combined.setGammaValue(3.0f);
         red.setGammaValue(1.2f);
         green.setGammaValue(1.0f);
         blue.setGammaValue(0.85f);
-        AppController controller(paths);
+        shell::AppController controller(paths);
         controller.gamma = &combined;
         controller.rgamma = &red;
         controller.ggamma = greenConnected ? &green : nullptr;

@@ -42,10 +42,10 @@ struct Controls {
     }
 
     QWidget window;
-    GammaSlider gamma{&window}, red{&window}, green{&window}, blue{&window};
+    shell::GammaSlider gamma{&window}, red{&window}, green{&window}, blue{&window};
     QPushButton button{&window};
     QLabel status{&window};
-    AppController controller;
+    shell::AppController controller;
 };
 
 class Startup : public ::testing::Test {
@@ -75,7 +75,7 @@ TEST_F(Startup, ShowsTheDisplaysGammaEnablesSaveAndCentresTheWindow) {
 
 TEST_F(Startup, SettingTheSlidersDispatchesNoAction) {
     Controls controls(paths, user);
-    QSignalSpy edits(&controls.red, &GammaSlider::edited);
+    QSignalSpy edits(&controls.red, &shell::GammaSlider::edited);
     controls.controller.awakeFromNib();
     EXPECT_EQ(edits.count(), 0);
 }
@@ -104,7 +104,7 @@ TEST_F(Startup, FailingQueryShowsNeutralGammaAndLeavesSaveOff) {
     StandInXgamma broken("Unable to open display :57 (XFree86-VidModeExtension)\n", 1);
     Controls controls(paths, user);
     controls.controller.awakeFromNib();
-    for (const GammaSlider *slider :
+    for (const shell::GammaSlider *slider :
          {&controls.gamma, &controls.red, &controls.green, &controls.blue})
         EXPECT_EQ(slider->gammaValue(), 1.0f);
     EXPECT_FALSE(controls.button.isEnabled());
@@ -144,7 +144,7 @@ TEST_P(StartupWithoutOutlet, OtherStepsStillRun) {
     Controls controls(paths, user, missing);
     controls.controller.awakeFromNib();
 
-    const auto expectShown = [&](Outlet outlet, const GammaSlider &slider, float value) {
+    const auto expectShown = [&](Outlet outlet, const shell::GammaSlider &slider, float value) {
         EXPECT_EQ(slider.gammaValue(), outlet == missing ? 1.0f : value);
     };
     expectShown(Outlet::Gamma, controls.gamma, (1.3f + 0.9f + 0.7f) / 3.0f);

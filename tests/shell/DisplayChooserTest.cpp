@@ -27,9 +27,9 @@ protected:
         display->add("HDMI-1", plainRamp(1.3f, 0.9f, 0.7f), false, "DELL U2720Q");
     }
     void load(bool root = true) {
-        loaded = std::make_unique<LoadedInterface>(paths, testUser(dir, root), std::nullopt,
-                                                   save_client::PrivilegedSaver{},
-                                                   std::make_unique<FakeOutputs>(display));
+        loaded = std::make_unique<shell::LoadedInterface>(paths, testUser(dir, root), std::nullopt,
+                                                          save_client::PrivilegedSaver{},
+                                                          std::make_unique<FakeOutputs>(display));
         loaded->window.show();
         QApplication::setActiveWindow(&loaded->window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&loaded->window));
@@ -65,7 +65,7 @@ protected:
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{"-> Red  1.200, Green  1.200, Blue  1.200\n"};
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
-    std::unique_ptr<LoadedInterface> loaded;
+    std::unique_ptr<shell::LoadedInterface> loaded;
 };
 
 TEST_F(DisplayChooser, IsAbsentWithOneOutputAndTheWindowIsAsWithoutOutputs) {
@@ -73,8 +73,8 @@ TEST_F(DisplayChooser, IsAbsentWithOneOutputAndTheWindowIsAsWithoutOutputs) {
     load();
     EXPECT_EQ(row(), nullptr) << "a chooser was made for one output";
     const QSize withOne = loaded->window.size();
-    loaded = std::make_unique<LoadedInterface>(paths, testUser(dir, true), std::nullopt,
-                                               save_client::PrivilegedSaver{}, nullptr);
+    loaded = std::make_unique<shell::LoadedInterface>(paths, testUser(dir, true), std::nullopt,
+                                                      save_client::PrivilegedSaver{}, nullptr);
     EXPECT_EQ(loaded->window.size(), withOne);
 }
 

@@ -60,7 +60,7 @@ protected:
 
     void load(const StandInPkexec &pkexec, bool root = false,
               std::unique_ptr<output_gamma::Outputs> outputs = nullptr) {
-        loaded = std::make_unique<LoadedInterface>(
+        loaded = std::make_unique<shell::LoadedInterface>(
             paths, testUser(dir, root), std::nullopt,
             save_client::PrivilegedSaver{pkexec.path(), pkexec.helper()}, std::move(outputs));
     }
@@ -79,7 +79,7 @@ protected:
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     const std::string kConfig = monitorUsed("\tVertRefresh 50 - 90\n");
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
-    std::unique_ptr<LoadedInterface> loaded;
+    std::unique_ptr<shell::LoadedInterface> loaded;
 };
 
 config_save::SaveOutcome saved() {

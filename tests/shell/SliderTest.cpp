@@ -19,12 +19,12 @@ protected:
         slider.resize(300, 30);
         slider.setGammaValue(1.0f);
     }
-    GammaSlider slider;
-    QSignalSpy edits{&slider, &GammaSlider::edited};
+    shell::GammaSlider slider;
+    QSignalSpy edits{&slider, &shell::GammaSlider::edited};
 };
 
 TEST_F(Slider, ValueSetFromCodeIsKeptExactlyAndDispatchesNothing) {
-    QSignalSpy shown(&slider, &GammaSlider::gammaChanged);
+    QSignalSpy shown(&slider, &shell::GammaSlider::gammaChanged);
     for (float value : {1.2345f, 7.25f, 0.01f, -3.0f}) {
         slider.setGammaValue(value);
         EXPECT_EQ(slider.gammaValue(), value);

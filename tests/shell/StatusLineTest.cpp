@@ -64,7 +64,7 @@ TEST_P(StatusAtStart, TellsWhatStartUpFound) {
         writeFile(user.loginEntry, "[Desktop Entry]\n");
     }
     StandInXgamma xgamma(c.reply, c.queryStatus);
-    LoadedInterface loaded(paths, user);
+    shell::LoadedInterface loaded(paths, user);
     EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(), c.text(paths, user));
     EXPECT_EQ(loaded.ui.button->isEnabled(), c.saveEnabled);
     EXPECT_EQ(loaded.ui.noLoginButton->isEnabled(), c.loginEntry);
@@ -134,7 +134,7 @@ TEST(StatusAtStartWithSpecialFiles, FifosAreRefusedWithoutWaiting) {
     StandInXgamma xgamma("-> Red  1.300, Green  0.900, Blue  0.700\n");
     alarm(10);
     const auto start = std::chrono::steady_clock::now();
-    LoadedInterface loaded(paths, user);
+    shell::LoadedInterface loaded(paths, user);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     alarm(0);
     EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(),
@@ -152,14 +152,14 @@ protected:
     void load(int setStatus = 0) {
         xgamma = std::make_unique<StandInXgamma>("-> Red  1.300, Green  0.900, Blue  0.700\n", 0,
                                                  setStatus);
-        loaded = std::make_unique<LoadedInterface>(paths, testUser(dir));
+        loaded = std::make_unique<shell::LoadedInterface>(paths, testUser(dir));
     }
     std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
 
     TempDir dir;
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     std::unique_ptr<StandInXgamma> xgamma;
-    std::unique_ptr<LoadedInterface> loaded;
+    std::unique_ptr<shell::LoadedInterface> loaded;
 };
 
 TEST_F(StatusAfter, SaveTellsTheValuesTheFileAndTheBackup) {
@@ -240,14 +240,15 @@ TEST(StatusTexts, PermissionProblemTellsANormalUserToUseSudo) {
         config_save::failedStep(config_save::SaveStep::Create, EACCES, paths.newFile);
     const std::string problem = "There was some problem with /etc/X11/XF86Config-4: cannot create "
                                 "/etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
-    EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, false).toStdString(),
+    EXPECT_EQ(shell::StatusText::afterSave(denied, {1, 1, 1}, paths, false, false).toStdString(),
               problem + " Saving needs root: start the program with sudo gammatune. Installed "
                         "from its package, gammatune saves with an administrator's password "
                         "instead.");
-    EXPECT_EQ(StatusText::afterSave(denied, {1, 1, 1}, paths, false, true).toStdString(), problem);
+    EXPECT_EQ(shell::StatusText::afterSave(denied, {1, 1, 1}, paths, false, true).toStdString(),
+              problem);
     const config_save::SaveOutcome readOnly =
         config_save::failedStep(config_save::SaveStep::Create, EROFS, paths.newFile);
-    EXPECT_EQ(StatusText::afterSave(readOnly, {1, 1, 1}, paths, false, false).toStdString(),
+    EXPECT_EQ(shell::StatusText::afterSave(readOnly, {1, 1, 1}, paths, false, false).toStdString(),
               "There was some problem with /etc/X11/XF86Config-4: cannot create "
               "/etc/X11/XF86Config-4.Quillbrankmoorset: Read-only file system.");
 }
@@ -267,7 +268,7 @@ TEST_F(StatusAfter, HardLinkedConfigurationIsRefusedWithTheCure) {
     EXPECT_FALSE(loaded->ui.button->isEnabled());
     config_save::SaveOutcome refused;
     refused.kind = config_save::SaveOutcome::Kind::HardLinked;
-    EXPECT_EQ(StatusText::afterSave(refused, {1, 1, 1}, paths, false, true).toStdString(),
+    EXPECT_EQ(shell::StatusText::afterSave(refused, {1, 1, 1}, paths, false, true).toStdString(),
               "Nothing was saved: " + paths.config + split);
 }
 
@@ -277,22 +278,23 @@ TEST(StatusTexts, SaveTellsWhereThePreviousFileIs) {
         config_save::unfinishedStep(config_save::SaveStep::Move, EIO, paths.newFile, paths.backup);
     unfinished.section = "mon";
     unfinished.previous = paths.newFile;
-    EXPECT_EQ(
-        StatusText::afterSave(unfinished, {1.3f, 0.9f, 0.7f}, paths, true, true).toStdString(),
-        "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
-        "/etc/X11/XF86Config-4, but the save did not finish: cannot move "
-        "/etc/X11/XF86Config-4.Quillbrankmoorset to /etc/X11/XF86Config-4.Backup: "
-        "Input/output error; the previous file is still "
-        "/etc/X11/XF86Config-4.Quillbrankmoorset.");
+    EXPECT_EQ(shell::StatusText::afterSave(unfinished, {1.3f, 0.9f, 0.7f}, paths, true, true)
+                  .toStdString(),
+              "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
+              "/etc/X11/XF86Config-4, but the save did not finish: cannot move "
+              "/etc/X11/XF86Config-4.Quillbrankmoorset to /etc/X11/XF86Config-4.Backup: "
+              "Input/output error; the previous file is still "
+              "/etc/X11/XF86Config-4.Quillbrankmoorset.");
     config_save::SaveOutcome unsynced =
         config_save::unfinishedStep(config_save::SaveStep::SyncFolder, EIO, "/etc/X11");
     unsynced.section = "mon";
     unsynced.previous = paths.backup;
-    EXPECT_EQ(StatusText::afterSave(unsynced, {1.3f, 0.9f, 0.7f}, paths, true, true).toStdString(),
-              "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
-              "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
-              "new configuration is in place, but the save did not finish: cannot sync the folder "
-              "/etc/X11: Input/output error.");
+    EXPECT_EQ(
+        shell::StatusText::afterSave(unsynced, {1.3f, 0.9f, 0.7f}, paths, true, true).toStdString(),
+        "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
+        "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
+        "new configuration is in place, but the save did not finish: cannot sync the folder "
+        "/etc/X11: Input/output error.");
 }
 
 TEST(StatusTexts, TheLayoutChoiceIsTold) {
@@ -301,7 +303,7 @@ TEST(StatusTexts, TheLayoutChoiceIsTold) {
     saved.section = "mon";
     saved.previous = paths.backup;
     saved.dependsOnSeat = true;
-    EXPECT_EQ(StatusText::afterSave(saved, {1, 1, 1}, paths, true, true).toStdString(),
+    EXPECT_EQ(shell::StatusText::afterSave(saved, {1, 1, 1}, paths, true, true).toStdString(),
               "Saved red 1.000, green 1.000, blue 1.000 to the Monitor section \"mon\" of "
               "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
               "X server takes this section when it runs for seat0, the seat display managers "
@@ -310,14 +312,14 @@ TEST(StatusTexts, TheLayoutChoiceIsTold) {
     noLayout.kind = config_save::SaveOutcome::Kind::NoTarget;
     noLayout.why = config_save::SaveOutcome::Why::LayoutNotFound;
     noLayout.layout = "L2";
-    EXPECT_EQ(StatusText::afterSave(noLayout, {1, 1, 1}, paths, true, true).toStdString(),
+    EXPECT_EQ(shell::StatusText::afterSave(noLayout, {1, 1, 1}, paths, true, true).toStdString(),
               "Nothing was saved: the DefaultServerLayout option of /etc/X11/XF86Config-4 names "
               "the layout \"L2\", but no ServerLayout section the X server looks at has that "
               "Identifier, so the X server would not start with this file. Correct the option, "
               "then save again.");
     const config_save::SaveOutcome changed =
         config_save::failedStep(config_save::SaveStep::Changed, 0, paths.config);
-    EXPECT_EQ(StatusText::afterSave(changed, {1, 1, 1}, paths, true, true).toStdString(),
+    EXPECT_EQ(shell::StatusText::afterSave(changed, {1, 1, 1}, paths, true, true).toStdString(),
               "There was some problem with /etc/X11/XF86Config-4: another program kept changing "
               "the file while it was being saved; try again.");
 }
@@ -325,10 +327,11 @@ TEST(StatusTexts, TheLayoutChoiceIsTold) {
 TEST(StatusTexts, StoppedSetCommandTellsTheBound) {
     const gamma_control::AppliedGamma stopped{"xgamma -bgamma 0.800",
                                               {gamma_control::CommandStatus::Kind::TimedOut, 0}};
-    EXPECT_EQ(StatusText::afterSetCommand(stopped, gamma_control::GammaTarget::Blue, 0.8f, false)
-                  .toStdString(),
-              "xgamma failed: \"xgamma -bgamma 0.800\" did not answer within 3 s and was "
-              "stopped.");
+    EXPECT_EQ(
+        shell::StatusText::afterSetCommand(stopped, gamma_control::GammaTarget::Blue, 0.8f, false)
+            .toStdString(),
+        "xgamma failed: \"xgamma -bgamma 0.800\" did not answer within 3 s and was "
+        "stopped.");
 }
 
 } // namespace

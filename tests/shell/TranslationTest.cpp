@@ -60,13 +60,13 @@ Translations readTranslations(const QString &language) {
 
 // Every text of the window a user sees or a screen reader reads, with the context it is
 // translated in, in a fixed order.
-std::vector<std::pair<QString, QString>> windowTexts(LoadedInterface &loaded) {
+std::vector<std::pair<QString, QString>> windowTexts(shell::LoadedInterface &loaded) {
     std::vector<std::pair<QString, QString>> texts;
     const QString window = QStringLiteral("MainWindow");
     texts.emplace_back(window, loaded.window.windowTitle());
     for (QWidget *widget : loaded.window.findChildren<QWidget *>()) {
         const QString context =
-            widget == loaded.ui.calibration ? QStringLiteral("CalibrationView") : window;
+            widget == loaded.ui.calibration ? QStringLiteral("shell::CalibrationView") : window;
         if (auto *label = qobject_cast<QLabel *>(widget); label && label != loaded.ui.status)
             texts.emplace_back(context, label->text());
         if (auto *button = qobject_cast<QPushButton *>(widget))
@@ -105,21 +105,21 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     QString language() const { return QString::fromLatin1(GetParam()); }
-    std::unique_ptr<LoadedInterface> translated() { return load(); }
+    std::unique_ptr<shell::LoadedInterface> translated() { return load(); }
     // On two monitors, so that the window has its display chooser too.
-    std::unique_ptr<LoadedInterface> load() {
+    std::unique_ptr<shell::LoadedInterface> load() {
         auto display = std::make_shared<FakeDisplay>();
         display->add("DUMMY0", plainRamp(1, 1, 1), true);
         display->add("DUMMY1", plainRamp(1, 1, 1));
-        return std::make_unique<LoadedInterface>(paths, testUser(dir), std::nullopt,
-                                                 save_client::installedSaver(),
-                                                 std::make_unique<FakeOutputs>(display));
+        return std::make_unique<shell::LoadedInterface>(paths, testUser(dir), std::nullopt,
+                                                        save_client::installedSaver(),
+                                                        std::make_unique<FakeOutputs>(display));
     }
 
     TempDir dir;
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{kReply};
-    std::unique_ptr<LoadedInterface> english;
+    std::unique_ptr<shell::LoadedInterface> english;
     QTranslator translator;
 };
 
@@ -177,7 +177,7 @@ TEST_P(InLanguage, NothingIsCutOff) {
 }
 
 // What a user does, the same way in every language; returns standard output and the log.
-std::string actAndRecord(LoadedInterface &loaded, const config_save::ConfigPaths &paths) {
+std::string actAndRecord(shell::LoadedInterface &loaded, const config_save::ConfigPaths &paths) {
     LogCapture log;
     ::testing::internal::CaptureStdout();
     QTest::keyClick(loaded.ui.rgamma, Qt::Key_Right);
@@ -241,10 +241,10 @@ save_client::PrivilegedResult privileged(save_client::PrivilegedResult::Kind kin
     return result;
 }
 
-StartFacts
+shell::StartFacts
 started(int status, const std::string &message, bool xwayland = false,
         config_save::OpenedFile::Problem problem = config_save::OpenedFile::Problem::None) {
-    StartFacts facts;
+    shell::StartFacts facts;
     facts.query.gamma = kValues;
     facts.query.status = {gamma_control::CommandStatus::Kind::Exited, status};
     facts.query.message = message;
@@ -256,49 +256,51 @@ started(int status, const std::string &message, bool xwayland = false,
 }
 
 const Outcome kOutcomes[] = {
-    {"GammaRead", [] { return StatusText::atStart(started(0, ""), kPaths, kUser); }, true},
+    {"GammaRead", [] { return shell::StatusText::atStart(started(0, ""), kPaths, kUser); }, true},
     {"NoVidMode",
      [] {
-         return StatusText::atStart(started(2, "Unable to query video extension version"), kPaths,
-                                    kUser);
+         return shell::StatusText::atStart(started(2, "Unable to query video extension version"),
+                                           kPaths, kUser);
      },
      false},
-    {"NotInstalled", [] { return StatusText::atStart(started(127, ""), kPaths, kUser); }, false},
-    {"XWayland", [] { return StatusText::atStart(started(0, "", true), kPaths, kUser); }, false},
+    {"NotInstalled", [] { return shell::StatusText::atStart(started(127, ""), kPaths, kUser); },
+     false},
+    {"XWayland", [] { return shell::StatusText::atStart(started(0, "", true), kPaths, kUser); },
+     false},
     {"ConfigurationUnreadable",
      [] {
-         return StatusText::atStart(started(0, "", false, config_save::OpenedFile::Problem::Error),
-                                    kPaths, kUser);
+         return shell::StatusText::atStart(
+             started(0, "", false, config_save::OpenedFile::Problem::Error), kPaths, kUser);
      },
      true},
     {"ConfigurationIsALink",
      [] {
-         return StatusText::atStart(started(0, "", false, config_save::OpenedFile::Problem::Link),
-                                    kPaths, kUser);
+         return shell::StatusText::atStart(
+             started(0, "", false, config_save::OpenedFile::Problem::Link), kPaths, kUser);
      },
      true},
     {"Applied",
      [] {
-         return StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
-                                            gamma_control::GammaTarget::Red, 1.31f, false);
+         return shell::StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
+                                                   gamma_control::GammaTarget::Red, 1.31f, false);
      },
      true},
     {"CombinedApplied",
      [] {
-         return StatusText::afterSetCommand({"xgamma -gamma 1.310", {}},
-                                            gamma_control::GammaTarget::Combined, 1.31f, false);
+         return shell::StatusText::afterSetCommand(
+             {"xgamma -gamma 1.310", {}}, gamma_control::GammaTarget::Combined, 1.31f, false);
      },
      true},
     {"SetCommandFailed",
      [] {
-         return StatusText::afterSetCommand(
+         return shell::StatusText::afterSetCommand(
              {"xgamma -rgamma 1.310", {gamma_control::CommandStatus::Kind::Exited, 1}},
              gamma_control::GammaTarget::Red, 1.31f, false);
      },
      false},
     {"SetCommandStopped",
      [] {
-         return StatusText::afterSetCommand(
+         return shell::StatusText::afterSetCommand(
              {"xgamma -rgamma 1.310", {gamma_control::CommandStatus::Kind::TimedOut, 0}},
              gamma_control::GammaTarget::Red, 1.31f, false);
      },
@@ -307,7 +309,7 @@ const Outcome kOutcomes[] = {
      [] {
          config_save::SaveOutcome saved;
          saved.section = "mon";
-         return StatusText::afterSave(saved, kValues, kPaths, false, true);
+         return shell::StatusText::afterSave(saved, kValues, kPaths, false, true);
      },
      true},
     {"SavedButUnfinished",
@@ -316,7 +318,7 @@ const Outcome kOutcomes[] = {
              config_save::failedStep(config_save::SaveStep::SyncFolder, EIO, "/etc/X11");
          saved.kind = config_save::SaveOutcome::Kind::Saved;
          saved.section = "mon";
-         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
      },
      true},
     {"SavedButThePreviousFileKeptItsName",
@@ -325,7 +327,7 @@ const Outcome kOutcomes[] = {
              config_save::SaveStep::Move, EIO, kPaths.newFile, kPaths.backup);
          saved.section = "mon";
          saved.previous = kPaths.newFile;
-         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
      },
      true},
     {"SavedForSeat0",
@@ -333,12 +335,12 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome saved;
          saved.section = "mon";
          saved.dependsOnSeat = true;
-         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
      },
      true},
     {"ConfigurationIsHardLinked",
      [] {
-         return StatusText::atStart(
+         return shell::StatusText::atStart(
              started(0, "", false, config_save::OpenedFile::Problem::HardLinked), kPaths, kUser);
      },
      true},
@@ -348,105 +350,107 @@ const Outcome kOutcomes[] = {
          unsafe.kind = config_save::SaveOutcome::Kind::UnsafeShape;
          unsafe.path = kPaths.config;
          unsafe.line = 12;
-         return StatusText::afterSave(unsafe, kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(unsafe, kValues, kPaths, true, true);
      },
      false},
     {"ChangedWhileSaving",
      [] {
-         return StatusText::afterSave(
+         return shell::StatusText::afterSave(
              config_save::failedStep(config_save::SaveStep::Changed, 0, kPaths.config), kValues,
              kPaths, true, true);
      },
      false},
     {"LayoutNotFound",
      [] {
-         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::LayoutNotFound),
-                                      kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(
+             noTarget(config_save::SaveOutcome::Why::LayoutNotFound), kValues, kPaths, true, true);
      },
      false},
     {"NoScreen",
      [] {
-         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::NoScreen), kValues,
-                                      kPaths, true, true);
+         return shell::StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::NoScreen),
+                                             kValues, kPaths, true, true);
      },
      false},
     {"ScreenWithoutMonitor",
      [] {
-         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::ScreenWithoutMonitor),
-                                      kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(
+             noTarget(config_save::SaveOutcome::Why::ScreenWithoutMonitor), kValues, kPaths, true,
+             true);
      },
      false},
     {"MonitorNotFound",
      [] {
-         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::MonitorNotFound),
-                                      kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(
+             noTarget(config_save::SaveOutcome::Why::MonitorNotFound), kValues, kPaths, true, true);
      },
      false},
     {"ScreenNotFound",
      [] {
-         return StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::ScreenNotFound),
-                                      kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(
+             noTarget(config_save::SaveOutcome::Why::ScreenNotFound), kValues, kPaths, true, true);
      },
      false},
     {"FailedAsANormalUser",
      [] {
-         return StatusText::afterSave(
+         return shell::StatusText::afterSave(
              config_save::failedStep(config_save::SaveStep::Create, EACCES, kPaths.newFile),
              kValues, kPaths, false, false);
      },
      false},
     {"MoveFailed",
      [] {
-         return StatusText::afterSave(config_save::failedStep(config_save::SaveStep::Move, EPERM,
-                                                              kPaths.newFile, kPaths.config),
-                                      kValues, kPaths, false, true);
+         return shell::StatusText::afterSave(config_save::failedStep(config_save::SaveStep::Move,
+                                                                     EPERM, kPaths.newFile,
+                                                                     kPaths.config),
+                                             kValues, kPaths, false, true);
      },
      false},
-    {"Waiting", [] { return StatusText::waitingForAuthorisation(kValues, kPaths); }, true},
+    {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, kPaths); }, true},
     {"Cancelled",
      [] {
-         return StatusText::afterPrivilegedSave(
+         return shell::StatusText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::Cancelled), kValues, kPaths, false);
      },
      false},
     {"NotAuthorised",
      [] {
-         return StatusText::afterPrivilegedSave(
+         return shell::StatusText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::NotAuthorised), kValues, kPaths,
              false);
      },
      false},
     {"NoAgent",
      [] {
-         return StatusText::afterPrivilegedSave(
+         return shell::StatusText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::NoAgent), kValues, kPaths, false);
      },
      false},
     {"PkexecFailed",
      [] {
-         return StatusText::afterPrivilegedSave(
+         return shell::StatusText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::PkexecFailed), kValues, kPaths, false);
      },
      false},
     {"HelperFailed",
      [] {
-         return StatusText::afterPrivilegedSave(
+         return shell::StatusText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::HelperFailed), kValues, kPaths, false);
      },
      false},
-    {"LoginWritten", [] { return StatusText::afterLoginChange({}, kValues, kUser); }, true},
+    {"LoginWritten", [] { return shell::StatusText::afterLoginChange({}, kValues, kUser); }, true},
     {"LoginRemoved",
      [] {
          login_entry::LoginOutcome removed;
          removed.kind = login_entry::LoginOutcome::Kind::Removed;
-         return StatusText::afterLoginChange(removed, kValues, kUser);
+         return shell::StatusText::afterLoginChange(removed, kValues, kUser);
      },
      false},
     {"LoginRefusedAsRoot",
      [] {
          login_entry::LoginOutcome refused;
          refused.kind = login_entry::LoginOutcome::Kind::RefusedAsRoot;
-         return StatusText::afterLoginChange(refused, kValues, kUser);
+         return shell::StatusText::afterLoginChange(refused, kValues, kUser);
      },
      false},
     {"LoginFailed",
@@ -456,91 +460,95 @@ const Outcome kOutcomes[] = {
          failed.step = login_entry::LoginOutcome::Step::CreateFolder;
          failed.error = ENOTDIR;
          failed.path = "/home/ann/.config/autostart";
-         return StatusText::afterLoginChange(failed, kValues, kUser);
+         return shell::StatusText::afterLoginChange(failed, kValues, kUser);
      },
      false},
-    {"LoginOnWayland", [] { return StatusText::loginRefusedOnWayland(); }, false},
+    {"LoginOnWayland", [] { return shell::StatusText::loginRefusedOnWayland(); }, false},
     {"OutputChosen",
      [] {
-         OutputFacts facts;
+         shell::OutputFacts facts;
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, true};
          facts.allDisplays = gamma_values::GammaTriple{1.31f, 1.31f, 1.31f};
-         return StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts, kPaths);
      },
      true},
     {"OutputCurveChosen",
      [] {
-         OutputFacts facts;
+         shell::OutputFacts facts;
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, false};
-         return StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts, kPaths);
      },
      true},
     {"OutputBeyondSliders",
      [] {
-         OutputFacts facts;
+         shell::OutputFacts facts;
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {{8.0f, 1.3f, 1.0f}, true};
          facts.beyondSliders = true;
-         return StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts, kPaths);
      },
      true},
     {"OutputBeyondTheServersRange",
      [] {
-         OutputFacts facts;
+         shell::OutputFacts facts;
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {{8.0f, 0.07f, 1.3f}, true};
          facts.beyondSliders = true;
-         return StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts, kPaths);
      },
      true},
     {"AllDisplaysWithAnOwnGamma",
-     [] { return StatusText::atAllDisplaysChoice(kValues, {"DUMMY1"}); }, true},
+     [] { return shell::StatusText::atAllDisplaysChoice(kValues, {"DUMMY1"}); }, true},
     {"AllDisplaysWithOwnGammas",
      [] {
-         return StatusText::atAllDisplaysChoice(kValues, {"DUMMY1", "HDMI-1"});
+         return shell::StatusText::atAllDisplaysChoice(kValues, {"DUMMY1", "HDMI-1"});
      },
      true},
-    {"MoveOnAnOwnGamma", [] { return StatusText::ownGammaUnderMove({"DUMMY1"}); }, false},
+    {"MoveOnAnOwnGamma", [] { return shell::StatusText::ownGammaUnderMove({"DUMMY1"}); }, false},
     {"MoveOnOwnGammas",
      [] {
-         return StatusText::ownGammaUnderMove({"DUMMY1", "HDMI-1"});
+         return shell::StatusText::ownGammaUnderMove({"DUMMY1", "HDMI-1"});
      },
      false},
     {"StartedAsRoot",
      [] {
-         StartFacts facts = started(0, "");
+         shell::StartFacts facts = started(0, "");
          facts.root = true;
-         return StatusText::atStart(facts, kPaths, kUser);
+         return shell::StatusText::atStart(facts, kPaths, kUser);
      },
      true},
     {"OutputApplied",
-     [] { return StatusText::afterOutputMove(gamma_control::GammaTarget::Green, 1.31f, "DUMMY1"); },
-     true},
-    {"OutputGone", [] { return StatusText::outputGone("DUMMY1", kValues); }, true},
-    {"OutputBack", [] { return StatusText::outputBack("DUMMY1", kValues); }, true},
-    {"DisplaysBack", [] { return StatusText::displaysBack(kValues); }, true},
-    {"Undone",
      [] {
-         return StatusText::afterStep({"xgamma -gamma 1.310", {}}, kValues, true, false);
+         return shell::StatusText::afterOutputMove(gamma_control::GammaTarget::Green, 1.31f,
+                                                   "DUMMY1");
      },
      true},
-    {"RedoneOnAnOutput", [] { return StatusText::afterOutputStep(kValues, "DUMMY1", false); },
+    {"OutputGone", [] { return shell::StatusText::outputGone("DUMMY1", kValues); }, true},
+    {"OutputBack", [] { return shell::StatusText::outputBack("DUMMY1", kValues); }, true},
+    {"DisplaysBack", [] { return shell::StatusText::displaysBack(kValues); }, true},
+    {"Undone",
+     [] {
+         return shell::StatusText::afterStep({"xgamma -gamma 1.310", {}}, kValues, true, false);
+     },
      true},
+    {"RedoneOnAnOutput",
+     [] { return shell::StatusText::afterOutputStep(kValues, "DUMMY1", false); }, true},
     {"SavedForANewSection",
      [] {
          config_save::SaveOutcome saved;
          saved.section = saved.output = "DUMMY1";
          saved.sectionAdded = true;
-         return StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
      },
      true},
-    {"LoginKeptForOthers", [] { return StatusText::loginKeptForOthers(kUser, "DUMMY1"); }, false},
+    {"LoginKeptForOthers", [] { return shell::StatusText::loginKeptForOthers(kUser, "DUMMY1"); },
+     false},
 };
 
 void PrintTo(const Outcome &outcome, std::ostream *os) {
@@ -602,17 +610,17 @@ TEST(StatusInGerman, ReadsAsWritten) {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     config_save::SaveOutcome saved;
     saved.section = "mon";
-    EXPECT_EQ(StatusText::afterSave(saved, kValues, kPaths, true, true).toStdString(),
+    EXPECT_EQ(shell::StatusText::afterSave(saved, kValues, kPaths, true, true).toStdString(),
               "Rot 1,300, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von "
               "/etc/X11/XF86Config-4 gespeichert; die vorige Datei ist jetzt "
               "/etc/X11/XF86Config-4.Backup.");
-    EXPECT_EQ(StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
-                                          gamma_control::GammaTarget::Red, 1.31f, false)
+    EXPECT_EQ(shell::StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
+                                                 gamma_control::GammaTarget::Red, 1.31f, false)
                   .toStdString(),
               "Rot-Gamma 1,310 angewendet.");
     EXPECT_EQ(
-        StatusText::afterPrivilegedSave(privileged(save_client::PrivilegedResult::Kind::Cancelled),
-                                        kValues, kPaths, false)
+        shell::StatusText::afterPrivilegedSave(
+            privileged(save_client::PrivilegedResult::Kind::Cancelled), kValues, kPaths, false)
             .toStdString(),
         "Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.");
     QLocale::setDefault(QLocale::c());

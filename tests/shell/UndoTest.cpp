@@ -27,7 +27,7 @@ std::vector<float> triple(GammaTriple t) {
 }
 
 TEST(GammaHistory, GoesBackStepByStepToTheStartAndForwardAgain) {
-    GammaHistory history({1.3f, 0.9f, 0.7f});
+    shell::GammaHistory history({1.3f, 0.9f, 0.7f});
     EXPECT_FALSE(history.canUndo());
     history.record({1.0f, 1.0f, 1.0f}, false);
     history.record({1.0f, 1.0f, 1.0f}, false); // the same gamma: no step
@@ -43,7 +43,7 @@ TEST(GammaHistory, GoesBackStepByStepToTheStartAndForwardAgain) {
 }
 
 TEST(GammaHistory, TakesTheMovesOfOneDragAsOneStep) {
-    GammaHistory history({1.0f, 1.0f, 1.0f});
+    shell::GammaHistory history({1.0f, 1.0f, 1.0f});
     for (float red : {1.1f, 1.2f, 1.3f})
         history.record({red, 1.0f, 1.0f}, true);
     history.closeStep();
@@ -58,7 +58,7 @@ class Undo : public ::testing::Test {
 protected:
     Undo() { writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n")); }
     void load(std::unique_ptr<output_gamma::Outputs> outputs = nullptr) {
-        loaded = std::make_unique<LoadedInterface>(
+        loaded = std::make_unique<shell::LoadedInterface>(
             paths, testUser(dir), std::nullopt, save_client::PrivilegedSaver{}, std::move(outputs));
         loaded->window.show();
         QApplication::setActiveWindow(&loaded->window);
@@ -78,7 +78,7 @@ protected:
     TempDir dir;
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
-    std::unique_ptr<LoadedInterface> loaded;
+    std::unique_ptr<shell::LoadedInterface> loaded;
 };
 
 // The Gamma slider has the focus at start: one stray arrow key sets every channel alike.

@@ -27,7 +27,7 @@ protected:
         load();
     }
     void load() {
-        loaded = std::make_unique<LoadedInterface>(paths, testUser(dir));
+        loaded = std::make_unique<shell::LoadedInterface>(paths, testUser(dir));
         loaded->window.show();
         QApplication::setActiveWindow(&loaded->window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&loaded->window));
@@ -42,7 +42,7 @@ protected:
     TempDir dir;
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
-    std::unique_ptr<LoadedInterface> loaded;
+    std::unique_ptr<shell::LoadedInterface> loaded;
     Ui::MainWindow &ui() { return loaded->ui; }
 };
 
@@ -105,7 +105,7 @@ TEST_F(Window, AltSSavesTheChannels) {
 }
 
 TEST_F(Window, ControlsAreNamedForScreenReadersAndExplained) {
-    const std::tuple<GammaSlider *, GammaField *, QString> names[] = {
+    const std::tuple<shell::GammaSlider *, shell::GammaField *, QString> names[] = {
         {ui().gamma, ui().gammaField, "Gamma"},
         {ui().rgamma, ui().rgammaField, "Red gamma"},
         {ui().ggamma, ui().ggammaField, "Green gamma"},
@@ -147,12 +147,12 @@ void PrintTo(const TypedCase &c, std::ostream *os) {
 
 class TypedValue : public Window, public ::testing::WithParamInterface<TypedCase> {};
 
-GammaField *fieldOf(Ui::MainWindow &ui, int which) {
-    GammaField *fields[] = {ui.gammaField, ui.rgammaField, ui.ggammaField, ui.bgammaField};
+shell::GammaField *fieldOf(Ui::MainWindow &ui, int which) {
+    shell::GammaField *fields[] = {ui.gammaField, ui.rgammaField, ui.ggammaField, ui.bgammaField};
     return fields[which];
 }
 
-void type(GammaField *field, const QString &text) {
+void type(shell::GammaField *field, const QString &text) {
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -252,7 +252,7 @@ TEST_F(Window, ResetButtonAppliesTheNeutralGamma) {
 // The status area keeps its height: the longest text scrolls inside it, in every language,
 // and the calibration view keeps its full height.
 TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
-    OutputFacts facts;
+    shell::OutputFacts facts;
     facts.name = "HDMI-1";
     facts.readable = true;
     facts.reading = {{8.0f, 0.07f, 1.3f}, true};
@@ -267,8 +267,8 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
         }
         load();
         const int calibration = ui().calibration->height(), window = loaded->window.height();
-        ui().status->setText(StatusText::atOutputChoice(facts, paths) + QLatin1Char(' ') +
-                             StatusText::atOutputChoice(facts, paths));
+        ui().status->setText(shell::StatusText::atOutputChoice(facts, paths) + QLatin1Char(' ') +
+                             shell::StatusText::atOutputChoice(facts, paths));
         QApplication::processEvents();
         EXPECT_EQ(ui().calibration->height(), calibration) << language;
         EXPECT_EQ(loaded->window.height(), window) << language;
@@ -284,7 +284,7 @@ TEST_F(Window, StatusLineBreaksNoPathAndIsReadAsItIs) {
     const QString text = QStringLiteral(
         "Saved to /etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. "
         "A well-known and/or odd text, then /usr/share/X11/xorg.conf.d/10-quirks.conf.");
-    toolkit::showStatus(ui().status, text);
+    shell::showStatus(ui().status, text);
     EXPECT_EQ(ui().status->accessibleName(), text);
     const QString shown = ui().status->text();
     QString visible = shown;

@@ -22,7 +22,7 @@ TEST(OnXWayland, SaysTheCompositorOwnsTheGammaAndLeavesSaveOff) {
     writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
     // XWayland's xgamma reports the neutral gamma and succeeds, and its set commands succeed too.
     StandInXgamma xgamma("-> Red  1.000, Green  1.000, Blue  1.000\n");
-    LoadedInterface loaded(paths, testUser(dir));
+    shell::LoadedInterface loaded(paths, testUser(dir));
     EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(),
               "This is a Wayland session: the Wayland compositor owns the display's gamma, and "
               "xgamma has no effect here. Use the desktop's own colour settings instead. Save "
