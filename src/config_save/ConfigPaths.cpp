@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/ConfigPaths.h"
 
+#include "safe_file/FolderSync.h"
+
 #include <sys/stat.h>
 
 namespace config_save {
 
 ConfigPaths pathsFor(const std::string &configPath) {
-    const std::string folder = directoryOf(configPath);
+    const std::string folder = safe_file::directoryOf(configPath);
     return {configPath,
             configPath + ".Quillbrankmoorset",
             configPath + ".Backup",
@@ -19,13 +21,6 @@ ConfigPaths systemConfigPaths() {
     ConfigPaths paths = pathsFor(kServerConfigPath);
     paths.lock = kSystemLockPath;
     return paths;
-}
-
-std::string directoryOf(const std::string &path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool serverReadsConfig(const ConfigPaths &paths) {

@@ -28,9 +28,6 @@ ConfigPaths pathsFor(const std::string &configPath);
 // The X server's configuration and its companions in /etc/X11, the files the program uses.
 ConfigPaths systemConfigPaths();
 
-// The folder a path names a file in.
-std::string directoryOf(const std::string &path);
-
 // Whether the X server, which reads serverReads, reads the configuration: both names lead,
 // through any links, to the same file.
 bool serverReadsConfig(const ConfigPaths &paths);

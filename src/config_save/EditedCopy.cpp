@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/EditedCopy.h"
 
-#include "config_save/WriteFully.h"
+#include "safe_file/WriteFully.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +36,7 @@ void EditedCopy::startWriteback() {
 }
 
 bool EditedCopy::write(const char *data, std::size_t size) {
-    const std::size_t done = writeFully(out_, data, size);
+    const std::size_t done = safe_file::writeFully(out_, data, size);
     written_ += off_t(done);
     if (done < size)
         return failWrite(errno);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/FileRights.h"
 
-#include "config_save/RegularFile.h"
-#include "config_save/WriteFully.h"
+#include "safe_file/RegularFile.h"
+#include "safe_file/WriteFully.h"
 
 #include <cerrno>
 #include <cstring>
@@ -121,9 +121,9 @@ bool keepRights(int from, const struct stat &status, int to, const FileOps &ops)
 }
 
 int copyWithRights(const char *from, const char *to) {
-    const OpenedFile source = openRegularFile(from);
+    const safe_file::OpenedFile source = safe_file::openRegularFile(from);
     if (source.fd < 0) {
-        errno = source.problem == OpenedFile::Problem::Error ? source.error : EINVAL;
+        errno = source.problem == safe_file::OpenedFile::Problem::Error ? source.error : EINVAL;
         return -1;
     }
     const int target = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -143,7 +143,7 @@ int copyWithRights(const char *from, const char *to) {
             copied = count == 0;
             break;
         }
-        copied = writeFully(target, block, std::size_t(count)) == std::size_t(count);
+        copied = safe_file::writeFully(target, block, std::size_t(count)) == std::size_t(count);
     }
     // The rights once the bytes are in: a write takes some away (security.capability).
     copied = copied && keepRights(source.fd, source.status, target, posixFileOps()) &&

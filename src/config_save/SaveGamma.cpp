@@ -10,8 +10,9 @@
 #include "config_save/FileRights.h"
 #include "config_save/FileSwap.h"
 #include "config_save/ReadAhead.h"
-#include "config_save/RegularFile.h"
 #include "config_save/SaveLock.h"
+#include "safe_file/FolderSync.h"
+#include "safe_file/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -249,25 +250,21 @@ SaveOutcome checkNewFile(int configFd, int newFd, const config_reader::ConfigInd
 
 // Makes the renames themselves durable.
 SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
-    const std::string folder = directoryOf(paths.config);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ops.syncFolder(fd) == 0;
-    const int error = errno;
-    if (fd >= 0)
-        close(fd);
-    if (synced)
+    const int error =
+        safe_file::syncFolderOf(paths.config, [&ops](int fd) { return ops.syncFolder(fd); });
+    if (error == 0)
         return {};
-    return unfinishedStep(SaveStep::SyncFolder, error, folder);
+    return unfinishedStep(SaveStep::SyncFolder, error, safe_file::directoryOf(paths.config));
 }
 
 // One attempt at a save, from opening the configuration to the swap.
 Attempt attemptSave(const ConfigPaths &paths, const SaveRequest &request, const FileOps &ops) {
-    const OpenedFile config = openRegularFile(paths.config, true);
-    if (config.problem == OpenedFile::Problem::Link)
+    const safe_file::OpenedFile config = safe_file::openRegularFile(paths.config, true);
+    if (config.problem == safe_file::OpenedFile::Problem::Link)
         return {refused(SaveOutcome::Kind::ConfigIsLink, paths.config)};
-    if (config.problem == OpenedFile::Problem::NotRegular)
+    if (config.problem == safe_file::OpenedFile::Problem::NotRegular)
         return {refused(SaveOutcome::Kind::NotRegularFile, paths.config)};
-    if (config.problem == OpenedFile::Problem::HardLinked)
+    if (config.problem == safe_file::OpenedFile::Problem::HardLinked)
         return {refused(SaveOutcome::Kind::HardLinked, paths.config)};
 
     // The new file is made before a failed open is looked at, so a save that finds no

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/SaveOutcome.h"
 
+#include "safe_file/SystemError.h"
+
 #include <cstring>
 #include <string.h>
 #include <utility>
@@ -23,17 +25,11 @@ SaveOutcome unfinishedStep(SaveStep step, int error, std::string path, std::stri
     return outcome;
 }
 
-std::string englishError(int error) {
-    // strerror follows the locale's language; the log and standard output stay English.
-    const char *text = strerrordesc_np(error);
-    return text ? text : "error " + std::to_string(error);
-}
-
 namespace {
 // What the step did not manage, in English, with the error's description.
 std::string describeStep(SaveStep step, int error, const std::string &path,
                          const std::string &other) {
-    const std::string why = ": " + englishError(error);
+    const std::string why = ": " + safe_file::englishError(error);
     switch (step) {
     case SaveStep::None:
         return {};

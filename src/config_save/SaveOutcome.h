@@ -85,9 +85,6 @@ SaveOutcome unfinishedStep(SaveStep step, int error, std::string path, std::stri
 // /etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied"; empty for a finished save.
 std::string describe(const SaveOutcome &outcome);
 
-// The system's English description of an error number, whatever the locale.
-std::string englishError(int error);
-
 // The one message a save that did not write prints, for the configuration at the path.
 std::string problemMessage(const std::string &configPath);
 

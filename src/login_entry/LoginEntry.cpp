@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "login_entry/LoginEntry.h"
 
-#include "config_save/ConfigPaths.h"
-#include "config_save/RegularFile.h"
-#include "config_save/SaveOutcome.h"
-#include "config_save/WriteFully.h"
 #include "gamma_values/CNumericLocale.h"
+#include "safe_file/FolderSync.h"
+#include "safe_file/RegularFile.h"
+#include "safe_file/SystemError.h"
+#include "safe_file/WriteFully.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -60,9 +60,9 @@ LoginOutcome replaceFile(const std::string &path, const std::string &text) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return failure(Step::CreateFile, errno, config_save::directoryOf(path));
+        return failure(Step::CreateFile, errno, safe_file::directoryOf(path));
     const bool written = fchmod(fd, 0644) == 0 &&
-                         config_save::writeFully(fd, text.data(), text.size()) == text.size() &&
+                         safe_file::writeFully(fd, text.data(), text.size()) == text.size() &&
                          fsync(fd) == 0;
     int error = errno;
     const bool closed = close(fd) == 0;
@@ -77,12 +77,8 @@ LoginOutcome replaceFile(const std::string &path, const std::string &text) {
         unlink(temporary.c_str());
         return failure(Step::Move, error, temporary, path);
     }
-    const int folder =
-        open(config_save::directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    // The entry is in place; a folder that cannot be synced leaves it there all the same.
+    safe_file::syncFolderOf(path);
     return {};
 }
 } // namespace
@@ -123,7 +119,7 @@ LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
     if (user.loginEntry.empty())
         return failure(Step::FindHome, ENOENT, {});
     std::string folderFailed;
-    if (!makeFolders(config_save::directoryOf(user.loginEntry), folderFailed))
+    if (!makeFolders(safe_file::directoryOf(user.loginEntry), folderFailed))
         return failure(Step::CreateFolder, errno, folderFailed);
     return replaceFile(user.loginEntry, loginEntryText(kept));
 }
@@ -131,8 +127,8 @@ LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
 LoginGamma readLoginEntry(const UserContext &user) {
     if (user.loginEntry.empty())
         return {};
-    const config_save::OpenedFile file = config_save::openRegularFile(user.loginEntry);
-    if (file.problem != config_save::OpenedFile::Problem::None)
+    const safe_file::OpenedFile file = safe_file::openRegularFile(user.loginEntry);
+    if (file.problem != safe_file::OpenedFile::Problem::None)
         return {};
     std::string text(std::size_t(std::min<off_t>(file.status.st_size, kLongestEntry)), '\0');
     const ssize_t got = pread(file.fd, text.data(), text.size(), 0);
@@ -152,7 +148,7 @@ LoginOutcome removeLoginEntry(const UserContext &user) {
 }
 
 std::string describe(const LoginOutcome &outcome) {
-    const std::string why = ": " + config_save::englishError(outcome.error);
+    const std::string why = ": " + safe_file::englishError(outcome.error);
     switch (outcome.step) {
     case Step::None:
         return {};
@@ -175,14 +171,14 @@ std::string describe(const LoginOutcome &outcome) {
 LoginEntryState loginEntryState(const UserContext &user) {
     if (user.loginEntry.empty())
         return LoginEntryState::Absent;
-    switch (config_save::regularFileProblem(user.loginEntry)) {
-    case config_save::OpenedFile::Problem::None:
-    case config_save::OpenedFile::Problem::HardLinked:
+    switch (safe_file::regularFileProblem(user.loginEntry)) {
+    case safe_file::OpenedFile::Problem::None:
+    case safe_file::OpenedFile::Problem::HardLinked:
         return LoginEntryState::Present;
-    case config_save::OpenedFile::Problem::Link:
-    case config_save::OpenedFile::Problem::NotRegular:
+    case safe_file::OpenedFile::Problem::Link:
+    case safe_file::OpenedFile::Problem::NotRegular:
         return LoginEntryState::NotRegularFile;
-    case config_save::OpenedFile::Problem::Error:
+    case safe_file::OpenedFile::Problem::Error:
         break;
     }
     return LoginEntryState::Absent;

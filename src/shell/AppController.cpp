@@ -30,7 +30,7 @@ void AppController::awakeFromNib() {
     startedQuery_.reset();
     onXWayland_ = onXWayland();
     facts.onXWayland = onXWayland_;
-    facts.configProblem = config_save::regularFileProblem(paths_.config, &facts.configError, true);
+    facts.configProblem = safe_file::regularFileProblem(paths_.config, &facts.configError, true);
     gammaRead_ = facts.query.read();
     configProblem_ = facts.configProblem;
     configError_ = facts.configError;
@@ -62,7 +62,7 @@ void AppController::showOnSliders(gamma_values::GammaTriple values) {
 }
 
 bool AppController::saveAllowed() const {
-    if (pendingSave_ || configProblem_ != config_save::OpenedFile::Problem::None)
+    if (pendingSave_ || configProblem_ != safe_file::OpenedFile::Problem::None)
         return false;
     // An output's ramp may hold a plain gamma beyond what the server takes; xgamma's cannot.
     if (chosen_)

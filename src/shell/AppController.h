@@ -2,13 +2,13 @@
 #pragma once
 
 #include "config_save/ConfigPaths.h"
-#include "config_save/RegularFile.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "gamma_values/GammaTriple.h"
 #include "login_entry/LoginEntry.h"
 #include "output_gamma/OutputGamma.h"
 #include "output_gamma/Outputs.h"
+#include "safe_file/RegularFile.h"
 #include "save_client/PrivilegedSave.h"
 
 #include "GammaHistory.h"
@@ -146,7 +146,7 @@ private:
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;
     bool gammaRead_ = false; // xgamma reported the gamma of all displays at start
-    config_save::OpenedFile::Problem configProblem_ = config_save::OpenedFile::Problem::None;
+    safe_file::OpenedFile::Problem configProblem_ = safe_file::OpenedFile::Problem::None;
     int configError_ = 0;
     // The gamma of all displays, as read at start and set since, shown again when the chooser
     // returns to all displays.

@@ -147,9 +147,9 @@ QString StatusText::linkInstead(const config_save::ConfigPaths &paths) {
         .arg(text(name), text(paths.serverReads));
 }
 
-QString StatusText::configUnusable(config_save::OpenedFile::Problem problem, int error,
+QString StatusText::configUnusable(safe_file::OpenedFile::Problem problem, int error,
                                    const config_save::ConfigPaths &paths) {
-    using Problem = config_save::OpenedFile::Problem;
+    using Problem = safe_file::OpenedFile::Problem;
     const QString config = text(paths.config);
     switch (problem) {
     case Problem::None:
@@ -186,7 +186,7 @@ QString StatusText::atStart(const StartFacts &facts, const config_save::ConfigPa
                      .arg(channels(facts.query.gamma));
         if (!facts.ownGamma.empty())
             status += QLatin1Char(' ') + ownGammaOnTop(facts.ownGamma);
-        if (facts.configProblem != config_save::OpenedFile::Problem::None)
+        if (facts.configProblem != safe_file::OpenedFile::Problem::None)
             status +=
                 QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
     }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "config_save/ConfigPaths.h"
-#include "config_save/RegularFile.h"
 #include "config_save/SaveOutcome.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "login_entry/LoginEntry.h"
 #include "output_gamma/Outputs.h"
+#include "safe_file/RegularFile.h"
 #include "save_client/PrivilegedSave.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ namespace shell {
 struct StartFacts {
     gamma_control::QueryOutcome query;
     bool onXWayland = false;
-    config_save::OpenedFile::Problem configProblem = config_save::OpenedFile::Problem::None;
+    safe_file::OpenedFile::Problem configProblem = safe_file::OpenedFile::Problem::None;
     int configError = 0; // for a configuration that cannot be opened: why
     login_entry::LoginEntryState loginEntry = login_entry::LoginEntryState::Absent;
     bool root = false; // run as root, where Apply at login would write root's own entry
@@ -39,7 +39,7 @@ struct OutputFacts {
     bool beyondSliders = false;
     // The gamma of all displays, which multiplies with the output's, where it is known.
     std::optional<gamma_values::GammaTriple> allDisplays;
-    config_save::OpenedFile::Problem configProblem = config_save::OpenedFile::Problem::None;
+    safe_file::OpenedFile::Problem configProblem = safe_file::OpenedFile::Problem::None;
     int configError = 0;
 };
 
@@ -127,7 +127,7 @@ private:
     static QString commandFailed(const gamma_control::AppliedGamma &applied);
     static QString queryFailed(const gamma_control::QueryOutcome &query);
     static QString whyNoGamma(const gamma_control::QueryOutcome &query);
-    static QString configUnusable(config_save::OpenedFile::Problem problem, int error,
+    static QString configUnusable(safe_file::OpenedFile::Problem problem, int error,
                                   const config_save::ConfigPaths &paths);
     static QString forOutput(const config_save::SaveOutcome &outcome);
     static QString chosenRamp(const OutputFacts &facts);

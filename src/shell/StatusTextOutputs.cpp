@@ -78,7 +78,7 @@ QString StatusText::atOutputChoice(const OutputFacts &facts,
     if (facts.allDisplays && !neutral(*facts.allDisplays))
         status += QLatin1Char(' ') +
                   tr("It comes on top of %1 for all displays.").arg(channels(*facts.allDisplays));
-    if (facts.configProblem != config_save::OpenedFile::Problem::None)
+    if (facts.configProblem != safe_file::OpenedFile::Problem::None)
         status += QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
     return status;
 }

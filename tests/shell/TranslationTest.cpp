@@ -243,7 +243,7 @@ save_client::PrivilegedResult privileged(save_client::PrivilegedResult::Kind kin
 
 shell::StartFacts
 started(int status, const std::string &message, bool xwayland = false,
-        config_save::OpenedFile::Problem problem = config_save::OpenedFile::Problem::None) {
+        safe_file::OpenedFile::Problem problem = safe_file::OpenedFile::Problem::None) {
     shell::StartFacts facts;
     facts.query.gamma = kValues;
     facts.query.status = {gamma_control::CommandStatus::Kind::Exited, status};
@@ -270,13 +270,13 @@ const Outcome kOutcomes[] = {
     {"ConfigurationUnreadable",
      [] {
          return shell::StatusText::atStart(
-             started(0, "", false, config_save::OpenedFile::Problem::Error), kPaths, kUser);
+             started(0, "", false, safe_file::OpenedFile::Problem::Error), kPaths, kUser);
      },
      true},
     {"ConfigurationIsALink",
      [] {
          return shell::StatusText::atStart(
-             started(0, "", false, config_save::OpenedFile::Problem::Link), kPaths, kUser);
+             started(0, "", false, safe_file::OpenedFile::Problem::Link), kPaths, kUser);
      },
      true},
     {"Applied",
@@ -341,7 +341,7 @@ const Outcome kOutcomes[] = {
     {"ConfigurationIsHardLinked",
      [] {
          return shell::StatusText::atStart(
-             started(0, "", false, config_save::OpenedFile::Problem::HardLinked), kPaths, kUser);
+             started(0, "", false, safe_file::OpenedFile::Problem::HardLinked), kPaths, kUser);
      },
      true},
     {"UnsafeShape",

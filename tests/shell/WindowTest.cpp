@@ -258,7 +258,7 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
     facts.reading = {{8.0f, 0.07f, 1.3f}, true};
     facts.beyondSliders = true;
     facts.allDisplays = gamma_values::GammaTriple{1.2f, 1.2f, 1.2f};
-    facts.configProblem = config_save::OpenedFile::Problem::HardLinked;
+    facts.configProblem = safe_file::OpenedFile::Problem::HardLinked;
     for (const char *language : {"", "de", "fr", "es"}) {
         QTranslator translator;
         if (*language) {

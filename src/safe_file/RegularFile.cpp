@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "config_save/RegularFile.h"
+#include "safe_file/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace config_save {
+namespace safe_file {
 
 OpenedFile openRegularFile(const std::string &path, bool oneName) {
     OpenedFile opened;
@@ -42,4 +42,4 @@ OpenedFile::Problem regularFileProblem(const std::string &path, int *error, bool
     return opened.problem;
 }
 
-} // namespace config_save
+} // namespace safe_file

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "config_save/WriteFully.h"
+#include "safe_file/WriteFully.h"
 
 #include <cerrno>
 #include <unistd.h>
 
-namespace config_save {
+namespace safe_file {
 
 std::size_t writeFully(int fd, const char *data, std::size_t size) {
     std::size_t done = 0;
@@ -19,4 +19,4 @@ std::size_t writeFully(int fd, const char *data, std::size_t size) {
     return done;
 }
 
-} // namespace config_save
+} // namespace safe_file

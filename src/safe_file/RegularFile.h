@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace config_save {
+namespace safe_file {
 
 // What opening a file the program reads found: the file itself, or why it is not used. A
 // symbolic link is not followed and anything but a regular file is refused, judged on the
@@ -26,4 +26,4 @@ OpenedFile openRegularFile(const std::string &path, bool oneName = false);
 OpenedFile::Problem regularFileProblem(const std::string &path, int *error = nullptr,
                                        bool oneName = false);
 
-} // namespace config_save
+} // namespace safe_file
