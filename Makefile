@@ -27,16 +27,22 @@ PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 # The languages the window speaks, for the C library too (its messages, such as strerror's).
 LOCALES := de_DE fr_FR es_ES
 
-# Installs the Debian packages of $(1) that are missing: as root, through sudo where there is
-# one, and else says in one line what root is to run.
+# Sets the shell's as_root to what runs a command as root: nothing for root, sudo where there is
+# one; else says in one line, $(1), what root is to run, and fails.
+comma := ,
+define find_root
+if [ "$$(id -u)" -eq 0 ]; then as_root=""; \
+	elif command -v sudo >/dev/null; then as_root=sudo; \
+	else echo "$(1)" >&2; exit 1; fi
+endef
+
+# Installs the Debian packages of $(1) that are missing.
 define install_missing
 	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	  done); \
 	if [ -z "$$missing" ]; then exit 0; fi; \
-	if [ "$$(id -u)" -eq 0 ]; then as_root=""; \
-	elif command -v sudo >/dev/null; then as_root=sudo; \
-	else echo "Missing packages; as root, run: apt-get install -y" $$missing >&2; exit 1; fi; \
+	$(call find_root,Missing packages; as root$(comma) run: apt-get install -y $$missing); \
 	echo "Installing:" $$missing; \
 	$$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	$$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing
@@ -53,9 +59,7 @@ deps:
 	$(call install_missing,$(PACKAGES))
 	@for locale in $(LOCALES); do \
 	  locale -a | grep -qix "$$locale.utf8" && continue; \
-	  if [ "$$(id -u)" -eq 0 ]; then as_root=""; \
-	  elif command -v sudo >/dev/null; then as_root=sudo; \
-	  else echo "Missing the locale $$locale.UTF-8; as root, run: localedef -i $$locale -f UTF-8 $$locale.UTF-8" >&2; exit 1; fi; \
+	  $(call find_root,Missing the locale $$locale.UTF-8; as root$(comma) run: localedef -i $$locale -f UTF-8 $$locale.UTF-8); \
 	  echo "Generating the locale $$locale.UTF-8"; \
 	  $$as_root localedef -i $$locale -f UTF-8 $$locale.UTF-8; \
 	done

@@ -52,11 +52,7 @@ bool isOutputName(std::string_view name) {
 }
 
 bool withinGammaRange(gamma_values::GammaTriple values) {
-    const auto within = [](float value) {
-        const double written = std::round(double(value) * 1000.0) / 1000.0;
-        return std::isfinite(written) && written >= kLowestGamma && written <= kHighestGamma;
-    };
-    return within(values.red) && within(values.green) && within(values.blue);
+    return gamma_values::withinRange(values, kLowestGamma, kHighestGamma);
 }
 
 std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,

@@ -95,16 +95,15 @@ SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::strin
 // or -1 when the file ended before `end`.
 int feedRange(int fd, config_reader::ConfigScanner &scanner, off_t begin, off_t end) {
     std::vector<char> block(kReadBlock);
-    for (off_t at = begin; end < 0 || at < end;) {
-        const std::size_t want =
-            end < 0 ? block.size() : std::size_t(std::min<off_t>(end - at, off_t(block.size())));
+    for (off_t at = begin; at < end;) {
+        const std::size_t want = std::size_t(std::min<off_t>(end - at, off_t(block.size())));
         const ssize_t got = pread(fd, block.data(), want, at);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return errno;
         if (got == 0)
-            return end < 0 ? 0 : -1;
+            return -1;
         scanner.feed(block.data(), std::size_t(got));
         at += got;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cmath>
+
 namespace gamma_values {
 
 // The red, green and blue gamma, always in that order, as the sliders hold them.
@@ -18,6 +20,32 @@ inline float combinedGamma(GammaTriple triple) {
     float sum = triple.red + triple.green;
     sum = sum + triple.blue;
     return sum / 3.0f;
+}
+
+// A gamma as xgamma, the configuration and the window write it: to three decimals.
+inline double toThreeDecimals(float value) {
+    return std::round(double(value) * 1000.0) / 1000.0;
+}
+
+// Whether every channel, to three decimals, lies within [low, high] (a single-precision bound
+// such as 0.10f counts as the three decimals it stands for).
+inline bool withinRange(GammaTriple triple, double low, double high) {
+    const auto within = [low, high](float value) {
+        const double written = toThreeDecimals(value);
+        return written >= low - 1e-6 && written <= high + 1e-6;
+    };
+    return within(triple.red) && within(triple.green) && within(triple.blue);
+}
+
+inline bool sameToThreeDecimals(GammaTriple a, GammaTriple b) {
+    return toThreeDecimals(a.red) == toThreeDecimals(b.red) &&
+           toThreeDecimals(a.green) == toThreeDecimals(b.green) &&
+           toThreeDecimals(a.blue) == toThreeDecimals(b.blue);
+}
+
+// Whether the gamma, as it is written, leaves every channel unchanged.
+inline bool isNeutral(GammaTriple triple) {
+    return sameToThreeDecimals(triple, {kNeutralGamma, kNeutralGamma, kNeutralGamma});
 }
 
 } // namespace gamma_values

@@ -24,10 +24,11 @@ std::optional<double> entryGamma(const std::vector<std::uint16_t> &ramp) {
     const double top = ramp[last];
     if (top <= 0)
         return std::nullopt;
+    const double aim = 1 / std::exp(1.0);
     std::size_t best = 0;
     double bestDistance = 2;
     for (std::size_t i = 1; i < last; ++i) {
-        const double distance = std::fabs(ramp[i] / top - 1 / std::exp(1.0));
+        const double distance = std::fabs(ramp[i] / top - aim);
         if (distance < bestDistance) {
             best = i;
             bestDistance = distance;

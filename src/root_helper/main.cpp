@@ -14,6 +14,7 @@
 #include "config_save/SaveGamma.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "gamma_values/CNumericLocale.h"
+#include "safe_file/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -79,7 +80,7 @@ bool liftLimits(std::string &problem) {
         const struct rlimit lifted { limit.least, std::max(now.rlim_max, limit.least) };
         if (setrlimit(limit.resource, &lifted) != 0) {
             problem = std::string("cannot lift the caller's limit on ") + limit.what + ": " +
-                      std::strerror(errno);
+                      safe_file::englishError(errno);
             return false;
         }
     }

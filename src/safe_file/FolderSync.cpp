@@ -18,8 +18,7 @@ int syncFolderOf(const std::string &path, const std::function<int(int)> &sync) {
     const int fd = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    const int synced = sync ? sync(fd) : fsync(fd);
-    const int error = synced == 0 ? 0 : errno;
+    const int error = sync(fd) == 0 ? 0 : errno;
     close(fd);
     return error;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace safe_file {
 
@@ -11,6 +12,6 @@ std::string directoryOf(const std::string &path);
 
 // Makes the renames in the folder that holds the path durable: opens the folder and syncs it
 // with `sync` (fsync unless a test gives another). 0 where it did, else the error number.
-int syncFolderOf(const std::string &path, const std::function<int(int)> &sync = {});
+int syncFolderOf(const std::string &path, const std::function<int(int)> &sync = ::fsync);
 
 } // namespace safe_file

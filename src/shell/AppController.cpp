@@ -49,8 +49,9 @@ void AppController::awakeFromNib() {
     facts.root = user_.root;
     enableButton(loginButton, loginAllowed());
     enableButton(noLoginButton, facts.loginEntry == login_entry::LoginEntryState::Present);
-    offer(outputsOn());
-    ownGamma_ = outputsWithOwnGamma();
+    const std::vector<output_gamma::OutputInfo> on = outputsOn();
+    offer(on);
+    ownGamma_ = outputsWithOwnGamma(on);
     facts.ownGamma = ownGamma_;
     // Before the centring, so that the window is centred with the status line's lines in it.
     showStatus(status, StatusText::atStart(facts, paths_, user_));
@@ -96,10 +97,7 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     }
     const gamma_control::AppliedGamma applied = gamma_control::applyGamma(target, value);
     allDisplays_ = channels();
-    QString said = StatusText::afterSetCommand(applied, target, value, onXWayland_);
-    if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
-        said += QLatin1Char(' ') + StatusText::ownGammaUnderMove(ownGamma_);
-    showStatus(status, said);
+    showAllDisplaysMove(applied, StatusText::afterSetCommand(applied, target, value, onXWayland_));
 }
 
 void AppController::run(QObject *) {
@@ -270,7 +268,11 @@ void AppController::applyStep(gamma_values::GammaTriple to, bool undone) {
     }
     const gamma_control::AppliedGamma applied = applyToAllDisplays(from, to);
     allDisplays_ = to;
-    QString said = StatusText::afterStep(applied, to, undone, onXWayland_);
+    showAllDisplaysMove(applied, StatusText::afterStep(applied, to, undone, onXWayland_));
+}
+
+// What a move for all displays did; the outputs with a gamma of their own get it on top.
+void AppController::showAllDisplaysMove(const gamma_control::AppliedGamma &applied, QString said) {
     if (applied.status.succeeded() && !onXWayland_ && !ownGamma_.empty())
         said += QLatin1Char(' ') + StatusText::ownGammaUnderMove(ownGamma_);
     showStatus(status, said);
@@ -282,15 +284,18 @@ gamma_control::AppliedGamma AppController::applyToAllDisplays(gamma_values::Gamm
                                                               gamma_values::GammaTriple to) {
     if (to.red == to.green && to.green == to.blue)
         return gamma_control::applyGamma(GammaTarget::Combined, to.red);
+    struct Channel {
+        GammaTarget target;
+        float from, to;
+    };
+    const Channel channels[] = {{GammaTarget::Red, from.red, to.red},
+                                {GammaTarget::Green, from.green, to.green},
+                                {GammaTarget::Blue, from.blue, to.blue}};
     gamma_control::AppliedGamma last;
-    const std::pair<GammaTarget, std::pair<float, float>> channels[] = {
-        {GammaTarget::Red, {from.red, to.red}},
-        {GammaTarget::Green, {from.green, to.green}},
-        {GammaTarget::Blue, {from.blue, to.blue}}};
-    for (const auto &[target, values] : channels) {
-        if (values.first == values.second)
+    for (const Channel &channel : channels) {
+        if (channel.from == channel.to)
             continue;
-        last = gamma_control::applyGamma(target, values.second);
+        last = gamma_control::applyGamma(channel.target, channel.to);
         if (!last.status.succeeded())
             break;
     }
@@ -367,7 +372,7 @@ void AppController::chooseDisplay(QObject *) {
     if (index <= 0 || std::size_t(index) > offered_.size()) {
         if (chosen_)
             backToAllDisplays();
-        ownGamma_ = outputsWithOwnGamma();
+        ownGamma_ = outputsWithOwnGamma(outputsOn());
         showStatus(status, StatusText::atAllDisplaysChoice(allDisplays_, ownGamma_));
         return;
     }
@@ -393,7 +398,7 @@ void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     // another program has changed it since.
     const auto kept = histories_.find(output.name);
     if (kept != histories_.end() &&
-        StatusText::channels(kept->second.current()) != StatusText::channels(channels()))
+        !gamma_values::sameToThreeDecimals(kept->second.current(), channels()))
         histories_.erase(kept);
     updateHistoryActions();
     enableButton(button, saveAllowed());
@@ -413,16 +418,15 @@ void AppController::backToAllDisplays() {
 }
 
 // An output whose ramp is anything but the identity has a gamma of its own: xgamma's comes on top.
-std::vector<std::string> AppController::outputsWithOwnGamma() const {
+std::vector<std::string>
+AppController::outputsWithOwnGamma(const std::vector<output_gamma::OutputInfo> &on) const {
     std::vector<std::string> own;
-    for (const output_gamma::OutputInfo &output : outputsOn()) {
+    for (const output_gamma::OutputInfo &output : on) {
         const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
         if (!ramp || !output_gamma::readable(*ramp))
             continue;
         const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
-        const gamma_values::GammaTriple neutral{
-            gamma_values::kNeutralGamma, gamma_values::kNeutralGamma, gamma_values::kNeutralGamma};
-        if (!reading.plain || StatusText::channels(reading.gamma) != StatusText::channels(neutral))
+        if (!reading.plain || !gamma_values::isNeutral(reading.gamma))
             own.push_back(output.name);
     }
     return own;
@@ -437,7 +441,7 @@ void AppController::outputsChanged() {
         if (still == on.end() || on.size() < 2) {
             const std::string gone = chosen_->name;
             backToAllDisplays();
-            ownGamma_ = outputsWithOwnGamma();
+            ownGamma_ = outputsWithOwnGamma(on);
             offer(on);
             // The window may stand where the output was, outside every screen now.
             centreWindow(window);
@@ -451,7 +455,7 @@ void AppController::outputsChanged() {
     }
     if (!chosen_) {
         followAwaitedOutput(on);
-        ownGamma_ = outputsWithOwnGamma();
+        ownGamma_ = outputsWithOwnGamma(on);
     }
     offer(on);
 }

@@ -130,7 +130,9 @@ private:
     std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }
     void updateLoginButtons();
     void updateKeepButtons();
-    std::vector<std::string> outputsWithOwnGamma() const;
+    std::vector<std::string>
+    outputsWithOwnGamma(const std::vector<output_gamma::OutputInfo> &on) const;
+    void showAllDisplaysMove(const gamma_control::AppliedGamma &applied, QString said);
     std::vector<output_gamma::OutputInfo> outputsOn() const;
     void offer(const std::vector<output_gamma::OutputInfo> &outputs);
     void chooseOutput(const output_gamma::OutputInfo &output);

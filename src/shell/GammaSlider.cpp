@@ -40,11 +40,7 @@ GammaSlider::GammaSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {
 }
 
 bool GammaSlider::reaches(gamma_values::GammaTriple values) {
-    const auto onScale = [](float value) {
-        const double shown = std::round(double(value) * 1000.0) / 1000.0;
-        return shown >= double(kMinimum) - 1e-6 && shown <= double(kMaximum) + 1e-6;
-    };
-    return onScale(values.red) && onScale(values.green) && onScale(values.blue);
+    return gamma_values::withinRange(values, kMinimum, kMaximum);
 }
 
 void GammaSlider::setGammaValue(float value) {

@@ -208,14 +208,22 @@ QString StatusText::atStart(const StartFacts &facts, const config_save::ConfigPa
     return status;
 }
 
-QString StatusText::afterSetCommand(const gamma_control::AppliedGamma &applied,
-                                    gamma_control::GammaTarget target, float value,
-                                    bool onXWayland) {
+// A set command that failed, or that ran on Wayland, where it changes nothing.
+std::optional<QString> StatusText::setCommandTrouble(const gamma_control::AppliedGamma &applied,
+                                                     bool onXWayland) {
     if (!applied.status.succeeded())
         return commandFailed(applied);
     if (onXWayland)
         return tr("xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
                   "changed.");
+    return std::nullopt;
+}
+
+QString StatusText::afterSetCommand(const gamma_control::AppliedGamma &applied,
+                                    gamma_control::GammaTarget target, float value,
+                                    bool onXWayland) {
+    if (const std::optional<QString> trouble = setCommandTrouble(applied, onXWayland))
+        return *trouble;
     const QString shown = number(value);
     switch (target) {
     case gamma_control::GammaTarget::Red:
@@ -232,11 +240,8 @@ QString StatusText::afterSetCommand(const gamma_control::AppliedGamma &applied,
 
 QString StatusText::afterStep(const gamma_control::AppliedGamma &applied,
                               gamma_values::GammaTriple values, bool undone, bool onXWayland) {
-    if (!applied.command.empty() && !applied.status.succeeded())
-        return commandFailed(applied);
-    if (onXWayland)
-        return tr("xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
-                  "changed.");
+    if (const std::optional<QString> trouble = setCommandTrouble(applied, onXWayland))
+        return *trouble;
     return undone ? tr("Undone: %1 applied again.").arg(channels(values))
                   : tr("Redone: %1 applied again.").arg(channels(values));
 }
@@ -532,12 +537,6 @@ QString listed(const std::vector<std::string> &names) {
     return QLocale().createSeparatedList(texts);
 }
 
-bool neutral(gamma_values::GammaTriple values) {
-    const auto one = [](float value) {
-        return StatusText::number(value) == StatusText::number(gamma_values::kNeutralGamma);
-    };
-    return one(values.red) && one(values.green) && one(values.blue);
-}
 } // namespace
 
 QString StatusText::allDisplaysChoice() {
@@ -584,7 +583,7 @@ QString StatusText::chosenRamp(const OutputFacts &facts) {
 QString StatusText::atOutputChoice(const OutputFacts &facts,
                                    const config_save::ConfigPaths &paths) {
     QString status = chosenRamp(facts);
-    if (facts.allDisplays && !neutral(*facts.allDisplays))
+    if (facts.allDisplays && !gamma_values::isNeutral(*facts.allDisplays))
         status += QLatin1Char(' ') +
                   tr("It comes on top of %1 for all displays.").arg(channels(*facts.allDisplays));
     if (facts.configProblem != safe_file::OpenedFile::Problem::None)

@@ -125,6 +125,8 @@ private:
     static QString stepClause(config_save::SaveStep step, int error, const std::string &path,
                               const std::string &other);
     static QString commandFailed(const gamma_control::AppliedGamma &applied);
+    static std::optional<QString> setCommandTrouble(const gamma_control::AppliedGamma &applied,
+                                                    bool onXWayland);
     static QString queryFailed(const gamma_control::QueryOutcome &query);
     static QString whyNoGamma(const gamma_control::QueryOutcome &query);
     static QString configUnusable(safe_file::OpenedFile::Problem problem, int error,
