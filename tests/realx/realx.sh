@@ -62,20 +62,24 @@ become_normal_user() {
     scripts="$work/bin"
 }
 
-# A session bus with the accessibility bus on it, for the program and the screen reader.
+# A session bus with the accessibility bus on it, for the program and the screen reader. Both,
+# and every client of them, keep their sockets in the scenario's own home and runtime folders:
+# the accessibility bus is named after the display number, which another run may take next.
+session_env=(env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime")
 start_session_bus() {
     local lines
-    mapfile -t lines < <("${as_user[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    mapfile -t lines < <("${as_user[@]}" "${session_env[@]}" dbus-daemon --session --fork \
+        --print-address=1 --print-pid=1)
     bus=${lines[0]}
     bus_pids+=("${lines[1]}")
-    "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$bus" /usr/libexec/at-spi-bus-launcher \
-        --launch-immediately >/dev/null 2>&1 &
+    "${as_user[@]}" "${session_env[@]}" DBUS_SESSION_BUS_ADDRESS="$bus" \
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus_pids+=($!)
 }
 
 start_app() {
     start_session_bus
-    "${as_user[@]}" env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    "${as_user[@]}" "${session_env[@]}" \
         DBUS_SESSION_BUS_ADDRESS="$bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "${language[@]}" "${launcher[@]}" "$program" "${program_args[@]}" >"$work/app.out" \
         2>"$work/app.err" &
@@ -106,7 +110,7 @@ expect_centred() {
 
 # What a screen reader finds in the window (see atspi.py).
 atspi() {
-    "${as_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$bus" HOME="$work/home" /usr/bin/python3 \
+    "${as_user[@]}" "${session_env[@]}" DBUS_SESSION_BUS_ADDRESS="$bus" /usr/bin/python3 \
         "$scripts/atspi.py" "$@"
 }
 status_is() { [ "$(atspi status)" = "$1" ]; }
