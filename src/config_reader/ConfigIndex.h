@@ -40,6 +40,7 @@ struct MonitorSection {
     std::optional<GammaPlace> place;
     std::vector<Edit> removals; // in order; the Gamma line itself is not among them
     bool overflowed = false;
+    std::size_t file = 0; // which of the files read together holds it (see mergeIndexes)
 };
 
 // An Option entry's name and value; an option may stand without one, and then it still
@@ -55,6 +56,7 @@ struct ScreenSection {
     std::optional<Name> device;              // its last Device entry
     std::optional<Name> matchSeat;           // the seat it is for, if it names one
     std::vector<OptionEntry> monitorOptions; // its "Monitor-<output>" options
+    std::size_t file = 0;
 };
 
 struct LayoutScreen {
@@ -66,11 +68,13 @@ struct LayoutSection {
     std::optional<Name> identifier;
     std::optional<Name> matchSeat;
     std::vector<LayoutScreen> screens;
+    std::size_t file = 0;
 };
 
 struct DeviceSection {
     std::optional<Name> identifier;
     std::vector<OptionEntry> monitorOptions; // its "Monitor-<output>" options
+    std::size_t file = 0;
 };
 
 // What a save needs of a configuration, learnt in one pass over its bytes.
@@ -81,7 +85,9 @@ struct ConfigIndex {
     // The DefaultServerLayout option of the last ServerFlags section, which replaces any before:
     // the first of that name in it, and none where that one has no value.
     std::optional<Name> defaultLayout;
+    bool hasServerFlags = false;
     std::vector<DeviceSection> devices;
+    std::size_t sections = 0; // every section, of any kind
     off_t size = 0;
     bool endsInLineBreak = true; // an empty file counts as ending in one
     // The LFs that text appended to the file needs first, to start on a line of its own as the
@@ -89,5 +95,11 @@ struct ConfigIndex {
     // whose line's LF the server drops.
     std::size_t lineFeedsBeforeAppending = 0;
 };
+
+// The sections of several files as the X server keeps them when it reads the files one after
+// the other (its main file, then the snippets of its folders): in one list, each tagged with
+// the place of its file; of Monitor sections with one Identifier, the first counts; the last
+// ServerFlags section replaces those before it.
+ConfigIndex mergeIndexes(const std::vector<const ConfigIndex *> &files);
 
 } // namespace config_reader

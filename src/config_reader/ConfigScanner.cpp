@@ -292,6 +292,7 @@ void ConfigScanner::Parser::openSection(const Token &name) {
                                      : Kind::Other;
     want_ = Want::Nothing;
     depth_ = 0;
+    ++index_.sections;
     if (kind_ == Kind::Monitor) {
         monitors_.emplace_back(sectionBegin_);
         monitor_ = &monitors_.back();
@@ -337,6 +338,7 @@ void ConfigScanner::Parser::closeSection(off_t) {
     case Kind::Flags:
         // A ServerFlags section replaces any before it, whatever it holds.
         index_.defaultLayout = flagsLayout_;
+        index_.hasServerFlags = true;
         break;
     case Kind::Device:
         index_.devices.push_back(std::move(device_));

@@ -29,11 +29,24 @@ RewritePlan planForSection(const MonitorSection &section, const std::string &lin
 
 RewritePlan planNewSection(const ConfigIndex &index, const std::string &identifier,
                            const std::string &line) {
+    return planNewSections(index, {{identifier, line}});
+}
+
+RewritePlan planNewSections(const ConfigIndex &index, const std::vector<NewSection> &sections,
+                            const std::string &heading) {
     RewritePlan plan;
     plan.insertion.begin = plan.insertion.end = index.size;
-    plan.insertion.text = std::string(index.lineFeedsBeforeAppending, '\n') +
-                          "Section \"Monitor\"\n\tIdentifier\t\"" + identifier + "\"\n" + line +
-                          "EndSection\n";
+    std::string &text = plan.insertion.text;
+    text = index.size == 0 ? heading : std::string(index.lineFeedsBeforeAppending, '\n');
+    for (const NewSection &section : sections)
+        text += "Section \"Monitor\"\n\tIdentifier\t\"" + section.identifier + "\"\n" +
+                section.line + "EndSection\n";
+    return plan;
+}
+
+RewritePlan planRemoval(const MonitorSection &section) {
+    RewritePlan plan;
+    plan.insertion = {section.begin, section.end, {}};
     return plan;
 }
 
@@ -80,6 +93,15 @@ bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)
             edits.removal(edit);
     }
     edits.finish();
+    return true;
+}
+
+bool forEachEdit(const std::vector<RewritePlan> &plans,
+                 const std::function<void(const Edit &)> &apply,
+                 const std::function<bool(ConfigScanner &, off_t, off_t)> &rescan) {
+    for (const RewritePlan &plan : plans)
+        if (!forEachEdit(plan, apply, rescan))
+            return false;
     return true;
 }
 

@@ -35,10 +35,27 @@ RewritePlan planForSection(const MonitorSection &section, const std::string &lin
 RewritePlan planNewSection(const ConfigIndex &index, const std::string &identifier,
                            const std::string &line);
 
+// The plan for new Monitor sections, each an identifier with its Gamma line, at the end of the
+// file in that order, with the comment `heading` before them where the file is empty.
+struct NewSection {
+    std::string identifier;
+    std::string line;
+};
+RewritePlan planNewSections(const ConfigIndex &index, const std::vector<NewSection> &sections,
+                            const std::string &heading = {});
+
+// The plan for taking a Monitor section out, from its "Section" to its "EndSection".
+RewritePlan planRemoval(const MonitorSection &section);
+
 // Hands the plan's edits, in order, to `apply`: the insertion among the removals, found again
 // where the section is to be read once more. `rescan` then reads [begin, end) of the
 // configuration into the scanner it is given; false when it could not.
 bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)> &apply,
+                 const std::function<bool(ConfigScanner &, off_t begin, off_t end)> &rescan);
+
+// The same for several plans, each of its own section, in the order of the bytes.
+bool forEachEdit(const std::vector<RewritePlan> &plans,
+                 const std::function<void(const Edit &)> &apply,
                  const std::function<bool(ConfigScanner &, off_t begin, off_t end)> &rescan);
 
 // The configuration with the edits made; `edits` in order, not overlapping.

@@ -127,17 +127,31 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
     else if (!index.devices.empty())
         device = &index.devices.front();
     const std::string optionKey = nameKey("monitor-" + std::string(output));
-    const OptionEntry *option = screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
-    if (!option && device)
-        option = monitorOption(device->monitorOptions, optionKey);
+    const OptionEntry *screenOption =
+        screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
+    const OptionEntry *deviceOption =
+        device ? monitorOption(device->monitorOptions, optionKey) : nullptr;
     // An option without a value names no section: the output's own name counts.
-    const Name *named = option && option->value ? &*option->value : nullptr;
+    const auto sectionKey = [&output](const OptionEntry *option) {
+        return option && option->value ? option->value->key : nameKey(output);
+    };
+    const OptionEntry *option = screenOption ? screenOption : deviceOption;
+    const Name *chosen = option && option->value ? &*option->value : nullptr;
     OutputTarget target;
-    target.namedByOption = named != nullptr;
-    target.identifier = named ? named->written : std::string(output);
-    target.target = monitorNamed(index, named ? named->key : nameKey(output));
+    target.namedByOption = chosen != nullptr;
+    target.identifier = chosen ? chosen->written : std::string(output);
+    target.target = monitorNamed(index, sectionKey(option));
     if (target.target)
         target.identifier = target.target->identifier.written;
+    if (screenOption && deviceOption && sectionKey(screenOption) != sectionKey(deviceOption)) {
+        const MonitorSection *other = monitorNamed(index, sectionKey(deviceOption));
+        target.deviceChoice = other                 ? other->identifier.written
+                              : deviceOption->value ? deviceOption->value->written
+                                                    : std::string(output);
+    }
+    const TargetSearch screenTarget = findScreenTarget(index);
+    target.sharedWithScreen = target.target && screenTarget.target &&
+                              screenTarget.target->identifier.key == target.target->identifier.key;
     return target;
 }
 

@@ -3,6 +3,7 @@
 
 #include "config_reader/ConfigIndex.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,13 +42,21 @@ struct TargetSearch {
 TargetSearch findScreenTarget(const ConfigIndex &index);
 
 // Which Monitor section the X server gives one RandR output's own gamma from: the one named by
-// the "Monitor-<output>" option of the screen's Screen section, else of its Device section (the
-// one it names, else the first); without such an option, the one whose Identifier is the output's
-// name. `target` is null where there is none: then a section of that `identifier` is to be made.
+// the "Monitor-<output>" option of the screen's sections, merged in the order Device (the one
+// the Screen names, else the first), Screen, a later place replacing an earlier one; without
+// such an option, the one whose Identifier is the output's name. `target` is null where there is
+// none: then a section of that `identifier` is to be made. Drivers differ in whether the Device's
+// options come once more at the end: where the Device's option and the Screen's name different
+// sections, which the server takes depends on the driver, and `deviceChoice` holds the Device's
+// (`identifier` then is the Screen's).
 struct OutputTarget {
     const MonitorSection *target = nullptr;
     std::string identifier;
     bool namedByOption = false;
+    std::optional<std::string> deviceChoice;
+    // The section is also the one the screen's gamma comes from: a Gamma there reaches every
+    // display.
+    bool sharedWithScreen = false;
 };
 
 OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output);

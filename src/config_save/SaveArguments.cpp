@@ -55,19 +55,15 @@ bool withinGammaRange(gamma_values::GammaTriple values) {
     return gamma_values::withinRange(values, kLowestGamma, kHighestGamma);
 }
 
-std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
-                                           std::string &problem) {
-    if (argc != 4 && argc != 5) {
-        problem = "needs the red, green and blue gamma, and may name one output; got " +
-                  std::to_string(argc > 0 ? argc - 1 : 0) + " arguments";
-        return std::nullopt;
-    }
-    SaveArguments arguments;
+namespace {
+// The three values from argv[first], argv[first + 1], argv[first + 2].
+std::optional<gamma_values::GammaTriple> channelValues(const char *const *argv, int first,
+                                                       std::string &problem) {
     float values[3] = {};
     const gamma_values::CNumericLocale numbersWithFullStop;
     for (int i = 0; i < 3; ++i) {
-        const char *text = argv[i + 1];
-        const std::string which = "argument " + std::to_string(i + 1) + " (" + kChannels[i] +
+        const char *text = argv[first + i];
+        const std::string which = "argument " + std::to_string(first + i) + " (" + kChannels[i] +
                                   ") \"" + shown(text) + "\" ";
         if (const char *why = notPlainDecimal(text)) {
             problem = which + why;
@@ -80,15 +76,46 @@ std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
         }
         values[i] = float(value);
     }
-    arguments.triple = {values[0], values[1], values[2]};
-    if (argc == 5) {
-        if (!isOutputName(argv[4])) {
-            problem = "argument 4 (output) \"" + shown(argv[4]) +
-                      "\" is no output name (1 to 64 bytes of printable ASCII, without a space, "
-                      "a quote or a backslash)";
+    return gamma_values::GammaTriple{values[0], values[1], values[2]};
+}
+} // namespace
+
+std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
+                                           std::string &problem) {
+    const int count = argc > 0 ? argc - 1 : 0;
+    const bool screen = count == 3;
+    const bool outputs = count >= 4 && count % 4 == 0 && std::size_t(count / 4) <= kMostOutputs;
+    if (!screen && !outputs) {
+        problem = "needs the red, green and blue gamma, or those of each output followed by its "
+                  "name (at most " +
+                  std::to_string(kMostOutputs) + "); got " + std::to_string(count) +
+                  " arguments";
+        return std::nullopt;
+    }
+    SaveArguments arguments;
+    for (int first = 1; first < argc; first += screen ? 3 : 4) {
+        const std::optional<gamma_values::GammaTriple> triple =
+            channelValues(argv, first, problem);
+        if (!triple)
             return std::nullopt;
+        GammaFor gamma{{}, *triple};
+        if (!screen) {
+            const int at = first + 3;
+            const std::string which =
+                "argument " + std::to_string(at) + " (output) \"" + shown(argv[at]) + "\" ";
+            if (!isOutputName(argv[at])) {
+                problem = which + "is no output name (1 to 64 bytes of printable ASCII, without a "
+                                  "space, a quote or a backslash)";
+                return std::nullopt;
+            }
+            gamma.output = argv[at];
+            for (const GammaFor &before : arguments.gammas)
+                if (before.output == gamma.output) {
+                    problem = which + "names an output a second time";
+                    return std::nullopt;
+                }
         }
-        arguments.output = argv[4];
+        arguments.gammas.push_back(gamma);
     }
     return arguments;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace config_save {
 
@@ -17,13 +18,23 @@ inline constexpr double kHighestGamma = 10.0;
 // the X server refuses a configuration whose Gamma lies outside it.
 bool withinGammaRange(gamma_values::GammaTriple values);
 
-// What a privileged save is asked to save, as its command line gives it: the three channel
-// values, each a plain decimal number in C notation (digits with at most one full stop, nothing
-// else) within xgamma's range, and, for one RandR output alone, its name (see isOutputName).
-struct SaveArguments {
+// A gamma to save: for one RandR output, or, where `output` is empty, for the screen.
+struct GammaFor {
+    std::string output;
     gamma_values::GammaTriple triple{};
-    std::optional<std::string> output;
 };
+
+// What a privileged save is asked to save, as its command line gives it:
+//   RED GREEN BLUE                    the screen's gamma
+//   RED GREEN BLUE OUTPUT [RED GREEN BLUE OUTPUT]...   each output's own
+// Each value is a plain decimal number in C notation (digits with at most one full stop,
+// nothing else) within xgamma's range; each output a name (see isOutputName), once, and at most
+// kMostOutputs of them.
+struct SaveArguments {
+    std::vector<GammaFor> gammas;
+};
+
+inline constexpr std::size_t kMostOutputs = 32;
 
 // Anything else gives nothing, and `problem` says which argument is wrong and why, in one line.
 std::optional<SaveArguments> saveArguments(int argc, const char *const *argv, std::string &problem);

@@ -111,6 +111,16 @@ std::string describe(const SaveOutcome &outcome) {
         return outcome.path + " has a shape the save cannot write safely, at line " +
                std::to_string(outcome.line) +
                ": the new file would not read as the old one with the new gamma";
+    case Kind::PackageFile:
+        return "the Monitor section \"" + outcome.section + "\" of " + outcome.output +
+               " is in " + outcome.config + ", which belongs to a package";
+    case Kind::SharedSection:
+        return "the Monitor section \"" + outcome.section + "\" of " + outcome.output +
+               " also gives the screen its gamma, so a Gamma there would reach every display";
+    case Kind::DriverDependent:
+        return "the Device section names the Monitor section \"" + outcome.monitor + "\" for " +
+               outcome.output + " and a later place \"" + outcome.section +
+               "\"; which one the X server takes depends on its driver";
     case Kind::Failed:
         break;
     }

@@ -35,6 +35,12 @@ struct SaveOutcome {
         UnsafeShape,    // nothing changed: the new file would not read as the edits mean,
                         // from `line` of the configuration on
         Failed,         // nothing changed: `step` failed
+        PackageFile,    // nothing changed: `output`'s section `section` is in `config`, a
+                        // package's file, which a save never writes
+        SharedSection,  // nothing changed: `output`'s section `section` also gives the screen
+                        // its gamma, so a Gamma there would reach every display
+        DriverDependent, // nothing changed: the Device section names `monitor` for `output`,
+                         // a later place `section`; the driver decides which counts
     };
 
     Kind kind = Kind::Saved;
@@ -50,6 +56,15 @@ struct SaveOutcome {
     // finish, the name it still has.
     std::string section;
     std::string previous;
+    // The configuration file the outcome is about, where a save reads several: empty for the
+    // one the caller gave.
+    std::string config;
+    // For Saved: `section` was taken out, as the output is back to the server's default; and
+    // the file was left with no section, and went to the backup.
+    bool sectionRemoved = false;
+    bool fileRemoved = false;
+    // For Saved: the file was not there, and the save made it.
+    bool fileCreated = false;
     // For a save for one RandR output: its name, and whether its section was added.
     std::string output;
     bool sectionAdded = false;

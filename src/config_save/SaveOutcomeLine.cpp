@@ -21,7 +21,10 @@ constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
                                  {Kind::NotRegularFile, "not-regular"},
                                  {Kind::HardLinked, "hard-linked"},
                                  {Kind::UnsafeShape, "unsafe-shape"},
-                                 {Kind::Failed, "failed"}};
+                                 {Kind::Failed, "failed"},
+                                 {Kind::PackageFile, "package-file"},
+                                 {Kind::SharedSection, "shared-section"},
+                                 {Kind::DriverDependent, "driver-dependent"}};
 
 constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
                                      {SaveStep::OpenLock, "open-lock"},
@@ -127,6 +130,12 @@ HelperStatus helperStatusOf(const SaveOutcome &outcome) {
         return kHelperHardLinked;
     case Kind::UnsafeShape:
         return kHelperUnsafeShape;
+    case Kind::PackageFile:
+        return kHelperPackageFile;
+    case Kind::SharedSection:
+        return kHelperSharedSection;
+    case Kind::DriverDependent:
+        return kHelperDriverDependent;
     case Kind::Failed:
         break;
     }
@@ -155,6 +164,11 @@ std::string outcomeLine(const SaveOutcome &outcome) {
     add(escaped(outcome.output));
     add(outcome.sectionAdded ? "1" : "0");
     add(std::to_string(outcome.line));
+    add(escaped(outcome.config));
+    add(outcome.fileCreated    ? "3"
+        : outcome.fileRemoved  ? "2"
+        : outcome.sectionRemoved ? "1"
+                                 : "0");
     return line;
 }
 
@@ -162,7 +176,7 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     if (!line.empty() && line.back() == '\n')
         line.remove_suffix(1);
     const std::vector<std::string_view> parts = fields(line);
-    if (parts.size() != 15)
+    if (parts.size() != 17)
         return std::nullopt;
     const auto kind = valueOf(kKinds, parts[0]);
     const auto step = valueOf(kSteps, parts[1]);
@@ -170,7 +184,7 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     int error = 0;
     const auto [end, problem] =
         std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), error);
-    constexpr std::size_t kTextFields[] = {3, 4, 5, 7, 8, 9, 11, 12};
+    constexpr std::size_t kTextFields[] = {3, 4, 5, 7, 8, 9, 11, 12, 15};
     std::optional<std::string> text[std::size(kTextFields)];
     for (std::size_t i = 0; i < std::size(kTextFields); ++i)
         text[i] = unescaped(parts[kTextFields[i]]);
@@ -185,7 +199,8 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
         std::from_chars(parts[14].data(), parts[14].data() + parts[14].size(), lineNumber);
     if (!kind || !step || !why || problem != std::errc() ||
         end != parts[2].data() + parts[2].size() || error < 0 || !seat || !added ||
-        lineProblem != std::errc() || lineEnd != parts[14].data() + parts[14].size())
+        lineProblem != std::errc() || lineEnd != parts[14].data() + parts[14].size() ||
+        parts[16].size() != 1 || parts[16][0] < '0' || parts[16][0] > '3')
         return std::nullopt;
     for (const auto &field : text)
         if (!field)
@@ -206,6 +221,10 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     outcome.output = *text[7];
     outcome.sectionAdded = *added;
     outcome.line = lineNumber;
+    outcome.config = *text[8];
+    outcome.sectionRemoved = parts[16] == "1" || parts[16] == "2";
+    outcome.fileRemoved = parts[16] == "2";
+    outcome.fileCreated = parts[16] == "3";
     return outcome;
 }
 

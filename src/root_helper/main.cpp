@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 // gammatune-save: writes the display gamma into the X server's configuration, as root, for a
 // window started by a normal user, through pkexec and polkit.
-//   gammatune-save RED GREEN BLUE [OUTPUT]
+//   gammatune-save RED GREEN BLUE
+//   gammatune-save RED GREEN BLUE OUTPUT [RED GREEN BLUE OUTPUT]...
 // Each value is a plain decimal number within xgamma's range 0.100-10.000; OUTPUT names one
-// RandR output, for a gamma of its own (see isOutputName). The helper saves into the fixed
-// system paths only, reads no environment but pkexec's PKEXEC_UID (the user it records in the
-// system log), and prints one line on standard output telling what it did (see
-// SaveOutcomeLine.h); its exit status tells the same. The terminal's stop signals are ignored
+// RandR output, for a gamma of its own (see isOutputName). The helper saves where the X server
+// reads its configuration (see saveToServer), deciding the files itself from the fixed system
+// places only; it reads no environment but pkexec's PKEXEC_UID (the user it records in the
+// system log), and prints a line on standard output for each section it changed, or the one
+// telling why it did not (see SaveOutcomeLine.h); its exit status tells the same. The terminal's stop signals are ignored
 // while it runs, so that nobody can stop it while it holds the save's lock. The caller's
 // resource limits, which pkexec passes on, are lifted to what a save needs before anything is
 // touched, and a file too large for a limit ends as a failed write, never as a killed helper.
 #include "config_save/SaveArguments.h"
-#include "config_save/SaveGamma.h"
+#include "config_save/ServerSave.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "gamma_values/CNumericLocale.h"
 #include "safe_file/SystemError.h"
@@ -88,7 +90,7 @@ bool liftLimits(std::string &problem) {
 }
 
 void record(const std::string &user, const config_save::SaveOutcome &outcome,
-            gamma_values::GammaTriple triple) {
+            gamma_values::GammaTriple triple, const std::string &config) {
     // Without a log socket syslog writes nothing, which is no reason to fail the save.
     openlog("gammatune-save", LOG_PID, LOG_AUTHPRIV);
     using gamma_values::threeDecimals;
@@ -98,7 +100,7 @@ void record(const std::string &user, const config_save::SaveOutcome &outcome,
     if (outcome.saved())
         syslog(LOG_NOTICE, "%s saved the gamma %s%s into the Monitor section \"%s\" of %s%s%s",
                user.c_str(), values.c_str(), forWhom.c_str(), outcome.section.c_str(),
-               config_save::kServerConfigPath, outcome.finished() ? "" : "; ",
+               config.c_str(), outcome.finished() ? "" : "; ",
                config_save::describe(outcome).c_str());
     else
         syslog(LOG_WARNING, "%s could not save the gamma %s: %s", user.c_str(), values.c_str(),
@@ -132,13 +134,17 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "gammatune-save: %s\n", problem.c_str());
         return config_save::kHelperFailed;
     }
-    const config_save::ConfigPaths paths = config_save::systemConfigPaths();
-    const config_save::SaveOutcome outcome =
-        arguments->output
-            ? config_save::saveOutputGamma(paths, *arguments->output, arguments->triple)
-            : config_save::saveGamma(paths, arguments->triple);
-    record(user, outcome, arguments->triple);
-    std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
+    const std::vector<config_save::SaveOutcome> outcomes =
+        config_save::saveToServer(config_save::systemConfigPlaces(), arguments->gammas);
+    for (const config_save::SaveOutcome &outcome : outcomes) {
+        const auto gamma = std::find_if(
+            arguments->gammas.begin(), arguments->gammas.end(),
+            [&outcome](const config_save::GammaFor &one) { return one.output == outcome.output; });
+        record(user, outcome,
+               (gamma != arguments->gammas.end() ? *gamma : arguments->gammas.front()).triple,
+               outcome.config.empty() ? config_save::kServerConfigPath : outcome.config);
+        std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
+    }
     std::fflush(stdout);
-    return config_save::helperStatusOf(outcome);
+    return config_save::helperStatusOf(outcomes.back());
 }

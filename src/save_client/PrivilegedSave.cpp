@@ -44,14 +44,37 @@ bool available(const PrivilegedSaver &saver) {
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
                                                  gamma_values::GammaTriple triple,
                                                  const std::string &output) {
+    return privilegedSaveArguments(saver, {{output, triple}});
+}
+
+std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
+                                                 const std::vector<config_save::GammaFor> &gammas) {
     using gamma_values::threeDecimals;
-    std::vector<std::string> arguments{"--disable-internal-agent", saver.helper,
-                                       threeDecimals(triple.red), threeDecimals(triple.green),
-                                       threeDecimals(triple.blue)};
-    if (!output.empty())
-        arguments.push_back(output);
+    std::vector<std::string> arguments{"--disable-internal-agent", saver.helper};
+    for (const config_save::GammaFor &gamma : gammas) {
+        for (const float value : {gamma.triple.red, gamma.triple.green, gamma.triple.blue})
+            arguments.push_back(threeDecimals(value));
+        if (!gamma.output.empty())
+            arguments.push_back(gamma.output);
+    }
     return arguments;
 }
+
+namespace {
+// The helper's outcome lines, each one; nothing where a line is no outcome.
+std::vector<config_save::SaveOutcome> outcomeLines(std::string_view out) {
+    std::vector<config_save::SaveOutcome> outcomes;
+    while (!out.empty()) {
+        const std::size_t end = out.find('\n');
+        const auto outcome = config_save::parseOutcomeLine(out.substr(0, end));
+        if (!outcome)
+            return {};
+        outcomes.push_back(*outcome);
+        out.remove_prefix(end == std::string_view::npos ? out.size() : end + 1);
+    }
+    return outcomes;
+}
+} // namespace
 
 PrivilegedResult readPrivilegedResult(int exitStatus, std::string_view out, std::string_view err) {
     using Kind = PrivilegedResult::Kind;
@@ -68,9 +91,10 @@ PrivilegedResult readPrivilegedResult(int exitStatus, std::string_view out, std:
             result.kind = Kind::NoAgent;
         else
             result.kind = Kind::PkexecFailed;
-    } else if (const auto outcome = config_save::parseOutcomeLine(firstLine(out));
-               outcome && exitStatus == config_save::helperStatusOf(*outcome)) {
-        result.outcome = *outcome;
+    } else if (const auto outcomes = outcomeLines(out);
+               !outcomes.empty() && exitStatus == config_save::helperStatusOf(outcomes.back())) {
+        result.outcomes = outcomes;
+        result.outcome = outcomes.back();
     } else {
         result.kind = Kind::HelperFailed;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "config_save/SaveArguments.h"
 #include "config_save/SaveOutcome.h"
 #include "gamma_values/GammaTriple.h"
 
@@ -32,6 +33,10 @@ std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
                                                  gamma_values::GammaTriple triple,
                                                  const std::string &output = {});
 
+// The same for several gammas, each for its output (or, one alone without a name, the screen).
+std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
+                                                 const std::vector<config_save::GammaFor> &gammas);
+
 // What a privileged save came to, from pkexec's exit status and what it and the helper wrote.
 struct PrivilegedResult {
     enum class Kind {
@@ -43,7 +48,8 @@ struct PrivilegedResult {
         HelperFailed,  // the helper ended without telling an outcome
     };
     Kind kind = Kind::Finished;
-    config_save::SaveOutcome outcome;
+    config_save::SaveOutcome outcome; // the last of `outcomes`
+    std::vector<config_save::SaveOutcome> outcomes; // for Finished: one a section changed
     std::string message; // for PkexecFailed and HelperFailed: the first line of standard error
     int exitStatus = 0;  // for HelperFailed: the exit status, or -1 when a signal ended it
 

@@ -146,7 +146,18 @@ TEST_P(HelperArguments, WrongArgumentsTouchNothing) {
               "2||gammatune-save: " + c.complaint + "\n|untouched");
 }
 
-const std::string kCount = "needs the red, green and blue gamma, and may name one output; got ";
+const std::string kCount = "needs the red, green and blue gamma, or those of each output followed "
+                           "by its name (at most 32); got ";
+
+// 33 outputs, one more than a save takes.
+std::vector<std::string> tooManyOutputs() {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < 33; ++i)
+        for (const std::string &argument :
+             std::vector<std::string>{"1", "1", "1", "DUMMY" + std::to_string(i)})
+            arguments.push_back(argument);
+    return arguments;
+}
 const std::string kNoOutput = " is no output name (1 to 64 bytes of printable ASCII, without a "
                               "space, a quote or a backslash)";
 
@@ -154,6 +165,14 @@ const ArgumentCase kArguments[] = {
     {"None", {}, kCount + "0 arguments"},
     {"Two", {"1.0", "1.0"}, kCount + "2 arguments"},
     {"Five", {"1", "1", "1", "DUMMY1", "DUMMY2"}, kCount + "5 arguments"},
+    {"SecondOutputWithoutName", {"1", "1", "1", "DUMMY0", "1", "1", "1"}, kCount + "7 arguments"},
+    {"TooManyOutputs", tooManyOutputs(), kCount + "132 arguments"},
+    {"OutputTwice", {"1", "1", "1", "DUMMY0", "1.2", "1", "1", "DUMMY0"},
+     "argument 8 (output) \"DUMMY0\" names an output a second time"},
+    {"SecondOutputsValue", {"1", "1", "1", "DUMMY0", "1", "1x", "1", "DUMMY1"},
+     "argument 6 (green) \"1x\" " + kNotPlain},
+    {"SecondOutputsName", {"1", "1", "1", "DUMMY0", "1", "1", "1", "a b"},
+     "argument 8 (output) \"a b\"" + kNoOutput},
     {"EmptyOutput", {"1", "1", "1", ""}, "argument 4 (output) \"\"" + kNoOutput},
     {"OutputWithASpace", {"1", "1", "1", "HDMI 1"}, "argument 4 (output) \"HDMI 1\"" + kNoOutput},
     {"OutputWithAQuote", {"1", "1", "1", "a\"b"}, "argument 4 (output) \"a\"b\"" + kNoOutput},
@@ -395,8 +414,21 @@ TEST(OutcomeLine, IsReadBackAsTheOutcome) {
     unsafe.kind = config_save::SaveOutcome::Kind::UnsafeShape;
     unsafe.path = "/etc/X11/XF86Config-4";
     unsafe.line = 4711;
+    config_save::SaveOutcome snippetGone;
+    snippetGone.config = "/etc/X11/xorg.conf.d/90-gammatune.conf";
+    snippetGone.section = snippetGone.output = "HDMI-1";
+    snippetGone.sectionRemoved = snippetGone.fileRemoved = true;
+    config_save::SaveOutcome snippetMade;
+    snippetMade.config = "/etc/X11/xorg.conf.d/90-gammatune.conf";
+    snippetMade.section = snippetMade.output = "DP-2";
+    snippetMade.sectionAdded = snippetMade.fileCreated = true;
+    config_save::SaveOutcome inPackage;
+    inPackage.kind = config_save::SaveOutcome::Kind::PackageFile;
+    inPackage.config = "/usr/share/X11/xorg.conf.d/10-vendor.conf";
+    inPackage.section = "panel";
+    inPackage.output = "eDP-1";
     for (const config_save::SaveOutcome &outcome :
-         {noTarget, unfinished, forAnOutput, unsafe,
+         {noTarget, unfinished, forAnOutput, unsafe, snippetGone, snippetMade, inPackage,
           config_save::failedStep(config_save::SaveStep::Move, EPERM, "a", "b"),
           config_save::failedStep(config_save::SaveStep::Changed, 0, "/etc/X11/XF86Config-4")}) {
         const auto read = config_save::parseOutcomeLine(config_save::outcomeLine(outcome) + "\n");
@@ -409,28 +441,35 @@ TEST(OutcomeLine, IsReadBackAsTheOutcome) {
         EXPECT_EQ(read->sectionAdded, outcome.sectionAdded);
         EXPECT_EQ(read->dependsOnSeat, outcome.dependsOnSeat);
         EXPECT_EQ(read->line, outcome.line);
+        EXPECT_EQ(read->config, outcome.config);
+        EXPECT_EQ(read->sectionRemoved, outcome.sectionRemoved);
+        EXPECT_EQ(read->fileRemoved, outcome.fileRemoved);
+        EXPECT_EQ(read->fileCreated, outcome.fileCreated);
         EXPECT_EQ(config_save::describe(*read), config_save::describe(outcome));
     }
 }
 
 TEST(OutcomeLine, AnythingElseIsNoOutcome) {
-    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0";
+    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0";
     ASSERT_EQ(config_save::outcomeLine(config_save::SaveOutcome{}), good);
     const std::vector<std::string> bad = {
         "",
         "saved",
         good + "\textra",
-        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
-        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
-        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
-        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
-        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
-        "saved\tnone\t0\t\t\t\tno-reason\t\t\t\t0\t\t\t0\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t2\t\t\t0\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tyes\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t-1",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t3a",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t",
+        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
+        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
+        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
+        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
+        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
+        "saved\tnone\t0\t\t\t\tno-reason\t\t\t\t0\t\t\t0\t0\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t2\t\t\t0\t0\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tyes\t0\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t-1\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t3a\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t\t\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\\q\t0",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t4",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
     };
     for (const std::string &line : bad)
         EXPECT_FALSE(config_save::parseOutcomeLine(line)) << line;

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/ServerFiles.h"
+
+#include "config_save/ConfigPaths.h"
+#include "safe_file/FolderSync.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+
+namespace config_save {
+
+namespace {
+// The server's %H: the host name up to its first dot. A name that could lead elsewhere as part
+// of a path gives no entries.
+std::string shortHostName() {
+    struct utsname names {};
+    if (uname(&names) != 0)
+        return {};
+    std::string host = names.nodename;
+    host = host.substr(0, host.find('.'));
+    return host.find('/') == std::string::npos ? host : std::string();
+}
+
+bool exists(const std::string &path, bool followLinks) {
+    struct stat status {};
+    return (followLinks ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) == 0;
+}
+
+bool isSnippetName(const std::string &name) {
+    static const std::string suffix = ".conf";
+    return !name.empty() && name.front() != '.' && name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+} // namespace
+
+ConfigPlaces configPlacesUnder(const std::string &root, const std::string &host) {
+    ConfigPlaces places;
+    places.xf86Config4 = root + "/etc/X11/XF86Config-4";
+    places.mainFiles = {root + "/etc/X11/xorg.conf", root + "/etc/xorg.conf"};
+    for (const char *folder : {"/usr/etc/X11/", "/usr/lib/X11/"}) {
+        if (!host.empty())
+            places.mainFiles.push_back(root + folder + "xorg.conf." + host);
+        places.mainFiles.push_back(root + folder + "xorg.conf");
+    }
+    places.snippetFolders = {root + "/etc/X11/xorg.conf.d", root + "/usr/share/X11/xorg.conf.d"};
+    places.ownSnippet = root + "/etc/X11/xorg.conf.d/90-gammatune.conf";
+    places.packageTree = root + "/usr";
+    places.lock = root + "/etc/X11/.gammatune-save.lock";
+    return places;
+}
+
+ConfigPlaces placesBeside(const ConfigPaths &paths) {
+    const std::string folder = safe_file::directoryOf(paths.config);
+    ConfigPlaces places;
+    places.xf86Config4 = paths.config;
+    places.mainFiles = {paths.serverReads};
+    places.snippetFolders = {folder + "/xorg.conf.d"};
+    places.ownSnippet = folder + "/xorg.conf.d/90-gammatune.conf";
+    places.packageTree = folder + "/usr";
+    places.lock = paths.lock;
+    return places;
+}
+
+ConfigPlaces systemConfigPlaces() {
+    ConfigPlaces places = configPlacesUnder("", shortHostName());
+    places.lock = kSystemLockPath;
+    return places;
+}
+
+std::vector<std::string> snippetsIn(const std::string &folder) {
+    std::vector<std::string> names;
+    DIR *listing = opendir(folder.c_str());
+    if (!listing)
+        return names;
+    while (const dirent *entry = readdir(listing))
+        if (isSnippetName(entry->d_name))
+            names.emplace_back(entry->d_name);
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> files;
+    for (const std::string &name : names) {
+        struct stat status {};
+        const std::string path = folder + "/" + name;
+        if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            files.push_back(path);
+    }
+    return files;
+}
+
+ServerFiles findServerFiles(const ConfigPlaces &places) {
+    ServerFiles found;
+    if (exists(places.xf86Config4, false)) {
+        found.route = SaveRoute::XF86Config4;
+        found.files = {places.xf86Config4};
+        return found;
+    }
+    const auto main = std::find_if(places.mainFiles.begin(), places.mainFiles.end(),
+                                   [](const std::string &path) { return exists(path, true); });
+    if (main != places.mainFiles.end()) {
+        found.route = SaveRoute::MainFile;
+        found.files.push_back(*main);
+    }
+    for (const std::string &folder : places.snippetFolders)
+        for (const std::string &snippet : snippetsIn(folder))
+            if (found.files.size() < kMostServerFiles)
+                found.files.push_back(snippet);
+    return found;
+}
+
+bool belongsToPackage(const ConfigPlaces &places, const std::string &path) {
+    const std::string tree = places.packageTree + "/";
+    return path.compare(0, tree.size(), tree) == 0;
+}
+
+} // namespace config_save
