@@ -163,6 +163,69 @@
     </message>
 </context>
 <context>
+    <name>RouteText</name>
+    <message>
+        <source>There is no X server configuration file, so Save keeps the gamma of each display in a Monitor section of its own, which the X server reads from its folders of configuration snippets at its start.</source>
+        <translation>Es gibt keine Konfigurationsdatei des X-Servers; deshalb hält Speichern den Gammawert jedes Bildschirms in einem eigenen Monitor-Abschnitt fest, den der X-Server beim Start aus seinen Ordnern mit Konfigurationsstücken liest.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into a new file, %2.</source>
+        <translation>Speichern schreibt den Gammawert von %1 in eine neue Datei, %2.</translation>
+    </message>
+    <message>
+        <source>Save adds a Monitor section &quot;%1&quot; for %2 to %3.</source>
+        <translation>Speichern fügt %3 einen Monitor-Abschnitt „%1“ für %2 hinzu.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma into the Monitor section &quot;%1&quot; of %2, which the X server reads at its start.</source>
+        <translation>Speichern schreibt den Gammawert in den Monitor-Abschnitt „%1“ von %2, die der X-Server beim Start liest.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into its Monitor section &quot;%2&quot; of %3.</source>
+        <translation>Speichern schreibt den Gammawert von %1 in dessen Monitor-Abschnitt „%2“ von %3.</translation>
+    </message>
+    <message>
+        <source>Saved %1 for %2 to the new file %3, in a Monitor section &quot;%4&quot; of its own. The X server gives it to %2 when that output is on at the server&apos;s start.</source>
+        <translation>%1 für %2 in der neuen Datei %3 gespeichert, in einem eigenen Monitor-Abschnitt „%4“. Der X-Server gibt es %2, wenn dieser Ausgang beim Start des Servers an ist.</translation>
+    </message>
+    <message>
+        <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, which held nothing else and is now %4: the X server gives %2 its default gamma at its next start.</source>
+        <translation>Der Monitor-Abschnitt „%1“ für %2 wurde aus %3 entfernt, die sonst nichts enthielt und jetzt %4 ist: Der X-Server gibt %2 bei seinem nächsten Start seinen Standard-Gammawert.</translation>
+    </message>
+    <message>
+        <source>%1 has no Monitor section of its own, so the X server gives it its default gamma at its next start already: nothing needed saving.</source>
+        <translation>%1 hat keinen eigenen Monitor-Abschnitt, also gibt der X-Server ihm bei seinem nächsten Start schon seinen Standard-Gammawert: Es war nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>Der Monitor-Abschnitt „%1“ für %2 wurde aus %3 entfernt, also gibt der X-Server %2 bei seinem nächsten Start seinen Standard-Gammawert; die vorige Datei ist jetzt %4.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package and would lose the change at its next update. Add the line &quot;%3&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
+        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, der dem Bildschirm seinen Gammawert gibt, steht in %2, die zu einem Paket gehört und die Änderung bei dessen nächstem Update verlöre. Fügen Sie die Zeile „%3“ selbst in diesen Abschnitt ein, oder kopieren Sie den Abschnitt mit dieser Zeile in eine Datei in /etc/X11/xorg.conf.d, die der X-Server zuerst liest.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package and would lose the change at its next update. Add the line &quot;%4&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
+        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, den %2 nimmt, steht in %3, die zu einem Paket gehört und die Änderung bei dessen nächstem Update verlöre. Fügen Sie die Zeile „%4“ selbst in diesen Abschnitt ein, oder kopieren Sie den Abschnitt mit dieser Zeile in eine Datei in /etc/X11/xorg.conf.d, die der X-Server zuerst liest.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Sein Monitor-Abschnitt „%2“ in %3 ist auch der, den der Screen-Abschnitt nennt; eine Gamma-Zeile dort gälte also für jeden Bildschirm, und für %1 doppelt. Speichern Sie den Gammawert stattdessen unter Alle Bildschirme, oder geben Sie %1 einen eigenen Monitor-Abschnitt, im Device-Abschnitt mit Option „Monitor-%1“ genannt, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the Device section&apos;s Option &quot;Monitor-%1&quot; names the Monitor section &quot;%2&quot;, and the Screen section&apos;s names &quot;%3&quot;; which of the two the X server takes depends on its driver. Keep one of the two options, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Die Option „Monitor-%1“ des Device-Abschnitts nennt den Monitor-Abschnitt „%2“, die des Screen-Abschnitts „%3“; welchen der beiden der X-Server nimmt, hängt von seinem Treiber ab. Behalten Sie eine der beiden Optionen, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Put the file itself in %1 instead of the link, then save again.</source>
+        <translation>Legen Sie statt des Links die Datei selbst in %1 ab, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Keep %1 under that one name, then save again.</source>
+        <translation>Behalten Sie %1 unter diesem einen Namen, und speichern Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>StatusText</name>
     <message>
         <source>red %1, green %2, blue %3</source>
@@ -635,6 +698,10 @@
     <message>
         <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
         <translation>Der X-Server liest %1, und das ist nicht diese Datei: siehe „%2“ in %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1…</source>
+        <translation>Warten auf Legitimierung, um %1 zu speichern …</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,69 @@
     </message>
 </context>
 <context>
+    <name>RouteText</name>
+    <message>
+        <source>There is no X server configuration file, so Save keeps the gamma of each display in a Monitor section of its own, which the X server reads from its folders of configuration snippets at its start.</source>
+        <translation>No hay ningún archivo de configuración del servidor X, así que Guardar guarda el gamma de cada pantalla en una sección Monitor propia, que el servidor X lee de sus carpetas de fragmentos de configuración al arrancar.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into a new file, %2.</source>
+        <translation>Guardar escribe el gamma de %1 en un archivo nuevo, %2.</translation>
+    </message>
+    <message>
+        <source>Save adds a Monitor section &quot;%1&quot; for %2 to %3.</source>
+        <translation>Guardar añade una sección Monitor «%1» para %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma into the Monitor section &quot;%1&quot; of %2, which the X server reads at its start.</source>
+        <translation>Guardar escribe el gamma en la sección Monitor «%1» de %2, que el servidor X lee al arrancar.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into its Monitor section &quot;%2&quot; of %3.</source>
+        <translation>Guardar escribe el gamma de %1 en su sección Monitor «%2» de %3.</translation>
+    </message>
+    <message>
+        <source>Saved %1 for %2 to the new file %3, in a Monitor section &quot;%4&quot; of its own. The X server gives it to %2 when that output is on at the server&apos;s start.</source>
+        <translation>Se guardó %1 para %2 en el archivo nuevo %3, en una sección Monitor «%4» propia. El servidor X se lo da a %2 cuando esa salida está encendida al arrancar el servidor.</translation>
+    </message>
+    <message>
+        <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, which held nothing else and is now %4: the X server gives %2 its default gamma at its next start.</source>
+        <translation>Se quitó la sección Monitor «%1» para %2 de %3, que no contenía nada más y ahora es %4: el servidor X da a %2 su gamma predeterminado en su próximo arranque.</translation>
+    </message>
+    <message>
+        <source>%1 has no Monitor section of its own, so the X server gives it its default gamma at its next start already: nothing needed saving.</source>
+        <translation>%1 no tiene una sección Monitor propia, así que el servidor X ya le da su gamma predeterminado en su próximo arranque: no había nada que guardar.</translation>
+    </message>
+    <message>
+        <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>Se quitó la sección Monitor «%1» para %2 de %3, así que el servidor X da a %2 su gamma predeterminado en su próximo arranque; el archivo anterior es ahora %4.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package and would lose the change at its next update. Add the line &quot;%3&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» que da su gamma a la pantalla está en %2, que pertenece a un paquete y perdería el cambio en su próxima actualización. Añada usted mismo la línea «%3» a esa sección, o copie la sección con esa línea en un archivo de /etc/X11/xorg.conf.d, que el servidor X lee primero.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package and would lose the change at its next update. Add the line &quot;%4&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» que toma %2 está en %3, que pertenece a un paquete y perdería el cambio en su próxima actualización. Añada usted mismo la línea «%4» a esa sección, o copie la sección con esa línea en un archivo de /etc/X11/xorg.conf.d, que el servidor X lee primero.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>No se guardó nada para %1: su sección Monitor «%2» en %3 es también la que nombra la sección Screen, así que una línea Gamma allí valdría para todas las pantallas, y dos veces para %1. Guarde el gamma en Todas las pantallas, o dé a %1 una sección Monitor propia, nombrada en la sección Device con Option «Monitor-%1», y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the Device section&apos;s Option &quot;Monitor-%1&quot; names the Monitor section &quot;%2&quot;, and the Screen section&apos;s names &quot;%3&quot;; which of the two the X server takes depends on its driver. Keep one of the two options, then save again.</source>
+        <translation>No se guardó nada para %1: la Option «Monitor-%1» de la sección Device nombra la sección Monitor «%2», y la de la sección Screen, «%3»; cuál de las dos toma el servidor X depende de su controlador. Conserve una de las dos opciones y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Put the file itself in %1 instead of the link, then save again.</source>
+        <translation>Ponga el propio archivo en %1 en lugar del enlace y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Keep %1 under that one name, then save again.</source>
+        <translation>Conserve %1 con ese único nombre y guarde de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>StatusText</name>
     <message>
         <source>red %1, green %2, blue %3</source>
@@ -635,6 +698,10 @@
     <message>
         <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
         <translation>El servidor X lee %1, que no es este archivo: vea «%2» en %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1…</source>
+        <translation>Esperando la autorización para guardar %1…</translation>
     </message>
 </context>
 <context>

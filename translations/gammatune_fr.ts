@@ -163,6 +163,69 @@
     </message>
 </context>
 <context>
+    <name>RouteText</name>
+    <message>
+        <source>There is no X server configuration file, so Save keeps the gamma of each display in a Monitor section of its own, which the X server reads from its folders of configuration snippets at its start.</source>
+        <translation>Il n’y a pas de fichier de configuration du serveur X&#xa0;: Enregistrer garde donc le gamma de chaque écran dans une section Monitor à part, que le serveur X lit dans ses dossiers de fragments de configuration à son démarrage.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into a new file, %2.</source>
+        <translation>Enregistrer écrit le gamma de %1 dans un nouveau fichier, %2.</translation>
+    </message>
+    <message>
+        <source>Save adds a Monitor section &quot;%1&quot; for %2 to %3.</source>
+        <translation>Enregistrer ajoute une section Monitor «&#xa0;%1&#xa0;» pour %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma into the Monitor section &quot;%1&quot; of %2, which the X server reads at its start.</source>
+        <translation>Enregistrer écrit le gamma dans la section Monitor «&#xa0;%1&#xa0;» de %2, que le serveur X lit à son démarrage.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into its Monitor section &quot;%2&quot; of %3.</source>
+        <translation>Enregistrer écrit le gamma de %1 dans sa section Monitor «&#xa0;%2&#xa0;» de %3.</translation>
+    </message>
+    <message>
+        <source>Saved %1 for %2 to the new file %3, in a Monitor section &quot;%4&quot; of its own. The X server gives it to %2 when that output is on at the server&apos;s start.</source>
+        <translation>%1 enregistré pour %2 dans le nouveau fichier %3, dans une section Monitor «&#xa0;%4&#xa0;» à part. Le serveur X le donne à %2 quand cette sortie est allumée au démarrage du serveur.</translation>
+    </message>
+    <message>
+        <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, which held nothing else and is now %4: the X server gives %2 its default gamma at its next start.</source>
+        <translation>La section Monitor «&#xa0;%1&#xa0;» pour %2 a été retirée de %3, qui ne contenait rien d’autre et est maintenant %4&#xa0;: le serveur X donne à %2 son gamma par défaut à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1 has no Monitor section of its own, so the X server gives it its default gamma at its next start already: nothing needed saving.</source>
+        <translation>%1 n’a pas de section Monitor à part, donc le serveur X lui donne déjà son gamma par défaut à son prochain démarrage&#xa0;: il n’y avait rien à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>La section Monitor «&#xa0;%1&#xa0;» pour %2 a été retirée de %3, donc le serveur X donne à %2 son gamma par défaut à son prochain démarrage&#xa0;; le fichier précédent est maintenant %4.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package and would lose the change at its next update. Add the line &quot;%3&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» qui donne son gamma à l’écran est dans %2, qui appartient à un paquet et perdrait la modification à sa prochaine mise à jour. Ajoutez vous-même la ligne «&#xa0;%3&#xa0;» à cette section, ou copiez la section avec cette ligne dans un fichier de /etc/X11/xorg.conf.d, que le serveur X lit en premier.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package and would lose the change at its next update. Add the line &quot;%4&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» que prend %2 est dans %3, qui appartient à un paquet et perdrait la modification à sa prochaine mise à jour. Ajoutez vous-même la ligne «&#xa0;%4&#xa0;» à cette section, ou copiez la section avec cette ligne dans un fichier de /etc/X11/xorg.conf.d, que le serveur X lit en premier.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>Rien n’a été enregistré pour %1&#xa0;: sa section Monitor «&#xa0;%2&#xa0;» dans %3 est aussi celle que nomme la section Screen, donc une ligne Gamma y vaudrait pour chaque écran, et deux fois pour %1. Enregistrez plutôt le gamma sous Tous les écrans, ou donnez à %1 une section Monitor à part, nommée dans la section Device avec Option «&#xa0;Monitor-%1&#xa0;», puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the Device section&apos;s Option &quot;Monitor-%1&quot; names the Monitor section &quot;%2&quot;, and the Screen section&apos;s names &quot;%3&quot;; which of the two the X server takes depends on its driver. Keep one of the two options, then save again.</source>
+        <translation>Rien n’a été enregistré pour %1&#xa0;: l’Option «&#xa0;Monitor-%1&#xa0;» de la section Device nomme la section Monitor «&#xa0;%2&#xa0;», et celle de la section Screen «&#xa0;%3&#xa0;»&#xa0;; celle des deux que prend le serveur X dépend de son pilote. Gardez une seule des deux options, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Put the file itself in %1 instead of the link, then save again.</source>
+        <translation>Placez le fichier lui-même dans %1 au lieu du lien, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Keep %1 under that one name, then save again.</source>
+        <translation>Gardez %1 sous ce seul nom, puis enregistrez à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>StatusText</name>
     <message>
         <source>red %1, green %2, blue %3</source>
@@ -635,6 +698,10 @@
     <message>
         <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
         <translation>Le serveur X lit %1, qui n’est pas ce fichier&#xa0;: voir «&#xa0;%2&#xa0;» dans %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1…</source>
+        <translation>En attente d’autorisation pour enregistrer %1…</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,14 @@ ConfigPlaces placesBeside(const ConfigPaths &paths) {
     return places;
 }
 
+ConfigPaths xf86Config4Paths(const ConfigPlaces &places) {
+    ConfigPaths paths = pathsFor(places.xf86Config4);
+    paths.lock = places.lock;
+    if (!places.mainFiles.empty())
+        paths.serverReads = places.mainFiles.front();
+    return paths;
+}
+
 ConfigPlaces systemConfigPlaces() {
     ConfigPlaces places = configPlacesUnder("", shortHostName());
     places.lock = kSystemLockPath;

@@ -342,7 +342,7 @@ std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       const std::vector<GammaFor> &gammas, const FileOps &ops,
                                       std::chrono::milliseconds lockPatience) {
     if (findServerFiles(places).route == SaveRoute::XF86Config4) {
-        const ConfigPaths paths = pathsOf(places, places.xf86Config4);
+        const ConfigPaths paths = xf86Config4Paths(places);
         std::vector<SaveOutcome> outcomes;
         for (const GammaFor &gamma : gammas) {
             outcomes.push_back(

@@ -6,6 +6,7 @@
 #include "Toolkit.h"
 #include "config_save/SaveArguments.h"
 #include "config_save/SaveGamma.h"
+#include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "save_client/SaveReport.h"
@@ -23,9 +24,14 @@ namespace shell {
 
 using gamma_control::GammaTarget;
 
-AppController::AppController(config_save::ConfigPaths paths, login_entry::UserContext user,
+AppController::AppController(config_save::ConfigPlaces places, login_entry::UserContext user,
                              save_client::PrivilegedSaver saver, QObject *parent)
-    : QObject(parent), paths_(std::move(paths)), user_(std::move(user)), saver_(std::move(saver)) {}
+    : QObject(parent), places_(std::move(places)), paths_(config_save::xf86Config4Paths(places_)),
+      user_(std::move(user)), saver_(std::move(saver)) {}
+
+AppController::AppController(const config_save::ConfigPaths &paths, login_entry::UserContext user,
+                             save_client::PrivilegedSaver saver, QObject *parent)
+    : AppController(config_save::placesBeside(paths), std::move(user), std::move(saver), parent) {}
 
 void AppController::awakeFromNib() {
     StartFacts facts;
@@ -33,7 +39,12 @@ void AppController::awakeFromNib() {
     startedQuery_.reset();
     onXWayland_ = onXWayland();
     facts.onXWayland = onXWayland_;
-    facts.configProblem = safe_file::regularFileProblem(paths_.config, &facts.configError, true);
+    route_ = config_save::findServerFiles(places_).route;
+    // Without XF86Config-4 the save finds its files itself, and makes the program's snippet
+    // where it needs one: Save is on.
+    if (route_ == config_save::SaveRoute::XF86Config4)
+        facts.configProblem =
+            safe_file::regularFileProblem(paths_.config, &facts.configError, true);
     gammaRead_ = facts.query.read();
     configProblem_ = facts.configProblem;
     configError_ = facts.configError;
@@ -53,6 +64,7 @@ void AppController::awakeFromNib() {
     offer(on);
     ownGamma_ = outputsWithOwnGamma(on);
     facts.ownGamma = ownGamma_;
+    facts.plan = planForStatus();
     // Before the centring, so that the window is centred with the status line's lines in it.
     showStatus(status, StatusText::atStart(facts, paths_, user_));
     centreWindow(window);
@@ -127,6 +139,7 @@ gamma_values::GammaTriple AppController::channels() const {
 void AppController::save(QObject *) {
     if (pendingSave_)
         return;
+    route_ = config_save::findServerFiles(places_).route;
     const gamma_values::GammaTriple values = channels();
     if (!user_.root && save_client::available(saver_))
         saveThroughPkexec(values);
@@ -134,22 +147,68 @@ void AppController::save(QObject *) {
         saveHere(values);
 }
 
+// What a save of the sliders' values covers: the chosen output; else the screen, where the
+// server's configuration gives it a Monitor section (always on the XF86Config-4 route); else
+// each output that is on, in a section of its own.
+std::vector<config_save::GammaFor>
+AppController::gammasToSave(gamma_values::GammaTriple values) const {
+    if (chosen_)
+        return {{chosen_->name, values}};
+    const std::vector<config_save::GammaFor> screen{{{}, values}};
+    if (route_ == config_save::SaveRoute::XF86Config4)
+        return screen;
+    const std::vector<output_gamma::OutputInfo> on = outputsOn();
+    const config_save::SavePlan plan = config_save::planSave(places_, screen);
+    if (on.empty() || !plan.refusal || plan.refusal->kind != config_save::SaveOutcome::Kind::NoTarget)
+        return screen;
+    std::vector<config_save::GammaFor> each;
+    for (const output_gamma::OutputInfo &output : on)
+        each.push_back({output.name, values});
+    return each;
+}
+
+// Where Save will write, for the status line; nothing on the XF86Config-4 route, which it names
+// already. A gamma off the default shows the sections a save keeps, not those 1.000 takes out.
+std::optional<config_save::SavePlan> AppController::planForStatus() const {
+    if (route_ == config_save::SaveRoute::XF86Config4)
+        return std::nullopt;
+    const gamma_values::GammaTriple offDefault{2.0f, 2.0f, 2.0f};
+    return config_save::planSave(places_, gammasToSave(offDefault));
+}
+
+// The paths a save's texts name for the outcome: its own file's, else XF86Config-4's.
+void AppController::showSaved(const std::vector<config_save::SaveOutcome> &outcomes,
+                              gamma_values::GammaTriple values, bool asRoot) {
+    QStringList said;
+    for (const config_save::SaveOutcome &outcome : outcomes) {
+        const bool own = !outcome.config.empty();
+        const config_save::ConfigPaths paths = own ? config_save::pathsFor(outcome.config) : paths_;
+        // A file the save found among those the server reads is read by it.
+        const bool serverReadsIt = own || (outcome.saved() && config_save::serverReadsConfig(paths_));
+        said << StatusText::afterSave(outcome, values, paths, serverReadsIt, asRoot);
+    }
+    showStatus(status, said.join(QLatin1Char(' ')));
+}
+
+void AppController::report(const std::vector<config_save::SaveOutcome> &outcomes) const {
+    for (const config_save::SaveOutcome &outcome : outcomes)
+        save_client::reportSave(outcome, outcome.config.empty() ? paths_.config : outcome.config);
+}
+
 void AppController::saveHere(gamma_values::GammaTriple values) {
-    const config_save::SaveOutcome outcome =
-        chosen_ ? config_save::saveOutputGamma(paths_, chosen_->name, values)
-                : config_save::saveGamma(paths_, values);
-    save_client::reportSave(outcome, paths_.config);
-    const bool serverReadsIt = outcome.saved() && config_save::serverReadsConfig(paths_);
-    showStatus(status, StatusText::afterSave(outcome, values, paths_, serverReadsIt, user_.root));
+    const std::vector<config_save::SaveOutcome> outcomes =
+        config_save::saveToServer(places_, gammasToSave(values));
+    report(outcomes);
+    showSaved(outcomes, values, user_.root);
 }
 
 void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     pendingValues_ = values;
     pendingSave_ = new QProcess(this);
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
+    const std::vector<config_save::GammaFor> gammas = gammasToSave(values);
     QStringList arguments;
-    for (const std::string &argument :
-         save_client::privilegedSaveArguments(saver_, values, chosenName()))
+    for (const std::string &argument : save_client::privilegedSaveArguments(saver_, gammas))
         arguments << QString::fromStdString(argument);
     pendingSave_->setArguments(arguments);
     pendingSave_->setStandardInputFile(QProcess::nullDevice());
@@ -171,21 +230,34 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     });
     // Save stays off until the helper has ended; the window answers meanwhile.
     enableButton(button, false);
-    showStatus(status, StatusText::waitingForAuthorisation(values, paths_, chosenName()));
+    pendingPaths_ = paths_;
+    std::vector<std::string> files;
+    if (route_ != config_save::SaveRoute::XF86Config4) {
+        const config_save::SavePlan plan = config_save::planSave(places_, gammas);
+        for (const config_save::SectionChange &change : plan.changes)
+            if (std::find(files.begin(), files.end(), change.file) == files.end())
+                files.push_back(change.file);
+        if (!files.empty())
+            pendingPaths_ = config_save::pathsFor(files.front());
+    } else {
+        files.push_back(paths_.config);
+    }
+    showStatus(status, StatusText::waitingForAuthorisation(values, files, chosenName()));
     process->start();
 }
 
 void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &result) {
     if (result.kind == save_client::PrivilegedResult::Kind::Finished) {
-        save_client::reportSave(result.outcome, paths_.config);
+        report(result.outcomes);
+        // The helper ran as root: no advice to become root.
+        showSaved(result.outcomes, pendingValues_, true);
     } else {
-        std::puts(config_save::problemMessage(paths_.config).c_str());
+        std::puts(config_save::problemMessage(pendingPaths_.config).c_str());
         std::fflush(stdout);
         qWarning("%s", save_client::describe(result).c_str());
+        showStatus(status, StatusText::afterPrivilegedSave(result, pendingValues_, pendingPaths_,
+                                                           false));
     }
-    const bool serverReadsIt = result.wrote() && config_save::serverReadsConfig(paths_);
-    showStatus(status,
-               StatusText::afterPrivilegedSave(result, pendingValues_, paths_, serverReadsIt));
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;
     enableButton(button, saveAllowed());

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "config_save/ConfigPaths.h"
+#include "config_save/ServerFiles.h"
+#include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "gamma_values/GammaTriple.h"
@@ -41,7 +43,12 @@ class AppController : public QObject {
 public:
     // The configuration paths are those of the X server, the user the one running the program,
     // and the privileged save the installed helper run by pkexec, unless a test gives others.
-    explicit AppController(config_save::ConfigPaths paths = config_save::systemConfigPaths(),
+    explicit AppController(config_save::ConfigPlaces places = config_save::systemConfigPlaces(),
+                           login_entry::UserContext user = login_entry::currentUser(),
+                           save_client::PrivilegedSaver saver = save_client::installedSaver(),
+                           QObject *parent = nullptr);
+    // A configuration kept in a folder of its own (see placesBeside).
+    explicit AppController(const config_save::ConfigPaths &paths,
                            login_entry::UserContext user = login_entry::currentUser(),
                            save_client::PrivilegedSaver saver = save_client::installedSaver(),
                            QObject *parent = nullptr);
@@ -122,6 +129,11 @@ private:
     void outputSetsAnswered();
     gamma_values::GammaTriple channels() const;
     void showOnSliders(gamma_values::GammaTriple values);
+    std::vector<config_save::GammaFor> gammasToSave(gamma_values::GammaTriple values) const;
+    std::optional<config_save::SavePlan> planForStatus() const;
+    void showSaved(const std::vector<config_save::SaveOutcome> &outcomes,
+                   gamma_values::GammaTriple values, bool asRoot);
+    void report(const std::vector<config_save::SaveOutcome> &outcomes) const;
     void saveHere(gamma_values::GammaTriple values);
     void saveThroughPkexec(gamma_values::GammaTriple values);
     void privilegedSaveEnded(const save_client::PrivilegedResult &result);
@@ -139,11 +151,15 @@ private:
     void backToAllDisplays();
     void followAwaitedOutput(const std::vector<output_gamma::OutputInfo> &on);
 
-    config_save::ConfigPaths paths_;
+    config_save::ConfigPlaces places_;
+    config_save::ConfigPaths paths_; // XF86Config-4's
+    // How a save reaches the server, as found at start and at each save.
+    config_save::SaveRoute route_ = config_save::SaveRoute::XF86Config4;
     login_entry::UserContext user_;
     save_client::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;
     gamma_values::GammaTriple pendingValues_{};
+    config_save::ConfigPaths pendingPaths_; // the file a pending save names first
     std::optional<gamma_control::PendingQuery> startedQuery_;
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;

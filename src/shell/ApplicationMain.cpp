@@ -58,7 +58,7 @@ int applicationMain(int argc, char **argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gammatune.gammatune"));
     installTranslations(application, QLocale::system());
     QApplication::setStyle(new NoExtensionIconStyle);
-    LoadedInterface loaded(config_save::systemConfigPaths(), login_entry::currentUser(),
+    LoadedInterface loaded(config_save::systemConfigPlaces(), login_entry::currentUser(),
                            std::move(query));
     loaded.window.show();
     return QApplication::exec();

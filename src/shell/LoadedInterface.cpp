@@ -19,11 +19,19 @@ namespace {
 using Action = void (AppController::*)(QObject *);
 } // namespace
 
-LoadedInterface::LoadedInterface(config_save::ConfigPaths paths, login_entry::UserContext user,
+LoadedInterface::LoadedInterface(const config_save::ConfigPaths &paths,
+                                 login_entry::UserContext user,
                                  std::optional<gamma_control::PendingQuery> startedQuery,
                                  save_client::PrivilegedSaver saver,
                                  std::unique_ptr<output_gamma::Outputs> outputs)
-    : controller(std::move(paths), std::move(user), std::move(saver)) {
+    : LoadedInterface(config_save::placesBeside(paths), std::move(user), std::move(startedQuery),
+                      std::move(saver), std::move(outputs)) {}
+
+LoadedInterface::LoadedInterface(config_save::ConfigPlaces places, login_entry::UserContext user,
+                                 std::optional<gamma_control::PendingQuery> startedQuery,
+                                 save_client::PrivilegedSaver saver,
+                                 std::unique_ptr<output_gamma::Outputs> outputs)
+    : controller(std::move(places), std::move(user), std::move(saver)) {
     if (startedQuery)
         controller.useStartedQuery(std::move(*startedQuery));
     controller.useOutputs(std::move(outputs));

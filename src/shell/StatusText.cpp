@@ -2,6 +2,7 @@
 #include "StatusText.h"
 
 #include "GammaSlider.h"
+#include "RouteText.h"
 #include "config_save/SaveArguments.h"
 
 #include <QLocale>
@@ -193,6 +194,9 @@ QString StatusText::atStart(const StartFacts &facts, const config_save::ConfigPa
         if (facts.configProblem != safe_file::OpenedFile::Problem::None)
             status +=
                 QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
+        if (facts.plan)
+            if (const QString where = RouteText::whereSaveGoes(*facts.plan); !where.isEmpty())
+                status += QLatin1Char(' ') + where;
     }
     if (facts.root && !facts.onXWayland)
         status += QLatin1Char(' ') + tr("Apply at login is off: running as root, it would write "
@@ -362,8 +366,12 @@ QString StatusText::afterSave(const config_save::SaveOutcome &outcome,
                               bool root) {
     using Kind = config_save::SaveOutcome::Kind;
     const QString config = text(paths.config);
+    // Outcomes of a save among the server's main file and snippets.
+    const bool amongServerFiles = !outcome.config.empty();
     switch (outcome.kind) {
     case Kind::Saved: {
+        if (const std::optional<QString> change = RouteText::savedChange(outcome, values))
+            return *change;
         QString status = savedWhere(outcome, values, paths);
         if (!outcome.output.empty())
             status += QLatin1Char(' ') + forOutput(outcome);
@@ -382,14 +390,20 @@ QString StatusText::afterSave(const config_save::SaveOutcome &outcome,
         return tr("Nothing was saved: %1 is a symbolic link, which a save would replace by a "
                   "file.")
                    .arg(config) +
-               QLatin1Char(' ') + keepConfigPlain(paths);
+               QLatin1Char(' ') +
+               (amongServerFiles ? RouteText::linkedSnippet(outcome) : keepConfigPlain(paths));
     case Kind::NotRegularFile:
         return tr("Nothing was saved: %1 is not a regular file.").arg(config);
     case Kind::HardLinked:
         return tr("Nothing was saved: %1 has more than one name (a hard link), and a save would "
                   "split them: the other name would keep the old file.")
                    .arg(config) +
-               QLatin1Char(' ') + linkInstead(paths);
+               QLatin1Char(' ') +
+               (amongServerFiles ? RouteText::hardLinkedSnippet(outcome) : linkInstead(paths));
+    case Kind::PackageFile:
+    case Kind::SharedSection:
+    case Kind::DriverDependent:
+        return RouteText::refusal(outcome, values).value_or(QString());
     case Kind::UnsafeShape:
         return tr("Nothing was saved: from line %1 on, %2 has a shape that the save cannot write "
                   "safely: with the new Gamma line, the X server would read more of the file "
@@ -430,13 +444,18 @@ QString StatusText::savedWhere(const config_save::SaveOutcome &outcome,
 }
 
 QString StatusText::waitingForAuthorisation(gamma_values::GammaTriple values,
-                                            const config_save::ConfigPaths &paths,
+                                            const std::vector<std::string> &files,
                                             const std::string &output) {
+    QStringList names;
+    for (const std::string &file : files)
+        names << text(file);
+    const QString where = names.join(QStringLiteral(", "));
+    if (names.isEmpty())
+        return tr("Waiting for authorisation to save %1…").arg(channels(values));
     if (!output.empty())
         return tr("Waiting for authorisation to save %1 for %2 to %3…")
-            .arg(channels(values), text(output), text(paths.config));
-    return tr("Waiting for authorisation to save %1 to %2…")
-        .arg(channels(values), text(paths.config));
+            .arg(channels(values), text(output), where);
+    return tr("Waiting for authorisation to save %1 to %2…").arg(channels(values), where);
 }
 
 QString StatusText::afterPrivilegedSave(const save_client::PrivilegedResult &result,

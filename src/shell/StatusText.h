@@ -3,6 +3,7 @@
 
 #include "config_save/ConfigPaths.h"
 #include "config_save/SaveOutcome.h"
+#include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "login_entry/LoginEntry.h"
@@ -28,6 +29,8 @@ struct StartFacts {
     login_entry::LoginEntryState loginEntry = login_entry::LoginEntryState::Absent;
     bool root = false; // run as root, where Apply at login would write root's own entry
     std::vector<std::string> ownGamma; // outputs with a ramp of their own on top of xgamma's
+    // Where Save will write, without XF86Config-4.
+    std::optional<config_save::SavePlan> plan;
 };
 
 // What choosing one output found out about it.
@@ -60,8 +63,9 @@ public:
                              bool root);
 
     // `output` is the output a save is for, or empty for the screen's gamma.
+    // `files` are those the save will write.
     static QString waitingForAuthorisation(gamma_values::GammaTriple channels,
-                                           const config_save::ConfigPaths &paths,
+                                           const std::vector<std::string> &files,
                                            const std::string &output = {});
 
     static QString afterPrivilegedSave(const save_client::PrivilegedResult &result,

@@ -223,9 +223,10 @@ TEST_P(Lands, InTheSectionTheServerTakes) {
     const std::size_t line = written.find(kWarmLine);
     EXPECT_TRUE(section != std::string::npos && line != std::string::npos && section < line)
         << written;
-    for (const auto &[path, content] : c.files)
+    for (const auto &[path, content] : c.files) {
         if (path != c.file)
             EXPECT_EQ(read(path), content) << path;
+    }
 }
 
 const std::string kScreenNaming = "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor \"m\"\n"

@@ -80,8 +80,16 @@ TEST_F(Startup, SettingTheSlidersDispatchesNoAction) {
     EXPECT_EQ(edits.count(), 0);
 }
 
-TEST_F(Startup, MissingConfigurationLeavesSaveAsItWas) {
+// Without XF86Config-4 the save goes where the X server reads its configuration: Save is on.
+// A configuration that is no file leaves Save as it was.
+TEST_F(Startup, MissingConfigurationStillEnablesSaveAndAFolderLeavesItAsItWas) {
     std::filesystem::remove(paths.config);
+    {
+        Controls controls(paths, user);
+        controls.controller.awakeFromNib();
+        EXPECT_TRUE(controls.button.isEnabled());
+    }
+    std::filesystem::create_directory(paths.config);
     for (bool initiallyEnabled : {false, true}) {
         Controls controls(paths, user);
         controls.button.setEnabled(initiallyEnabled);

@@ -82,12 +82,11 @@ const StartCase kStarts[] = {
      },
      true},
     {"ConfigurationMissing", "-> Red  1.300, Green  0.900, Blue  0.700\n", 0, false, false,
-     [](const config_save::ConfigPaths &paths, const auto &) {
-         return "The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies "
-                "its value at once. Save is off: " +
-                paths.config + " cannot be read (No such file or directory).";
+     [](const config_save::ConfigPaths &, const auto &) {
+         return std::string("The display's gamma is red 1.300, green 0.900, blue 0.700. Each "
+                            "slider applies its value at once.");
      },
-     false},
+     true},
     {"NoVidModeExtension", kXlibNote + "Unable to query video extension version\n", 2, true, false,
      [](const config_save::ConfigPaths &paths, const auto &) {
          return "This display's gamma cannot be read or changed: xgamma says \"Unable to query "

@@ -4,6 +4,7 @@
 // them, each Alt key serves one control, nothing is cut off, and what scripts read (standard
 // output and the log) is the same in every language.
 #include "LoadedInterface.h"
+#include "RouteText.h"
 #include "StatusText.h"
 #include "Translations.h"
 #include "support/Configurations.h"
@@ -183,8 +184,11 @@ std::string actAndRecord(shell::LoadedInterface &loaded, const config_save::Conf
     QTest::keyClick(loaded.ui.rgamma, Qt::Key_Right);
     QTest::keyClick(loaded.ui.gamma, Qt::Key_PageDown);
     loaded.ui.button->click();
+    // A configuration that is a folder: the save fails.
     fs::remove(paths.config);
+    fs::create_directory(paths.config);
     loaded.ui.button->click();
+    fs::remove(paths.config);
     loaded.ui.loginButton->click();
     std::string recorded = ::testing::internal::GetCapturedStdout();
     for (const LogCapture::Entry &entry : log.entries())
@@ -221,6 +225,18 @@ const config_save::ConfigPaths kPaths = config_save::pathsFor("/etc/X11/XF86Conf
 const login_entry::UserContext kUser{"/home/ann/.config/autostart/org.gammatune.apply.desktop",
                                      false};
 const gamma_values::GammaTriple kValues{1.3f, 0.9f, 0.7f};
+
+const std::string kSnippet = "/etc/X11/xorg.conf.d/50-monitors.conf";
+
+// An outcome of a save among the server's main file and snippets, for DUMMY1's section.
+config_save::SaveOutcome amongServerFiles(config_save::SaveOutcome::Kind kind) {
+    config_save::SaveOutcome outcome;
+    outcome.kind = kind;
+    outcome.config = outcome.path = kSnippet;
+    outcome.section = "Monitor0";
+    outcome.output = "DUMMY1";
+    return outcome;
+}
 
 config_save::SaveOutcome noTarget(config_save::SaveOutcome::Why why) {
     config_save::SaveOutcome outcome;
@@ -406,7 +422,7 @@ const Outcome kOutcomes[] = {
                                              kValues, kPaths, false, true);
      },
      false},
-    {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, kPaths); }, true},
+    {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, {kPaths.config}); }, true},
     {"Cancelled",
      [] {
          return shell::StatusText::afterPrivilegedSave(
@@ -549,6 +565,95 @@ const Outcome kOutcomes[] = {
      true},
     {"LoginKeptForOthers", [] { return shell::StatusText::loginKeptForOthers(kUser, "DUMMY1"); },
      false},
+    {"SavedIntoANewSnippet",
+     [] {
+         config_save::SaveOutcome made = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
+         made.sectionAdded = made.fileCreated = true;
+         return shell::StatusText::afterSave(made, kValues, kPaths, true, true);
+     },
+     true},
+    {"SectionTakenOut",
+     [] {
+         config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
+         out.sectionRemoved = true;
+         out.previous = kSnippet + ".Backup";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"SnippetEmptied",
+     [] {
+         config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
+         out.sectionRemoved = out.fileRemoved = true;
+         out.previous = kSnippet + ".Backup";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"AlreadyTheDefault",
+     [] {
+         config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
+         out.sectionRemoved = true;
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"InAPackagesFile",
+     [] {
+         return shell::StatusText::afterSave(
+             amongServerFiles(config_save::SaveOutcome::Kind::PackageFile), kValues, kPaths, true,
+             true);
+     },
+     false},
+    {"ScreenInAPackagesFile",
+     [] {
+         config_save::SaveOutcome out =
+             amongServerFiles(config_save::SaveOutcome::Kind::PackageFile);
+         out.output.clear();
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"SharedWithTheScreen",
+     [] {
+         return shell::StatusText::afterSave(
+             amongServerFiles(config_save::SaveOutcome::Kind::SharedSection), kValues, kPaths,
+             true, true);
+     },
+     false},
+    {"DependsOnTheDriver",
+     [] {
+         config_save::SaveOutcome out =
+             amongServerFiles(config_save::SaveOutcome::Kind::DriverDependent);
+         out.monitor = "Monitor0";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"SnippetIsALink",
+     [] {
+         return shell::StatusText::afterSave(
+             amongServerFiles(config_save::SaveOutcome::Kind::ConfigIsLink), kValues,
+             config_save::pathsFor(kSnippet), true, true);
+     },
+     false},
+    {"SnippetIsHardLinked",
+     [] {
+         return shell::StatusText::afterSave(
+             amongServerFiles(config_save::SaveOutcome::Kind::HardLinked), kValues,
+             config_save::pathsFor(kSnippet), true, true);
+     },
+     false},
+    {"WhereSaveGoes",
+     [] {
+         config_save::SavePlan plan;
+         plan.files.route = config_save::SaveRoute::Snippets;
+         using Change = config_save::SectionChange::Kind;
+         plan.changes = {{Change::Gamma, {"DUMMY1", kValues}, kSnippet, "Monitor0", "monitor0"},
+                         {Change::Add, {"DUMMY0", kValues}, kSnippet, "DUMMY0", "dummy0"},
+                         {Change::Add, {"DUMMY2", kValues}, "/nowhere/90-gammatune.conf",
+                          "DUMMY2", "dummy2"},
+                         {Change::Gamma, {"", kValues}, kSnippet, "Monitor0", "monitor0"}};
+         return shell::RouteText::whereSaveGoes(plan);
+     },
+     false},
+    {"WaitingWithoutAFile",
+     [] { return shell::StatusText::waitingForAuthorisation(kValues, {}); }, true},
 };
 
 void PrintTo(const Outcome &outcome, std::ostream *os) {
@@ -576,7 +681,8 @@ TEST_P(StatusInLanguage, IsTranslatedWhole) {
         }
     }
     for (const char *name : {"/etc/X11/XF86Config-4", "Screen0", "Monitor0", "xgamma -rgamma 1.310",
-                             "/home/ann/.config/autostart"}) {
+                             "/home/ann/.config/autostart", "/etc/X11/xorg.conf.d/50-monitors.conf",
+                             "DUMMY1", "Gamma 1.300 0.900 0.700"}) {
         if (english.contains(QLatin1String(name))) {
             EXPECT_TRUE(translated.contains(QLatin1String(name))) << name;
         }

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include "RouteText.h"
+
+#include "StatusText.h"
+#include "config_reader/RewritePlan.h"
+#include "safe_file/FolderSync.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace shell {
+
+namespace {
+QString text(const std::string &bytes) {
+    return QString::fromStdString(bytes);
+}
+
+bool fileExists(const std::string &path) {
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+} // namespace
+
+QString RouteText::whereSaveGoes(const config_save::SavePlan &plan) {
+    using Change = config_save::SectionChange::Kind;
+    if (plan.refusal)
+        return {};
+    QStringList said;
+    if (plan.files.route == config_save::SaveRoute::Snippets)
+        said << tr("There is no X server configuration file, so Save keeps the gamma of each "
+                   "display in a Monitor section of its own, which the X server reads from its "
+                   "folders of configuration snippets at its start.");
+    for (const config_save::SectionChange &change : plan.changes) {
+        const QString file = text(change.file), section = text(change.identifier),
+                      output = text(change.gamma.output);
+        if (change.kind == Change::Add && !fileExists(change.file))
+            said << tr("Save writes the gamma of %1 into a new file, %2.").arg(output, file);
+        else if (change.kind == Change::Add)
+            said << tr("Save adds a Monitor section \"%1\" for %2 to %3.").arg(section, output, file);
+        else if (output.isEmpty())
+            said << tr("Save writes the gamma into the Monitor section \"%1\" of %2, which the X "
+                       "server reads at its start.")
+                        .arg(section, file);
+        else
+            said << tr("Save writes the gamma of %1 into its Monitor section \"%2\" of %3.")
+                        .arg(output, section, file);
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+std::optional<QString> RouteText::savedChange(const config_save::SaveOutcome &outcome,
+                                              gamma_values::GammaTriple values) {
+    const QString output = text(outcome.output), section = text(outcome.section),
+                  file = text(outcome.config), previous = text(outcome.previous);
+    if (outcome.fileCreated)
+        return tr("Saved %1 for %2 to the new file %3, in a Monitor section \"%4\" of its own. "
+                  "The X server gives it to %2 when that output is on at the server's start.")
+            .arg(StatusText::channels(values), output, file, section);
+    if (outcome.fileRemoved)
+        return tr("Took the Monitor section \"%1\" for %2 out of %3, which held nothing else and "
+                  "is now %4: the X server gives %2 its default gamma at its next start.")
+            .arg(section, output, file, previous);
+    if (outcome.sectionRemoved && outcome.previous.empty())
+        return tr("%1 has no Monitor section of its own, so the X server gives it its default "
+                  "gamma at its next start already: nothing needed saving.")
+            .arg(output);
+    if (outcome.sectionRemoved)
+        return tr("Took the Monitor section \"%1\" for %2 out of %3, so the X server gives %2 its "
+                  "default gamma at its next start; the previous file is now %4.")
+            .arg(section, output, file, previous);
+    return std::nullopt;
+}
+
+std::optional<QString> RouteText::refusal(const config_save::SaveOutcome &outcome,
+                                          gamma_values::GammaTriple values) {
+    using Kind = config_save::SaveOutcome::Kind;
+    const QString output = text(outcome.output), section = text(outcome.section),
+                  file = text(outcome.config);
+    const QString line = QString::fromStdString(config_reader::gammaLine(values)).simplified();
+    switch (outcome.kind) {
+    case Kind::PackageFile:
+        if (output.isEmpty())
+            return tr("Nothing was saved: the Monitor section \"%1\" that gives the screen its "
+                      "gamma is in %2, which belongs to a package and would lose the change at "
+                      "its next update. Add the line \"%3\" to that section yourself, or copy the "
+                      "section with that line into a file of /etc/X11/xorg.conf.d, which the X "
+                      "server reads first.")
+                .arg(section, file, line);
+        return tr("Nothing was saved: the Monitor section \"%1\" that %2 takes is in %3, which "
+                  "belongs to a package and would lose the change at its next update. Add the "
+                  "line \"%4\" to that section yourself, or copy the section with that line into "
+                  "a file of /etc/X11/xorg.conf.d, which the X server reads first.")
+            .arg(section, output, file, line);
+    case Kind::SharedSection:
+        return tr("Nothing was saved for %1: its Monitor section \"%2\" in %3 is also the one "
+                  "the Screen section names, so a Gamma line there would apply to every display, "
+                  "and to %1 twice. Save the gamma under All displays instead, or give %1 a "
+                  "Monitor section of its own, named in the Device section with Option "
+                  "\"Monitor-%1\", then save again.")
+            .arg(output, section, file);
+    case Kind::DriverDependent:
+        return tr("Nothing was saved for %1: the Device section's Option \"Monitor-%1\" names "
+                  "the Monitor section \"%2\", and the Screen section's names \"%3\"; which of "
+                  "the two the X server takes depends on its driver. Keep one of the two "
+                  "options, then save again.")
+            .arg(output, text(outcome.monitor), section);
+    default:
+        return std::nullopt;
+    }
+}
+
+QString RouteText::linkedSnippet(const config_save::SaveOutcome &outcome) {
+    return tr("Put the file itself in %1 instead of the link, then save again.")
+        .arg(text(safe_file::directoryOf(outcome.config)));
+}
+
+QString RouteText::hardLinkedSnippet(const config_save::SaveOutcome &outcome) {
+    return tr("Keep %1 under that one name, then save again.").arg(text(outcome.config));
+}
+
+} // namespace shell
