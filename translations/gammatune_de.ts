@@ -224,6 +224,14 @@
         <source>Keep %1 under that one name, then save again.</source>
         <translation>Behalten Sie %1 unter diesem einen Namen, und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it also read %2, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.</source>
+        <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er auch %2 gelesen hat, die ein so wie vom Desktop gestarteter Server nicht liest: Speichern schreibt für einen solchen Start, also nimmt dieser Server den gespeicherten Gammawert vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
+        <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er %2 gelesen hat, während ein so wie vom Desktop gestarteter Server %3 liest, wohin Speichern schreibt: Dieser Server nimmt den gespeicherten Gammawert vielleicht nicht.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

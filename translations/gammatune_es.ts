@@ -224,6 +224,14 @@
         <source>Keep %1 under that one name, then save again.</source>
         <translation>Conserve %1 con ese único nombre y guarde de nuevo.</translation>
     </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it also read %2, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.</source>
+        <translation>El registro del servidor X en marcha, %1, dice que también leyó %2, que un servidor arrancado como lo arranca el escritorio no lee: Guardar escribe para ese arranque, así que puede que este servidor no use el gamma guardado.</translation>
+    </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
+        <translation>El registro del servidor X en marcha, %1, dice que leyó %2, mientras que un servidor arrancado como lo arranca el escritorio lee %3, donde escribe Guardar: puede que este servidor no use el gamma guardado.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -224,6 +224,14 @@
         <source>Keep %1 under that one name, then save again.</source>
         <translation>Gardez %1 sous ce seul nom, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it also read %2, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.</source>
+        <translation>Le journal du serveur X en cours, %1, dit qu’il a aussi lu %2, qu’un serveur démarré comme le bureau le démarre ne lit pas&#xa0;: Enregistrer écrit pour un tel démarrage, donc ce serveur n’utilisera peut-être pas le gamma enregistré.</translation>
+    </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
+        <translation>Le journal du serveur X en cours, %1, dit qu’il a lu %2, alors qu’un serveur démarré comme le bureau le démarre lit %3, où Enregistrer écrit&#xa0;: ce serveur n’utilisera peut-être pas le gamma enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -48,6 +48,7 @@ ConfigPlaces configPlacesUnder(const std::string &root, const std::string &host)
     places.ownSnippet = root + "/etc/X11/xorg.conf.d/90-gammatune.conf";
     places.packageTree = root + "/usr";
     places.lock = root + "/etc/X11/.gammatune-save.lock";
+    places.logFolders = {root + "/var/log"};
     return places;
 }
 
@@ -60,6 +61,7 @@ ConfigPlaces placesBeside(const ConfigPaths &paths) {
     places.ownSnippet = folder + "/xorg.conf.d/90-gammatune.conf";
     places.packageTree = folder + "/usr";
     places.lock = paths.lock;
+    places.logFolders = {folder + "/log"};
     return places;
 }
 

@@ -21,6 +21,9 @@ struct ConfigPlaces {
     std::string packageTree;
     // The lock every save takes.
     std::string lock;
+    // Where servers write their logs, Xorg.<display>.log: /var/log for one started by root (the
+    // window adds ~/.local/share/xorg, for one run by the user).
+    std::vector<std::string> logFolders;
 };
 
 // The places of the installed system: /etc/X11/XF86Config-4, /etc/X11/xorg.conf, /etc/xorg.conf,

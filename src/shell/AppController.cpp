@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <utility>
 
@@ -65,6 +66,8 @@ void AppController::awakeFromNib() {
     ownGamma_ = outputsWithOwnGamma(on);
     facts.ownGamma = ownGamma_;
     facts.plan = planForStatus();
+    serverLog_ = runningServerLog();
+    facts.serverLog = serverLog_;
     // Before the centring, so that the window is centred with the status line's lines in it.
     showStatus(status, StatusText::atStart(facts, paths_, user_));
     centreWindow(window);
@@ -176,15 +179,30 @@ std::optional<config_save::SavePlan> AppController::planForStatus() const {
     return config_save::planSave(places_, gammasToSave(offDefault));
 }
 
-// The paths a save's texts name for the outcome: its own file's, else XF86Config-4's.
+// The log of the server the window is on, where it is on this machine.
+std::optional<config_save::ServerLog> AppController::runningServerLog() const {
+    const char *display = std::getenv("DISPLAY");
+    const std::optional<unsigned> number = config_save::displayNumber(display ? display : "");
+    if (!number)
+        return std::nullopt;
+    return config_save::newestServerLog(places_.logFolders, *number);
+}
+
+// The paths a save's texts name for the outcome: its own file's, else XF86Config-4's, with the
+// file the running server read where its log tells it.
 void AppController::showSaved(const std::vector<config_save::SaveOutcome> &outcomes,
                               gamma_values::GammaTriple values, bool asRoot) {
     QStringList said;
     for (const config_save::SaveOutcome &outcome : outcomes) {
         const bool own = !outcome.config.empty();
-        const config_save::ConfigPaths paths = own ? config_save::pathsFor(outcome.config) : paths_;
+        config_save::ConfigPaths paths = own ? config_save::pathsFor(outcome.config) : paths_;
+        const bool logged = serverLog_ && serverLog_->mainFile;
+        if (!own && logged)
+            paths.serverReads = *serverLog_->mainFile;
         // A file the save found among those the server reads is read by it.
-        const bool serverReadsIt = own || (outcome.saved() && config_save::serverReadsConfig(paths_));
+        const bool serverReadsIt =
+            own || (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
+                                               : config_save::serverReadsConfig(paths_)));
         said << StatusText::afterSave(outcome, values, paths, serverReadsIt, asRoot);
     }
     showStatus(status, said.join(QLatin1Char(' ')));

@@ -3,6 +3,7 @@
 
 #include "config_save/ConfigPaths.h"
 #include "config_save/ServerFiles.h"
+#include "config_save/ServerLog.h"
 #include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
@@ -131,6 +132,7 @@ private:
     void showOnSliders(gamma_values::GammaTriple values);
     std::vector<config_save::GammaFor> gammasToSave(gamma_values::GammaTriple values) const;
     std::optional<config_save::SavePlan> planForStatus() const;
+    std::optional<config_save::ServerLog> runningServerLog() const;
     void showSaved(const std::vector<config_save::SaveOutcome> &outcomes,
                    gamma_values::GammaTriple values, bool asRoot);
     void report(const std::vector<config_save::SaveOutcome> &outcomes) const;
@@ -155,6 +157,8 @@ private:
     config_save::ConfigPaths paths_; // XF86Config-4's
     // How a save reaches the server, as found at start and at each save.
     config_save::SaveRoute route_ = config_save::SaveRoute::XF86Config4;
+    // What the running server's log says it read, where its log is found.
+    std::optional<config_save::ServerLog> serverLog_;
     login_entry::UserContext user_;
     save_client::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;

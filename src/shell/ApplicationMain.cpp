@@ -7,6 +7,7 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 
 #include <csignal>
@@ -58,7 +59,9 @@ int applicationMain(int argc, char **argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.gammatune.gammatune"));
     installTranslations(application, QLocale::system());
     QApplication::setStyle(new NoExtensionIconStyle);
-    LoadedInterface loaded(config_save::systemConfigPlaces(), login_entry::currentUser(),
+    config_save::ConfigPlaces places = config_save::systemConfigPlaces();
+    places.logFolders.push_back(QDir::homePath().toStdString() + "/.local/share/xorg");
+    LoadedInterface loaded(std::move(places), login_entry::currentUser(),
                            std::move(query));
     loaded.window.show();
     return QApplication::exec();

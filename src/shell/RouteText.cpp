@@ -47,6 +47,24 @@ QString RouteText::whereSaveGoes(const config_save::SavePlan &plan) {
     return said.join(QLatin1Char(' '));
 }
 
+QString RouteText::logDisagrees(const config_save::SavePlan &plan,
+                                const std::optional<config_save::ServerLog> &log) {
+    if (!log || !log->mainFile)
+        return {};
+    const QString logPath = text(log->path), read = text(*log->mainFile);
+    if (plan.files.route == config_save::SaveRoute::Snippets)
+        return tr("The running X server's log, %1, says it also read %2, which a server started "
+                  "as the desktop starts it does not read: Save writes for such a start, so this "
+                  "server may not use the saved gamma.")
+            .arg(logPath, read);
+    if (plan.files.files.empty() || config_save::sameFile(*log->mainFile, plan.files.files.front()))
+        return {};
+    return tr("The running X server's log, %1, says it read %2, while a server started as the "
+              "desktop starts it reads %3, where Save writes: this server may not use the saved "
+              "gamma.")
+        .arg(logPath, read, text(plan.files.files.front()));
+}
+
 std::optional<QString> RouteText::savedChange(const config_save::SaveOutcome &outcome,
                                               gamma_values::GammaTriple values) {
     const QString output = text(outcome.output), section = text(outcome.section),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config_save/SaveOutcome.h"
+#include "config_save/ServerLog.h"
 #include "config_save/ServerSave.h"
 #include "gamma_values/GammaTriple.h"
 
@@ -19,6 +20,11 @@ class RouteText {
 public:
     // Where a save will write, from its plan; empty where it would write nothing.
     static QString whereSaveGoes(const config_save::SavePlan &plan);
+
+    // Where the running server's log says it read another main file than the one the save's
+    // route writes for: empty where they agree, or where there is no log.
+    static QString logDisagrees(const config_save::SavePlan &plan,
+                                const std::optional<config_save::ServerLog> &log);
 
     // A saved outcome that made, emptied or left a file, or took a section out; nothing for
     // the Gamma line written into a section, which the usual texts tell.

@@ -194,9 +194,13 @@ QString StatusText::atStart(const StartFacts &facts, const config_save::ConfigPa
         if (facts.configProblem != safe_file::OpenedFile::Problem::None)
             status +=
                 QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
-        if (facts.plan)
+        if (facts.plan) {
             if (const QString where = RouteText::whereSaveGoes(*facts.plan); !where.isEmpty())
                 status += QLatin1Char(' ') + where;
+            if (const QString log = RouteText::logDisagrees(*facts.plan, facts.serverLog);
+                !log.isEmpty())
+                status += QLatin1Char(' ') + log;
+        }
     }
     if (facts.root && !facts.onXWayland)
         status += QLatin1Char(' ') + tr("Apply at login is off: running as root, it would write "

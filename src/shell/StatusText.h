@@ -3,6 +3,7 @@
 
 #include "config_save/ConfigPaths.h"
 #include "config_save/SaveOutcome.h"
+#include "config_save/ServerLog.h"
 #include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
@@ -31,6 +32,8 @@ struct StartFacts {
     std::vector<std::string> ownGamma; // outputs with a ramp of their own on top of xgamma's
     // Where Save will write, without XF86Config-4.
     std::optional<config_save::SavePlan> plan;
+    // What the running server's log says it read.
+    std::optional<config_save::ServerLog> serverLog;
 };
 
 // What choosing one output found out about it.

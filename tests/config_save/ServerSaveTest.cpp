@@ -224,8 +224,9 @@ TEST_P(Lands, InTheSectionTheServerTakes) {
     EXPECT_TRUE(section != std::string::npos && line != std::string::npos && section < line)
         << written;
     for (const auto &[path, content] : c.files) {
-        if (path != c.file)
+        if (path != c.file) {
             EXPECT_EQ(read(path), content) << path;
+        }
     }
 }
 

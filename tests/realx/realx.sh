@@ -172,6 +172,54 @@ expect_gamma() {
     eventually gamma_is "$1" || fail "display gamma is '$(display_gamma)', expected '$1'"
 }
 
+
+# The system's snippet folder as the scenario's own: a tmpfs over /usr/share/X11/xorg.conf.d with
+# copies of what the machine ships, so that a package's snippet can be played there.
+private_system_snippets() {
+    local system=/usr/share/X11/xorg.conf.d
+    [ -d "$system" ] || fail "$system is missing: is xserver-xorg-core installed?"
+    mkdir -p "$work/system-snippets"
+    cp -a "$system/." "$work/system-snippets/" 2>/dev/null || true
+    mount -t tmpfs -o mode=0755 tmpfs "$system"
+    cp -a "$work/system-snippets/." "$system/"
+}
+# A system as it ships: no main file, the dummy driver's Device section in a package's snippet,
+# and DUMMY1, on at start right of DUMMY0, through an administrator's snippet.
+stock_snippets() {
+    private_system_snippets
+    printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
+        >/usr/share/X11/xorg.conf.d/20-dummy.conf
+    chmod 0755 /etc/X11
+    mkdir -m 0755 /etc/X11/xorg.conf.d
+    printf 'Section "Monitor"\n\tIdentifier "DUMMY1"\n\tOption "Enable" "true"\n\tOption "RightOf" "DUMMY0"\nEndSection\n' \
+        >/etc/X11/xorg.conf.d/50-right.conf
+}
+# The log of the server started last.
+last_xorg_log() {
+    if [ -n "${xorg_log_in_var_log:-}" ]; then
+        echo "/var/log/Xorg.${DISPLAY#:}.log"
+    elif [ "$servers_started" -le 1 ]; then
+        echo "$work/xorg.log"
+    else
+        echo "$work/xorg-$servers_started.log"
+    fi
+}
+# Xorg as a desktop starts it: no -config; it must have read what is asked ($1: the config
+# directory by default).
+start_xorg_as_desktop() {
+    start_xorg ""
+    local read=${1:-'Using config directory: "/etc/X11/xorg.conf.d"'}
+    grep -qF "$read" "$(last_xorg_log)" || fail "Xorg's log does not say: $read"
+}
+restart_xorg_as_desktop() {
+    stop_app
+    stop_servers
+    start_xorg_as_desktop "$@"
+}
+no_xf86config4() {
+    ! compgen -G "/etc/X11/XF86Config-4*" >/dev/null || fail "a file named XF86Config-4 was made"
+}
+
 config=/etc/X11/XF86Config-4
 problem="There was some problem with $config"
 line_after_vertrefresh() { awk 'found { print; exit } /^[^#]*VertRefresh/ { found = 1 }' "$config"; }
@@ -202,6 +250,8 @@ root_login=" Apply at login is off: running as root, it would write root's own e
 
 case "$scenario" in
 startup)
+    # The server's log in /var/log says it read XF86Config-4: the window claims nothing else.
+    xorg_log_in_var_log=1
     cp "$here/fixture.conf" "$config"
     start_xorg "$config"
     start_app
@@ -212,6 +262,7 @@ startup)
     [ "$(atspi enabled "Apply at login")" = no ] || fail "Apply at login is on for root"
     keys alt+s
     expect_saved_gamma "1.300 0.900 0.700"
+    expect_status "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of $config; the previous file is now $config.Backup."
     ;;
 live)
     cp "$here/fixture.conf" "$config"
@@ -339,17 +390,15 @@ link)
     cmp -s /etc/X11/xorg.conf "$here/fixture.conf" || fail "the configuration changed"
     ;;
 no-config)
+    # No XF86Config-4, and a server started on a file of its own choice, as its log in /var/log
+    # says: Save is on, for the server as the desktop starts it, and the window says that this
+    # server read another file.
+    xorg_log_in_var_log=1
     cp "$here/fixture.conf" /etc/X11/server.conf
     start_xorg /etc/X11/server.conf
     start_app
-    expect_save_enabled no
-    expect_status "$gamma_read Save is off: $config cannot be read (No such file or directory).$root_login"
-    # A Save that ran would leave the new file behind and print its message.
-    focus_app
-    keys alt+s
-    sleep 1
-    [ ! -e "$config.Quillbrankmoorset" ] && [ ! -s "$work/app.out" ] ||
-        fail "Save was enabled without a configuration"
+    expect_save_enabled yes
+    expect_status "$gamma_read There is no X server configuration file, so Save keeps the gamma of each display in a Monitor section of its own, which the X server reads from its folders of configuration snippets at its start. Save writes the gamma of DUMMY0 into a new file, /etc/X11/xorg.conf.d/90-gammatune.conf. The running X server's log, $(last_xorg_log), says it also read /etc/X11/server.conf, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.$root_login"
     ;;
 xvfb)
     cp "$here/fixture.conf" "$config"
@@ -553,6 +602,103 @@ display-option)
     expect_gamma "0.810 0.800 0.800"
     [ "$(DISPLAY=$first display_gamma)" = "1.300 0.900 0.700" ] ||
         fail "the first display's gamma changed to $(DISPLAY=$first display_gamma)"
+    ;;
+snippets)
+    # No main file: each output's gamma goes to its own section, DUMMY1's in the administrator's
+    # snippet, DUMMY0's in the program's; the restarted server gives each what the window showed.
+    stock_snippets
+    start_xorg_as_desktop
+    right=/etc/X11/xorg.conf.d/50-right.conf own=/etc/X11/xorg.conf.d/90-gammatune.conf
+    cp "$right" "$work/right.conf"
+    start_app
+    focus_app
+    expect_chooser "Display: All displays"
+    expect_status "The display's gamma is red 1.000, green 1.000, blue 1.000. Each slider applies its value at once. There is no X server configuration file, so Save keeps the gamma of each display in a Monitor section of its own, which the X server reads from its folders of configuration snippets at its start. Save writes the gamma of DUMMY1 into its Monitor section \"DUMMY1\" of $right. Save writes the gamma of DUMMY0 into a new file, $own.$root_login"
+    expect_save_enabled yes
+    keys alt+r Right Right alt+b Left
+    expect_gamma "1.020 1.000 0.990"
+    keys alt+s
+    expect_status "Saved red 1.020, green 1.000, blue 0.990 to the Monitor section \"DUMMY1\" of $right; the previous file is now $right.Backup. The X server gives it to DUMMY1 when that output is on at the server's start. Saved red 1.020, green 1.000, blue 0.990 for DUMMY0 to the new file $own, in a Monitor section \"DUMMY0\" of its own. The X server gives it to DUMMY0 when that output is on at the server's start."
+    cmp -s "$right.Backup" "$work/right.conf" || fail "the backup of $right is not the previous file"
+    [ "$(stat -c %a "$own")" = 644 ] || fail "$own has mode $(stat -c %a "$own")"
+    no_xf86config4
+    restart_xorg_as_desktop
+    expect_gamma "1.000 1.000 1.000"
+    expect_ramp DUMMY0 "1.020 1.000 0.990 plain"
+    expect_ramp DUMMY1 "1.020 1.000 0.990 plain"
+
+    # One output: DUMMY1 alone changes.
+    start_app
+    focus_app
+    keys alt+y Down Down
+    expect_chooser "Display: DUMMY1"
+    keys alt+r Right
+    expect_ramp DUMMY1 "1.030 1.000 0.990 plain"
+    keys alt+s
+    expect_status "Saved red 1.030, green 1.000, blue 0.990 to the Monitor section \"DUMMY1\" of $right; the previous file is now $right.Backup. The X server gives it to DUMMY1 when that output is on at the server's start."
+    restart_xorg_as_desktop
+    expect_ramp DUMMY0 "1.020 1.000 0.990 plain"
+    expect_ramp DUMMY1 "1.030 1.000 0.990 plain"
+
+    # Back to the server's default: the program's section goes, and its emptied snippet too.
+    cp "$own" "$work/own.conf"
+    start_app
+    focus_app
+    keys alt+y Down
+    expect_chooser "Display: DUMMY0 (primary)"
+    keys ctrl+0
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    keys alt+s
+    expect_status "Took the Monitor section \"DUMMY0\" for DUMMY0 out of $own, which held nothing else and is now $own.Backup: the X server gives DUMMY0 its default gamma at its next start."
+    [ ! -e "$own" ] || fail "the emptied $own is still there"
+    cmp -s "$own.Backup" "$work/own.conf" || fail "the backup of $own is not the previous file"
+    restart_xorg_as_desktop
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    expect_ramp DUMMY1 "1.030 1.000 0.990 plain"
+    no_xf86config4
+    ;;
+xorg-conf)
+    # Only an /etc/X11/xorg.conf, as a driver's tool writes it: the save rewrites that file,
+    # its backup beside it, and makes nothing named XF86Config-4.
+    private_system_snippets
+    cp "$here/fixture.conf" /etc/X11/xorg.conf
+    main_read='Using config file: "/etc/X11/xorg.conf"'
+    start_xorg_as_desktop "$main_read"
+    start_app
+    focus_app
+    expect_status "$gamma_read Save writes the gamma into the Monitor section \"mon\" of /etc/X11/xorg.conf, which the X server reads at its start.$root_login"
+    keys alt+g Right
+    expect_gamma "0.980 0.980 0.980"
+    keys alt+s
+    expect_status "Saved red 0.980, green 0.980, blue 0.980 to the Monitor section \"mon\" of /etc/X11/xorg.conf; the previous file is now /etc/X11/xorg.conf.Backup."
+    cmp -s /etc/X11/xorg.conf.Backup "$here/fixture.conf" || fail "the backup is not the previous file"
+    no_xf86config4
+    restart_xorg_as_desktop "$main_read"
+    expect_gamma "0.980 0.980 0.980"
+    ;;
+snippet-refusals)
+    # Where no save may write, the window says why and nothing changes: a package's section, a
+    # linked snippet, a section shared with the screen.
+    stock_snippets
+    start_xorg_as_desktop
+    printf 'Section "Monitor"\n\tIdentifier "DUMMY0"\nEndSection\n' >/usr/share/X11/xorg.conf.d/40-vendor.conf
+    start_app
+    expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package and would lose the change at its next update. Add the line \"Gamma 1.000 1.000 1.000\" to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first."
+    rm /usr/share/X11/xorg.conf.d/40-vendor.conf
+    mv /etc/X11/xorg.conf.d/50-right.conf /etc/X11/right.conf
+    ln -s ../right.conf /etc/X11/xorg.conf.d/50-right.conf
+    expect_announced Save "Nothing was saved: /etc/X11/xorg.conf.d/50-right.conf is a symbolic link, which a save would replace by a file. Put the file itself in /etc/X11/xorg.conf.d instead of the link, then save again."
+    [ ! -e /etc/X11/xorg.conf.d/90-gammatune.conf ] || fail "the program's snippet was made"
+    rm /etc/X11/xorg.conf.d/50-right.conf
+    mv /etc/X11/right.conf /etc/X11/xorg.conf.d/50-right.conf
+    printf 'Section "Screen"\n\tIdentifier "s"\n\tDevice "card"\n\tMonitor "DUMMY1"\nEndSection\n' >/etc/X11/xorg.conf.d/60-screen.conf
+    cp -a /etc/X11/xorg.conf.d "$work/before.d"
+    focus_app
+    keys alt+y Down Down
+    expect_chooser "Display: DUMMY1"
+    expect_announced Save "Nothing was saved for DUMMY1: its Monitor section \"DUMMY1\" in /etc/X11/xorg.conf.d/50-right.conf is also the one the Screen section names, so a Gamma line there would apply to every display, and to DUMMY1 twice. Save the gamma under All displays instead, or give DUMMY1 a Monitor section of its own, named in the Device section with Option \"Monitor-DUMMY1\", then save again."
+    diff -r "$work/before.d" /etc/X11/xorg.conf.d >/dev/null || fail "a snippet changed"
+    no_xf86config4
     ;;
 outputs)
     # One output: no chooser, the window as it always was. Two: one monitor at a time.

@@ -60,13 +60,20 @@ start_on_own_display() {
 # Starts Xorg with the dummy driver. With a configuration path it is given as -config; without
 # one Xorg searches its configuration as a display manager's start would. Further arguments go
 # to Xorg as they are.
+# With xorg_log_in_var_log set, the server logs where it does by itself, /var/log/Xorg.<n>.log,
+# in a private /var/log.
 start_xorg() {
-    local config=() log="$work/xorg.log"
+    local config=() log=(-logfile "$work/xorg.log")
     [ -n "${1:-}" ] && config=(-config "$1")
     # A second server keeps a log of its own.
-    [ "$servers_started" -eq 0 ] || log="$work/xorg-$((servers_started + 1)).log"
+    [ "$servers_started" -eq 0 ] || log=(-logfile "$work/xorg-$((servers_started + 1)).log")
+    if [ -n "${xorg_log_in_var_log:-}" ]; then
+        log=()
+        mountpoint -q /var/log && [ -e /var/log/.private ] ||
+            { mount -t tmpfs tmpfs /var/log && touch /var/log/.private; }
+    fi
     start_on_own_display "$work/xorg.out" Xorg "${config[@]}" "${@:2}" -noreset -nolisten tcp \
-        -logfile "$log" || fail "Xorg did not start on a display of its own"
+        "${log[@]}" || fail "Xorg did not start on a display of its own"
     eventually xgamma >/dev/null 2>&1 || fail "Xorg on $DISPLAY did not answer xgamma"
 }
 

@@ -652,6 +652,17 @@ const Outcome kOutcomes[] = {
          return shell::RouteText::whereSaveGoes(plan);
      },
      false},
+    {"LogNamesAnotherFile",
+     [] {
+         config_save::SavePlan plan;
+         plan.files.route = config_save::SaveRoute::Snippets;
+         config_save::ServerLog log{"/var/log/Xorg.0.log", "/etc/X11/server.conf", {}};
+         QString said = shell::RouteText::logDisagrees(plan, log);
+         plan.files.route = config_save::SaveRoute::MainFile;
+         plan.files.files = {"/nowhere/xorg.conf"};
+         return said + QLatin1Char(' ') + shell::RouteText::logDisagrees(plan, log);
+     },
+     false},
     {"WaitingWithoutAFile",
      [] { return shell::StatusText::waitingForAuthorisation(kValues, {}); }, true},
 };
