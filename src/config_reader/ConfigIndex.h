@@ -21,6 +21,13 @@ struct Edit {
     std::string text;
 };
 
+// An Option entry's name and value; an option may stand without one, and then it still
+// counts: the server keeps the first option of a name in a section, valued or not.
+struct OptionEntry {
+    Name name;
+    std::optional<Name> value;
+};
+
 // Where the Gamma line goes in a Monitor section: at `at`, a line start, or, where the entry
 // before it shares its line with the section's end, right before "EndSection", after a line
 // break of its own.
@@ -41,17 +48,19 @@ struct MonitorSection {
     std::vector<Edit> removals; // in order; the Gamma line itself is not among them
     bool overflowed = false;
     std::size_t file = 0; // which of the files read together holds it (see mergeIndexes)
+    std::vector<OptionEntry> monitorOptions; // its "Monitor-<output>" options, where asked
 };
 
-// An Option entry's name and value; an option may stand without one, and then it still
-// counts: the server keeps the first option of a name in a section, valued or not.
-struct OptionEntry {
-    Name name;
-    std::optional<Name> value;
+// A Screen section's Display subsection: the server takes the one for the screen's depth.
+struct DisplaySubsection {
+    std::optional<unsigned long> depth;
+    std::vector<OptionEntry> monitorOptions;
 };
 
 struct ScreenSection {
     std::optional<Name> identifier;
+    std::optional<unsigned long> defaultDepth;
+    std::vector<DisplaySubsection> displays;
     std::optional<Name> monitor;             // its last Monitor entry, as the server takes the last
     std::optional<Name> device;              // its last Device entry
     std::optional<Name> matchSeat;           // the seat it is for, if it names one

@@ -31,7 +31,7 @@ bool isMonitorOption(const Name &name) {
 
 // A Monitor section being read, and the changes a save there would make.
 struct MonitorBuild {
-    explicit MonitorBuild(off_t begin) : reader(begin) {}
+    MonitorBuild(off_t begin, bool withOptions) : reader(begin, withOptions) {}
 
     struct Change {
         Edit edit;
@@ -69,7 +69,10 @@ private:
         OptionName,
         OptionValue,
         ScreenEntry,
-        ScreenName
+        ScreenName,
+        SubsectionName,
+        Depth,
+        DefaultDepth
     };
     // A run of a Gamma entry's tokens on the current line.
     struct Span {
@@ -111,6 +114,7 @@ private:
     Name optionName_;
     std::optional<unsigned long> screenNumber_;
     int depth_ = 0;
+    bool inDisplay_ = false; // in a Screen section's Display subsection
 
     off_t lineStart_;
     bool lineTokens_ = false;
@@ -292,9 +296,10 @@ void ConfigScanner::Parser::openSection(const Token &name) {
                                      : Kind::Other;
     want_ = Want::Nothing;
     depth_ = 0;
+    inDisplay_ = false;
     ++index_.sections;
     if (kind_ == Kind::Monitor) {
-        monitors_.emplace_back(sectionBegin_);
+        monitors_.emplace_back(sectionBegin_, options_.outputOptions);
         monitor_ = &monitors_.back();
     }
     screen_ = {};
@@ -320,6 +325,7 @@ void ConfigScanner::Parser::finishMonitor(MonitorBuild &build) {
     section.end = build.end;
     section.place = build.reader.place();
     section.overflowed = build.overflowed;
+    section.monitorOptions = build.reader.monitorOptions();
     for (MonitorBuild::Change &change : build.changes)
         if (section.place && (!change.comment || change.edit.end <= section.place->at ||
                               change.edit.begin == section.place->at))
@@ -328,6 +334,10 @@ void ConfigScanner::Parser::finishMonitor(MonitorBuild &build) {
 }
 
 void ConfigScanner::Parser::closeSection(off_t) {
+    // An option right before the section's end stands without a value.
+    if (want_ == Want::OptionValue)
+        option(optionName_, std::nullopt);
+    want_ = Want::Nothing;
     switch (kind_) {
     case Kind::Screen:
         index_.screens.push_back(std::move(screen_));
@@ -362,7 +372,9 @@ void ConfigScanner::Parser::option(const Name &name, const std::optional<Name> &
     }
     if (!isMonitorOption(name))
         return;
-    if (kind_ == Kind::Screen)
+    if (kind_ == Kind::Screen && inDisplay_)
+        screen_.displays.back().monitorOptions.push_back({name, value});
+    else if (kind_ == Kind::Screen)
         screen_.monitorOptions.push_back({name, value});
     else if (kind_ == Kind::Device)
         device_.monitorOptions.push_back({name, value});
@@ -391,6 +403,19 @@ bool ConfigScanner::Parser::expected(const Token &token) {
     case Want::ScreenName:
         if (name)
             layout_.screens.push_back({screenNumber_, *name});
+        return bool(name);
+    case Want::Depth:
+    case Want::DefaultDepth:
+        if (token.kind != TokenKind::Number)
+            return false;
+        (want == Want::Depth ? screen_.displays.back().depth : screen_.defaultDepth) =
+            std::strtoul(std::string(token.text).c_str(), nullptr, 0);
+        return true;
+    case Want::SubsectionName:
+        if (name && name->key == nameKey("Display")) {
+            inDisplay_ = true;
+            screen_.displays.emplace_back();
+        }
         return bool(name);
     default:
         break;
@@ -437,20 +462,30 @@ void ConfigScanner::Parser::keyword(const Token &token) {
     const std::string_view key = token.text;
     if (key == "subsection") {
         ++depth_;
+        if (kind_ == Kind::Screen && depth_ == 1)
+            want_ = Want::SubsectionName;
         return;
     }
     if (key == "endsubsection") {
         depth_ = std::max(0, depth_ - 1);
+        inDisplay_ = false;
         return;
     }
-    if (depth_ > 0)
+    if (depth_ > 0) {
+        if (inDisplay_ && depth_ == 1 && key == "option")
+            want_ = Want::OptionName;
+        else if (inDisplay_ && depth_ == 1 && key == "depth")
+            want_ = Want::Depth;
         return;
+    }
     if (key == "option") {
         want_ = Want::OptionName;
     } else if (key == "identifier" && kind_ != Kind::Flags) {
         want_ = Want::Identifier;
     } else if (key == "matchseat" && (kind_ == Kind::Screen || kind_ == Kind::Layout)) {
         want_ = Want::MatchSeat;
+    } else if (kind_ == Kind::Screen && key == "defaultdepth") {
+        want_ = Want::DefaultDepth;
     } else if (kind_ == Kind::Screen && (key == "monitor" || key == "device")) {
         want_ = key == "monitor" ? Want::Monitor : Want::Device;
     } else if (kind_ == Kind::Layout && key == "screen") {

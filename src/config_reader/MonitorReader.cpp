@@ -187,8 +187,19 @@ void MonitorReader::updateFinders(bool continued) {
     }
 }
 
+// An Option entry ended, with its value or without one.
+void MonitorReader::optionEnded(const std::optional<Name> &value) {
+    if (optionName_ && optionName_->key.rfind("=monitor-", 0) == 0)
+        options_.push_back({*optionName_, value});
+    optionName_.reset();
+}
+
 bool MonitorReader::token(const Token &token) {
     const bool continued = continues(token);
+    if (withOptions_ && expect_ == Expect::OptionValue)
+        optionEnded(continued ? nameOf(token) : std::nullopt);
+    else if (withOptions_ && expect_ == Expect::OptionName)
+        optionName_ = continued ? nameOf(token) : std::nullopt;
     updateFinders(continued);
     if (continued)
         advance(token);
@@ -204,6 +215,8 @@ void MonitorReader::lineEnded(off_t end) {
 }
 
 void MonitorReader::endSection(const Token &endSection) {
+    if (withOptions_ && expect_ == Expect::OptionValue)
+        optionEnded(std::nullopt);
     for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_})
         if (finder->active && !finder->done)
             accept(*finder, finder->candidate ? GammaPlace{*finder->candidate, false}
@@ -234,7 +247,7 @@ SkipMode MonitorReader::skipMode() const {
     const bool entryPending = expect_ == Expect::Gamma1 || expect_ == Expect::Gamma2 ||
                               expect_ == Expect::Gamma3 ||
                               (expect_ == Expect::Identifier && !identifier_);
-    if (placePending || entryPending)
+    if (placePending || entryPending || withOptions_)
         mode.words = SoughtWords::All;
     else
         mode.words = afterVertRefresh_.done && identifier_ ? SoughtWords::GammaOrEnd

@@ -6,6 +6,7 @@
 #include "config_reader/LineSkip.h"
 
 #include <optional>
+#include <vector>
 
 namespace config_reader {
 
@@ -15,7 +16,9 @@ namespace config_reader {
 // entry, at a line end that no entry goes on past.
 class MonitorReader {
 public:
-    explicit MonitorReader(off_t begin) : begin_(begin) {}
+    // `withOptions`: learn its "Monitor-<output>" options too, reading every line.
+    explicit MonitorReader(off_t begin, bool withOptions = false)
+        : begin_(begin), withOptions_(withOptions) {}
 
     // A token of the section before its end. True when it belongs to a Gamma entry.
     bool token(const Token &token);
@@ -32,6 +35,7 @@ public:
     SkipMode skipMode() const;
 
     const std::optional<Name> &identifier() const { return identifier_; }
+    const std::vector<OptionEntry> &monitorOptions() const { return options_; }
     // Once the section has ended: where the Gamma line goes.
     std::optional<GammaPlace> place() const;
     off_t begin() const { return begin_; }
@@ -75,7 +79,12 @@ private:
     void updateFinders(bool continued);
     void accept(PlaceFinder &finder, GammaPlace place);
 
+    void optionEnded(const std::optional<Name> &value);
+
     off_t begin_;
+    bool withOptions_;
+    std::vector<OptionEntry> options_;
+    std::optional<Name> optionName_; // of the Option entry being read
     Expect expect_ = Expect::Entry;
     int numbersLeft_ = 0;
     bool gammaEntry_ = false; // the entry being read is a Gamma entry

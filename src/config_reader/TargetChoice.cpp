@@ -118,7 +118,28 @@ TargetSearch findScreenTarget(const ConfigIndex &index) {
     return search;
 }
 
-OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output) {
+namespace {
+// The Display subsection the server takes for the screen: the first of the screen's depth (its
+// DefaultDepth, else the drivers' usual 24), else the first that names no depth.
+const DisplaySubsection *displayOf(const ScreenSection &screen) {
+    const unsigned long depth = screen.defaultDepth.value_or(24);
+    for (const DisplaySubsection &display : screen.displays)
+        if (display.depth == depth)
+            return &display;
+    for (const DisplaySubsection &display : screen.displays)
+        if (!display.depth)
+            return &display;
+    return nullptr;
+}
+
+// The option of that name in each place the server merges for the screen, in its order: the
+// Device, the Screen's Monitor section, the Screen, its Display subsection.
+struct OptionPlaces {
+    const OptionEntry *device = nullptr;
+    const OptionEntry *later = nullptr; // the last of the other three that has one
+};
+
+OptionPlaces optionPlaces(const ConfigIndex &index, const std::string &optionKey) {
     TargetSearch search;
     const ScreenSection *screen = chooseScreen(index, search);
     const DeviceSection *device = nullptr;
@@ -126,16 +147,31 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
         device = named(index.devices, screen->device->key);
     else if (!index.devices.empty())
         device = &index.devices.front();
-    const std::string optionKey = nameKey("monitor-" + std::string(output));
-    const OptionEntry *screenOption =
-        screen ? monitorOption(screen->monitorOptions, optionKey) : nullptr;
-    const OptionEntry *deviceOption =
-        device ? monitorOption(device->monitorOptions, optionKey) : nullptr;
+    OptionPlaces places;
+    if (device)
+        places.device = monitorOption(device->monitorOptions, optionKey);
+    if (!screen)
+        return places;
+    const MonitorSection *monitor =
+        screen->monitor ? monitorNamed(index, screen->monitor->key) : nullptr;
+    const DisplaySubsection *display = displayOf(*screen);
+    for (const std::vector<OptionEntry> *options :
+         {monitor ? &monitor->monitorOptions : nullptr, &screen->monitorOptions,
+          display ? &display->monitorOptions : nullptr})
+        if (options)
+            if (const OptionEntry *option = monitorOption(*options, optionKey))
+                places.later = option;
+    return places;
+}
+} // namespace
+
+OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output) {
+    const OptionPlaces places = optionPlaces(index, nameKey("monitor-" + std::string(output)));
     // An option without a value names no section: the output's own name counts.
     const auto sectionKey = [&output](const OptionEntry *option) {
         return option && option->value ? option->value->key : nameKey(output);
     };
-    const OptionEntry *option = screenOption ? screenOption : deviceOption;
+    const OptionEntry *option = places.later ? places.later : places.device;
     const Name *chosen = option && option->value ? &*option->value : nullptr;
     OutputTarget target;
     target.namedByOption = chosen != nullptr;
@@ -143,11 +179,11 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
     target.target = monitorNamed(index, sectionKey(option));
     if (target.target)
         target.identifier = target.target->identifier.written;
-    if (screenOption && deviceOption && sectionKey(screenOption) != sectionKey(deviceOption)) {
-        const MonitorSection *other = monitorNamed(index, sectionKey(deviceOption));
-        target.deviceChoice = other                 ? other->identifier.written
-                              : deviceOption->value ? deviceOption->value->written
-                                                    : std::string(output);
+    if (places.later && places.device && sectionKey(places.later) != sectionKey(places.device)) {
+        const MonitorSection *other = monitorNamed(index, sectionKey(places.device));
+        target.deviceChoice = other                  ? other->identifier.written
+                              : places.device->value ? places.device->value->written
+                                                     : std::string(output);
     }
     const TargetSearch screenTarget = findScreenTarget(index);
     target.sharedWithScreen = target.target && screenTarget.target &&

@@ -43,12 +43,13 @@ TargetSearch findScreenTarget(const ConfigIndex &index);
 
 // Which Monitor section the X server gives one RandR output's own gamma from: the one named by
 // the "Monitor-<output>" option of the screen's sections, merged in the order Device (the one
-// the Screen names, else the first), Screen, a later place replacing an earlier one; without
+// the Screen names, else the first), the Screen's Monitor section, the Screen, its Display
+// subsection (the one for its depth), a later place replacing an earlier one; without
 // such an option, the one whose Identifier is the output's name. `target` is null where there is
 // none: then a section of that `identifier` is to be made. Drivers differ in whether the Device's
 // options come once more at the end: where the Device's option and the Screen's name different
 // sections, which the server takes depends on the driver, and `deviceChoice` holds the Device's
-// (`identifier` then is the Screen's).
+// (`identifier` then is the later place's). Needs an index scanned with outputOptions.
 struct OutputTarget {
     const MonitorSection *target = nullptr;
     std::string identifier;

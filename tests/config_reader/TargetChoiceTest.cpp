@@ -177,3 +177,77 @@ TEST(OutputChoice, AValuelessMonitorOptionNamesNoSection) {
 }
 
 } // namespace
+
+namespace {
+
+// Where the "Monitor-<output>" option stands among the places the server merges for the screen
+// (Device, the Screen's Monitor section, the Screen, its Display subsection for its depth), and
+// the section it names for DUMMY0; a later place replaces an earlier one, and where the Device's
+// and a later one's name different sections the driver decides: `deviceChoice` names the
+// Device's.
+struct Place {
+    const char *name;
+    std::string device, monitor, screen, display, screenEnd;
+    std::string section;
+    std::optional<std::string> deviceChoice;
+};
+
+const std::string kOption = "\tOption \"Monitor-DUMMY0\" ";
+
+class OptionPlace : public ::testing::TestWithParam<Place> {};
+
+TEST_P(OptionPlace, NamesTheSectionTheServerTakes) {
+    const Place &c = GetParam();
+    const std::string config =
+        "Section \"Device\"\n\tIdentifier \"d\"\n" + c.device + "EndSection\n" +
+        monitor("a") + monitor("b") + monitor("DUMMY0") +
+        "Section \"Monitor\"\n\tIdentifier \"screens\"\n" + c.monitor + "EndSection\n" +
+        "Section \"Screen\"\n\tIdentifier \"s\"\n\tDevice \"d\"\n\tMonitor \"screens\"\n" +
+        c.screen + c.display + c.screenEnd + "EndSection\n";
+    config_reader::ScanOptions options;
+    options.outputOptions = true;
+    for (std::size_t blockSize : {3, 1 << 20}) {
+        const config_reader::ConfigIndex index =
+            config_reader::scanConfiguration(config, blockSize, options);
+        const config_reader::OutputTarget target = config_reader::findOutputTarget(index, "DUMMY0");
+        EXPECT_EQ(target.identifier, c.section) << config;
+        EXPECT_EQ(target.deviceChoice, c.deviceChoice) << config;
+    }
+}
+
+std::string display(const std::string &depth, const std::string &option) {
+    return "\tSubSection \"Display\"\n" + (depth.empty() ? "" : "\t\tDepth " + depth + "\n") +
+           option + "\tEndSubSection\n";
+}
+
+const Place kPlaces[] = {
+    {"NoneNamesTheOutputsOwn", "", "", "", "", "", "DUMMY0", std::nullopt},
+    {"DeviceAlone", kOption + "\"a\"\n", "", "", "", "", "a", std::nullopt},
+    {"ScreensMonitorSectionAlone", "", kOption + "\"a\"\n", "", "", "", "a", std::nullopt},
+    {"ScreenAlone", "", "", kOption + "\"a\"\n", "", "", "a", std::nullopt},
+    {"DisplayAlone", "", "", "", display("24", kOption + "\"a\"\n"), "", "a", std::nullopt},
+    {"DisplayOfAnotherDepth", "", "", "", display("16", kOption + "\"a\"\n"), "", "DUMMY0",
+     std::nullopt},
+    {"DisplayOfTheDefaultDepth", "", "", "",
+     display("24", kOption + "\"a\"\n") + display("16", kOption + "\"b\"\n"),
+     "\tDefaultDepth 16\n", "b", std::nullopt},
+    {"DisplayWithoutDepth", "", "", "", display("", kOption + "\"a\"\n"), "", "a", std::nullopt},
+    {"MonitorSectionThenScreen", "", kOption + "\"a\"\n", kOption + "\"b\"\n", "", "", "b",
+     std::nullopt},
+    {"ScreenThenDisplay", "", "", kOption + "\"a\"\n", display("24", kOption + "\"b\"\n"), "",
+     "b", std::nullopt},
+    {"DeviceAgainstScreen", kOption + "\"a\"\n", "", kOption + "\"b\"\n", "", "", "b", "a"},
+    {"DeviceAgainstMonitorSection", kOption + "\"a\"\n", kOption + "\"b\"\n", "", "", "", "b",
+     "a"},
+    {"DeviceAgainstDisplay", kOption + "\"a\"\n", "", "", display("24", kOption + "\"b\"\n"), "",
+     "b", "a"},
+    {"DeviceAndScreenAgree", kOption + "\"a\"\n", "", kOption + "\"a\"\n", "", "", "a",
+     std::nullopt},
+    {"AValuelessLaterOneAgainstTheDevice", kOption + "\"a\"\n", "", "\tOption \"Monitor-DUMMY0\"\n",
+     "", "", "DUMMY0", "a"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OptionPlace, ::testing::ValuesIn(kPlaces),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

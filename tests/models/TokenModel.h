@@ -22,10 +22,12 @@
 //    token goes: a line holding only Gamma tokens (and a comment) goes whole, else the run of
 //    Gamma tokens alone (leaving a space where tokens would touch). Comment lines mentioning
 //    "Gamma" go where they stand before the new line, or right after it.
-//  - An output's section: the "Monitor-<output>" option of the screen's Screen section, else of
-//    its Device section (the one it names, else the first), names it; else the section named
-//    after the output; without one, a new section is added at the end, after the LFs it needs
-//    to start a line buffer of its own.
+//  - An output's section: the "Monitor-<output>" option names it, the first of the screen's
+//    Display subsection (the first of its DefaultDepth, else 24, else the first without a
+//    Depth), its Screen section, the Monitor section the Screen names, its Device section (the
+//    one it names, else the first) that has one; else the section named after the output;
+//    without one, a new section is added at the end, after the LFs it needs to start a line
+//    buffer of its own.
 
 #include "gamma_values/GammaTriple.h"
 
@@ -300,7 +302,22 @@ struct Section {
     std::optional<Named> identifier, monitor, device, matchSeat, defaultLayout;
     std::vector<std::pair<std::optional<unsigned long>, Named>> screens;
     std::vector<std::pair<Named, std::optional<Named>>> options; // the first of each name
+    std::optional<unsigned long> defaultDepth;                    // Screen sections
+    struct Display {
+        std::optional<unsigned long> depth;
+        std::vector<std::pair<Named, std::optional<Named>>> options;
+    };
+    std::vector<Display> displays; // Screen sections' Display subsections
 };
+
+// Keeps the option unless one of its name came before.
+inline void keepFirst(std::vector<std::pair<Named, std::optional<Named>>> &options,
+                      const Named &name, const std::optional<Named> &value) {
+    for (const auto &option : options)
+        if (option.first.k == name.k)
+            return;
+    options.push_back({name, value});
+}
 
 inline Named named(const Tok &t) {
     return {t.text, key(t.text)};
@@ -338,25 +355,50 @@ inline std::vector<Section> sections(const std::string &s, const std::vector<Tok
                 e.last = m - 1;
                 if (e.keyword == "identifier" && !sec.identifier && !taken.empty())
                     sec.identifier = named(*taken[0]);
+                if (e.keyword == "option" && !taken.empty())
+                    keepFirst(sec.options, named(*taken[0]),
+                              taken.size() > 1 ? std::optional<Named>(named(*taken[1]))
+                                               : std::nullopt);
                 sec.entries.push_back(e);
                 k = m;
             }
         } else {
             int depth = 0;
+            bool inDisplay = false;
             for (std::size_t k = i; k < j; ++k) {
                 const Tok &t = tokens[k];
                 if (t.kind != Kind::Word)
                     continue;
                 if (t.text == "subsection") {
                     ++depth;
+                    if (sec.kind == "=screen" && depth == 1 && k + 1 < j &&
+                        tokens[k + 1].kind == Kind::String &&
+                        key(tokens[k + 1].text) == key("Display")) {
+                        inDisplay = true;
+                        sec.displays.emplace_back();
+                    }
                     continue;
                 }
                 if (t.text == "endsubsection") {
                     depth = std::max(0, depth - 1);
+                    inDisplay = false;
+                    continue;
+                }
+                if (depth == 1 && inDisplay) {
+                    if (t.text == "depth" && k + 1 < j && tokens[k + 1].kind == Kind::Number)
+                        sec.displays.back().depth = std::strtoul(tokens[k + 1].text.c_str(), nullptr, 0);
+                    if (t.text == "option" && k + 1 < j && tokens[k + 1].kind == Kind::String)
+                        keepFirst(sec.displays.back().options, named(tokens[k + 1]),
+                                  k + 2 < j && tokens[k + 2].kind == Kind::String
+                                      ? std::optional<Named>(named(tokens[k + 2]))
+                                      : std::nullopt);
                     continue;
                 }
                 if (depth > 0)
                     continue;
+                if (sec.kind == "=screen" && t.text == "defaultdepth" && k + 1 < j &&
+                    tokens[k + 1].kind == Kind::Number)
+                    sec.defaultDepth = std::strtoul(tokens[k + 1].text.c_str(), nullptr, 0);
                 const bool string1 = k + 1 < j && tokens[k + 1].kind == Kind::String;
                 const bool isScreen = sec.kind == "=screen", isLayout = sec.kind == "=serverlayout";
                 if (t.text == "option" && string1) {
@@ -579,7 +621,23 @@ inline std::optional<std::string> rewrite(const std::string &s, gamma_values::Ga
                     byOption = value;
                 }
         };
+        if (screen) {
+            const Section::Display *display = nullptr;
+            for (const Section::Display &d : screen->displays)
+                if (!display && d.depth == screen->defaultDepth.value_or(24))
+                    display = &d;
+            for (const Section::Display &d : screen->displays)
+                if (!display && !d.depth)
+                    display = &d;
+            if (display) {
+                Section options;
+                options.options = display->options;
+                look(&options);
+            }
+        }
         look(screen);
+        if (screen && screen->monitor)
+            look(firstNamed(all, "=monitor", screen->monitor->k));
         const Section *device = nullptr;
         if (screen && screen->device)
             device = firstNamed(all, "=device", screen->device->k);
