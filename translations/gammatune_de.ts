@@ -201,14 +201,6 @@
         <translation>Der Monitor-Abschnitt „%1“ für %2 wurde aus %3 entfernt, also gibt der X-Server %2 bei seinem nächsten Start seinen Standard-Gammawert; die vorige Datei ist jetzt %4.</translation>
     </message>
     <message>
-        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package and would lose the change at its next update. Add the line &quot;%3&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
-        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, der dem Bildschirm seinen Gammawert gibt, steht in %2, die zu einem Paket gehört und die Änderung bei dessen nächstem Update verlöre. Fügen Sie die Zeile „%3“ selbst in diesen Abschnitt ein, oder kopieren Sie den Abschnitt mit dieser Zeile in eine Datei in /etc/X11/xorg.conf.d, die der X-Server zuerst liest.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package and would lose the change at its next update. Add the line &quot;%4&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
-        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, den %2 nimmt, steht in %3, die zu einem Paket gehört und die Änderung bei dessen nächstem Update verlöre. Fügen Sie die Zeile „%4“ selbst in diesen Abschnitt ein, oder kopieren Sie den Abschnitt mit dieser Zeile in eine Datei in /etc/X11/xorg.conf.d, die der X-Server zuerst liest.</translation>
-    </message>
-    <message>
         <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
         <translation>Für %1 wurde nichts gespeichert: Sein Monitor-Abschnitt „%2“ in %3 ist auch der, den der Screen-Abschnitt nennt; eine Gamma-Zeile dort gälte also für jeden Bildschirm, und für %1 doppelt. Speichern Sie den Gammawert stattdessen unter Alle Bildschirme, oder geben Sie %1 einen eigenen Monitor-Abschnitt, im Device-Abschnitt mit Option „Monitor-%1“ genannt, und speichern Sie dann erneut.</translation>
     </message>
@@ -231,6 +223,14 @@
     <message>
         <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
         <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er %2 gelesen hat, während ein so wie vom Desktop gestarteter Server %3 liest, wohin Speichern schreibt: Dieser Server nimmt den gespeicherten Gammawert vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%3&quot; to that section yourself; an update of the package may undo it.</source>
+        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, der dem Bildschirm seinen Gammawert gibt, steht in %2, die zu einem Paket gehört, und der X-Server nimmt den Abschnitt eines Pakets vor jedem anderen dieses Namens. Fügen Sie die Zeile „%3“ selbst in diesen Abschnitt ein; ein Update des Pakets kann das rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%4&quot; to that section yourself; an update of the package may undo it.</source>
+        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, den %2 nimmt, steht in %3, die zu einem Paket gehört, und der X-Server nimmt den Abschnitt eines Pakets vor jedem anderen dieses Namens. Fügen Sie die Zeile „%4“ selbst in diesen Abschnitt ein; ein Update des Pakets kann das rückgängig machen.</translation>
     </message>
 </context>
 <context>

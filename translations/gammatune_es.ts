@@ -201,14 +201,6 @@
         <translation>Se quitó la sección Monitor «%1» para %2 de %3, así que el servidor X da a %2 su gamma predeterminado en su próximo arranque; el archivo anterior es ahora %4.</translation>
     </message>
     <message>
-        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package and would lose the change at its next update. Add the line &quot;%3&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
-        <translation>No se guardó nada: la sección Monitor «%1» que da su gamma a la pantalla está en %2, que pertenece a un paquete y perdería el cambio en su próxima actualización. Añada usted mismo la línea «%3» a esa sección, o copie la sección con esa línea en un archivo de /etc/X11/xorg.conf.d, que el servidor X lee primero.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package and would lose the change at its next update. Add the line &quot;%4&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
-        <translation>No se guardó nada: la sección Monitor «%1» que toma %2 está en %3, que pertenece a un paquete y perdería el cambio en su próxima actualización. Añada usted mismo la línea «%4» a esa sección, o copie la sección con esa línea en un archivo de /etc/X11/xorg.conf.d, que el servidor X lee primero.</translation>
-    </message>
-    <message>
         <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
         <translation>No se guardó nada para %1: su sección Monitor «%2» en %3 es también la que nombra la sección Screen, así que una línea Gamma allí valdría para todas las pantallas, y dos veces para %1. Guarde el gamma en Todas las pantallas, o dé a %1 una sección Monitor propia, nombrada en la sección Device con Option «Monitor-%1», y guarde de nuevo.</translation>
     </message>
@@ -231,6 +223,14 @@
     <message>
         <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
         <translation>El registro del servidor X en marcha, %1, dice que leyó %2, mientras que un servidor arrancado como lo arranca el escritorio lee %3, donde escribe Guardar: puede que este servidor no use el gamma guardado.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%3&quot; to that section yourself; an update of the package may undo it.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» que da su gamma a la pantalla está en %2, que pertenece a un paquete, y el servidor X toma la sección de un paquete antes que cualquier otra de ese nombre. Añada usted mismo la línea «%3» a esa sección; una actualización del paquete puede deshacerlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%4&quot; to that section yourself; an update of the package may undo it.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» que toma %2 está en %3, que pertenece a un paquete, y el servidor X toma la sección de un paquete antes que cualquier otra de ese nombre. Añada usted mismo la línea «%4» a esa sección; una actualización del paquete puede deshacerlo.</translation>
     </message>
 </context>
 <context>

@@ -201,14 +201,6 @@
         <translation>La section Monitor «&#xa0;%1&#xa0;» pour %2 a été retirée de %3, donc le serveur X donne à %2 son gamma par défaut à son prochain démarrage&#xa0;; le fichier précédent est maintenant %4.</translation>
     </message>
     <message>
-        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package and would lose the change at its next update. Add the line &quot;%3&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
-        <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» qui donne son gamma à l’écran est dans %2, qui appartient à un paquet et perdrait la modification à sa prochaine mise à jour. Ajoutez vous-même la ligne «&#xa0;%3&#xa0;» à cette section, ou copiez la section avec cette ligne dans un fichier de /etc/X11/xorg.conf.d, que le serveur X lit en premier.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package and would lose the change at its next update. Add the line &quot;%4&quot; to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first.</source>
-        <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» que prend %2 est dans %3, qui appartient à un paquet et perdrait la modification à sa prochaine mise à jour. Ajoutez vous-même la ligne «&#xa0;%4&#xa0;» à cette section, ou copiez la section avec cette ligne dans un fichier de /etc/X11/xorg.conf.d, que le serveur X lit en premier.</translation>
-    </message>
-    <message>
         <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
         <translation>Rien n’a été enregistré pour %1&#xa0;: sa section Monitor «&#xa0;%2&#xa0;» dans %3 est aussi celle que nomme la section Screen, donc une ligne Gamma y vaudrait pour chaque écran, et deux fois pour %1. Enregistrez plutôt le gamma sous Tous les écrans, ou donnez à %1 une section Monitor à part, nommée dans la section Device avec Option «&#xa0;Monitor-%1&#xa0;», puis enregistrez à nouveau.</translation>
     </message>
@@ -231,6 +223,14 @@
     <message>
         <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
         <translation>Le journal du serveur X en cours, %1, dit qu’il a lu %2, alors qu’un serveur démarré comme le bureau le démarre lit %3, où Enregistrer écrit&#xa0;: ce serveur n’utilisera peut-être pas le gamma enregistré.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%3&quot; to that section yourself; an update of the package may undo it.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» qui donne son gamma à l’écran est dans %2, qui appartient à un paquet, et le serveur X prend la section d’un paquet avant toute autre de ce nom. Ajoutez vous-même la ligne «&#xa0;%3&#xa0;» à cette section&#xa0;; une mise à jour du paquet peut l’annuler.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%4&quot; to that section yourself; an update of the package may undo it.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» que prend %2 est dans %3, qui appartient à un paquet, et le serveur X prend la section d’un paquet avant toute autre de ce nom. Ajoutez vous-même la ligne «&#xa0;%4&#xa0;» à cette section&#xa0;; une mise à jour du paquet peut l’annuler.</translation>
     </message>
 </context>
 <context>

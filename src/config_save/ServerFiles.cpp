@@ -103,19 +103,31 @@ ServerFiles findServerFiles(const ConfigPlaces &places) {
     ServerFiles found;
     if (exists(places.xf86Config4, false)) {
         found.route = SaveRoute::XF86Config4;
+        found.mainFile = places.xf86Config4;
         found.files = {places.xf86Config4};
         return found;
     }
     const auto main = std::find_if(places.mainFiles.begin(), places.mainFiles.end(),
                                    [](const std::string &path) { return exists(path, true); });
+    // The server opens the main file, then each folder's snippets, up to its most files.
+    std::size_t opened = 0;
     if (main != places.mainFiles.end()) {
         found.route = SaveRoute::MainFile;
-        found.files.push_back(*main);
+        found.mainFile = *main;
+        ++opened;
     }
-    for (const std::string &folder : places.snippetFolders)
-        for (const std::string &snippet : snippetsIn(folder))
-            if (found.files.size() < kMostServerFiles)
-                found.files.push_back(snippet);
+    std::vector<std::vector<std::string>> folders;
+    for (const std::string &folder : places.snippetFolders) {
+        folders.push_back(snippetsIn(folder));
+        const std::size_t room = kMostServerFiles - opened;
+        if (folders.back().size() > room)
+            folders.back().resize(room);
+        opened += folders.back().size();
+    }
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        found.files.insert(found.files.end(), folder->begin(), folder->end());
+    if (!found.mainFile.empty())
+        found.files.push_back(found.mainFile);
     return found;
 }
 

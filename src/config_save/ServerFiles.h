@@ -13,7 +13,8 @@ struct ConfigPlaces {
     // The server's search list for its main file, for a server started by root without
     // -config: it reads the first that is there.
     std::vector<std::string> mainFiles;
-    // The snippet folders, read after the main file: the administrator's, then the system's.
+    // The snippet folders: the administrator's, then the system's. The server opens them after
+    // the main file, and keeps their sections before its sections, the system's first.
     std::vector<std::string> snippetFolders;
     // The program's own snippet, for outputs whose section no file holds.
     std::string ownSnippet;
@@ -47,11 +48,15 @@ ConfigPlaces configPlacesUnder(const std::string &root, const std::string &host)
 // the main file the server reads; else, with no main file, into the snippets.
 enum class SaveRoute { XF86Config4, MainFile, Snippets };
 
-// The files the server reads, in its order.
+// The files the server reads.
 struct ServerFiles {
     SaveRoute route = SaveRoute::Snippets;
-    // The main file first (for the first two routes), then the snippets. On the XF86Config-4
-    // route that file alone, as saves there have always read it.
+    // The main file, for the first two routes.
+    std::string mainFile;
+    // Every file, in the order the server keeps their sections, where the first of a Monitor
+    // identifier wins (verified on Xorg 21.1): the snippets of /usr/share/X11/xorg.conf.d, then
+    // those of /etc/X11/xorg.conf.d, each folder in name order, then the main file. On the
+    // XF86Config-4 route that file alone, as saves there have always read it.
     std::vector<std::string> files;
 };
 

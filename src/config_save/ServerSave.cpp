@@ -107,7 +107,7 @@ void planScreen(PlanContext &context, const GammaFor &gamma) {
     context.plan.dependsOnSeat = context.plan.dependsOnSeat || search.dependsOnSeat;
     if (!search.target) {
         const std::string where = context.files.route != SaveRoute::Snippets
-                                      ? context.files.files.front()
+                                      ? context.files.mainFile
                                       : context.places.snippetFolders.front();
         context.plan.refusal = screenNotFound(search, where);
         return;
@@ -136,7 +136,7 @@ void planOutput(PlanContext &context, const GammaFor &gamma) {
         return;
     }
     const std::string file = context.files.route != SaveRoute::Snippets
-                                 ? context.files.files.front()
+                                 ? context.files.mainFile
                                  : context.places.ownSnippet;
     if (belongsToPackage(context.places, file)) {
         context.plan.refusal =

@@ -57,12 +57,12 @@ QString RouteText::logDisagrees(const config_save::SavePlan &plan,
                   "as the desktop starts it does not read: Save writes for such a start, so this "
                   "server may not use the saved gamma.")
             .arg(logPath, read);
-    if (plan.files.files.empty() || config_save::sameFile(*log->mainFile, plan.files.files.front()))
+    if (plan.files.mainFile.empty() || config_save::sameFile(*log->mainFile, plan.files.mainFile))
         return {};
     return tr("The running X server's log, %1, says it read %2, while a server started as the "
               "desktop starts it reads %3, where Save writes: this server may not use the saved "
               "gamma.")
-        .arg(logPath, read, text(plan.files.files.front()));
+        .arg(logPath, read, text(plan.files.mainFile));
 }
 
 std::optional<QString> RouteText::savedChange(const config_save::SaveOutcome &outcome,
@@ -98,15 +98,14 @@ std::optional<QString> RouteText::refusal(const config_save::SaveOutcome &outcom
     case Kind::PackageFile:
         if (output.isEmpty())
             return tr("Nothing was saved: the Monitor section \"%1\" that gives the screen its "
-                      "gamma is in %2, which belongs to a package and would lose the change at "
-                      "its next update. Add the line \"%3\" to that section yourself, or copy the "
-                      "section with that line into a file of /etc/X11/xorg.conf.d, which the X "
-                      "server reads first.")
+                      "gamma is in %2, which belongs to a package, and the X server takes a "
+                      "package's section before any other of that name. Add the line \"%3\" to "
+                      "that section yourself; an update of the package may undo it.")
                 .arg(section, file, line);
         return tr("Nothing was saved: the Monitor section \"%1\" that %2 takes is in %3, which "
-                  "belongs to a package and would lose the change at its next update. Add the "
-                  "line \"%4\" to that section yourself, or copy the section with that line into "
-                  "a file of /etc/X11/xorg.conf.d, which the X server reads first.")
+                  "belongs to a package, and the X server takes a package's section before any "
+                  "other of that name. Add the line \"%4\" to that section yourself; an update "
+                  "of the package may undo it.")
             .arg(section, output, file, line);
     case Kind::SharedSection:
         return tr("Nothing was saved for %1: its Monitor section \"%2\" in %3 is also the one "

@@ -61,7 +61,10 @@ protected:
     }
 };
 
-TEST_F(ServerRoot, ReadsTheFirstMainFileOfTheSearchListThenEachFolderInNameOrder) {
+// The server keeps the sections of the system's snippets first, then the administrator's, each
+// folder in name order, then those of its main file (verified on Xorg 21.1: of two Monitor
+// sections of one name, or of Screen sections without a layout, the first in this order wins).
+TEST_F(ServerRoot, ReadsTheFirstMainFileOfTheSearchListAndEachFolderInNameOrder) {
     put("usr/lib/X11/xorg.conf", "");
     put("usr/etc/X11/xorg.conf.box", "");
     put("etc/X11/xorg.conf.d/20-b.conf", "");
@@ -78,31 +81,40 @@ TEST_F(ServerRoot, ReadsTheFirstMainFileOfTheSearchListThenEachFolderInNameOrder
 
     config_save::ServerFiles files = config_save::findServerFiles(places);
     EXPECT_EQ(files.route, config_save::SaveRoute::MainFile);
+    EXPECT_EQ(files.mainFile, at("usr/etc/X11/xorg.conf.box"));
     EXPECT_EQ(files.files, (std::vector<std::string>{
-                               at("usr/etc/X11/xorg.conf.box"),
+                               at("usr/share/X11/xorg.conf.d/05-system.conf"),
                                at("etc/X11/xorg.conf.d/10-Z.conf"),
                                at("etc/X11/xorg.conf.d/10-a.conf"),
                                at("etc/X11/xorg.conf.d/20-b.conf"),
                                at("etc/X11/xorg.conf.d/60-link.conf"),
-                               at("usr/share/X11/xorg.conf.d/05-system.conf"),
+                               at("usr/etc/X11/xorg.conf.box"),
                            }));
 
     // An earlier name of the list wins; XF86Config-4, wherever it is, is read alone.
     put("etc/xorg.conf", "");
-    EXPECT_EQ(config_save::findServerFiles(places).files.front(), at("etc/xorg.conf"));
+    EXPECT_EQ(config_save::findServerFiles(places).mainFile, at("etc/xorg.conf"));
     fs::create_symlink("nowhere", at("etc/X11/XF86Config-4"));
     files = config_save::findServerFiles(places);
     EXPECT_EQ(files.route, config_save::SaveRoute::XF86Config4);
     EXPECT_EQ(files.files, std::vector<std::string>{at("etc/X11/XF86Config-4")});
 }
 
-TEST_F(ServerRoot, WithoutAMainFileReadsTheSnippetsAloneAndNoMoreThanTheServerOpens) {
+// The server opens the main file first, then the folders, and no more than 64 files.
+TEST_F(ServerRoot, ReadsNoMoreFilesThanTheServerOpens) {
     for (int i = 0; i < 70; ++i)
         put("etc/X11/xorg.conf.d/" + std::to_string(100 + i) + ".conf", "");
-    const config_save::ServerFiles files = config_save::findServerFiles(places);
+    put("usr/share/X11/xorg.conf.d/10-system.conf", "");
+    config_save::ServerFiles files = config_save::findServerFiles(places);
     EXPECT_EQ(files.route, config_save::SaveRoute::Snippets);
     ASSERT_EQ(files.files.size(), config_save::kMostServerFiles);
     EXPECT_EQ(files.files.front(), at("etc/X11/xorg.conf.d/100.conf"));
+    EXPECT_EQ(files.files.back(), at("etc/X11/xorg.conf.d/163.conf"));
+    put("etc/X11/xorg.conf", "");
+    files = config_save::findServerFiles(places);
+    ASSERT_EQ(files.files.size(), config_save::kMostServerFiles);
+    EXPECT_EQ(files.files.back(), at("etc/X11/xorg.conf"));
+    EXPECT_EQ(files.files[files.files.size() - 2], at("etc/X11/xorg.conf.d/162.conf"));
 }
 
 // A system as it ships: no main file, a Device snippet, and DUMMY1's section in an
@@ -245,11 +257,18 @@ const Landing kLandings[] = {
      {"DUMMY0", kWarm},
      "etc/X11/xorg.conf.d/50-a.conf",
      "dummy_0"},
-    {"MainFileBeforeSnippets",
-     {{"etc/X11/xorg.conf", monitor("DUMMY0")}, {"etc/X11/xorg.conf.d/10-a.conf", monitor("DUMMY0")}},
+    {"SnippetsBeforeTheMainFile",
+     {{"etc/X11/xorg.conf", monitor("DUMMY0")}, {"etc/X11/xorg.conf.d/90-a.conf", monitor("DUMMY0")}},
      {"DUMMY0", kWarm},
-     "etc/X11/xorg.conf",
+     "etc/X11/xorg.conf.d/90-a.conf",
      "DUMMY0"},
+    {"TheFirstScreenIsASnippets",
+     {{"etc/X11/xorg.conf", "Section \"Screen\"\n\tIdentifier \"main\"\n\tMonitor \"a\"\n"
+                            "EndSection\n" + monitor("a") + monitor("m")},
+      {"etc/X11/xorg.conf.d/50-s.conf", kScreenNaming}},
+     {"", kWarm},
+     "etc/X11/xorg.conf",
+     "m"},
     {"OptionInTheMainFileSectionInASnippet",
      {{"etc/X11/xorg.conf", "Section \"Device\"\n\tIdentifier \"d\"\n\tOption \"Monitor-DUMMY0\" "
                             "\"left\"\nEndSection\n"},
@@ -308,6 +327,13 @@ const Refusal kRefusals[] = {
      Kind::PackageFile,
      "usr/share/X11/xorg.conf.d/40-vendor.conf",
      "DUMMY0"},
+    {"APackagesSectionBeforeTheAdministrators",
+     {{"etc/X11/xorg.conf.d/10-mine.conf", monitor("DUMMY0")},
+      {"usr/share/X11/xorg.conf.d/90-vendor.conf", monitor("dummy_0")}},
+     {"DUMMY0", kWarm},
+     Kind::PackageFile,
+     "usr/share/X11/xorg.conf.d/90-vendor.conf",
+     "dummy_0"},
     {"SectionSharedWithTheScreen",
      {{"etc/X11/xorg.conf", kShared}},
      {"DUMMY0", kWarm},

@@ -12,7 +12,11 @@
 # Monitor section has a Gamma of its own, so the gamma the server reports tells which one it
 # uses. Beside each file, FILE.sections lists each Monitor section's Identifier and gamma as
 # xgamma reports it.
-#   generate.py SEED COUNT DIR
+# With "split", each configuration is spread over the files the server reads when started
+# without -config: DIR/caseNNNN/xorg.conf (left out at times) and the snippets of
+# DIR/caseNNNN/xorg.conf.d, in name order, their sections in the order of the one file; their
+# lines end in LF or CR LF.
+#   generate.py SEED COUNT DIR [split]
 import os
 import random
 import sys
@@ -155,8 +159,10 @@ class Config:
         return self.section(self.r.choice(['ServerLayout', 'server_layout']), entries)
 
 
-def generate(rng):
+def generate(rng, split=False):
     c = Config(rng)
+    if split:
+        c.eol = rng.choice(['\n'] * 3 + ['\r\n'])
     monitor_names = [c.long_name(n) for n in
                      rng.sample(['mon', 'm2', 'desk#1', 'left', 'right', 'tv'], rng.randint(1, 4))]
     sections, listing = [], []
@@ -188,6 +194,8 @@ def generate(rng):
     rng.shuffle(sections)
     device = c.section('Device', [c.entry('Identifier', '"d0"'), c.entry('Driver', '"dummy"'),
                                   c.entry('VideoRam', '64000')])
+    if split:
+        return [device] + sections, listing
     text = device + ''.join(sections)
     if c.eol == '\r':
         text = whole_across_cuts(text)
@@ -226,10 +234,35 @@ def whole_across_cuts(text):
     return text
 
 
+def write_split(rng, sections, folder):
+    """The sections over a main file (or none) and two to four snippets, in their order."""
+    files = rng.randint(2, 4) + (0 if rng.randrange(3) == 0 else 1)
+    cuts = sorted(rng.sample(range(1, len(sections)), min(files - 1, len(sections) - 1)))
+    parts = [sections[a:b] for a, b in zip([0] + cuts, cuts + [len(sections)])]
+    names = ['xorg.conf'] if files > len(parts) or rng.randrange(3) else []
+    snippet_names = sorted(rng.sample(['10-base.conf', '20-Screens.conf', '50-monitors.conf',
+                                       '50-Z.conf', '70-layout.conf', '90-late.conf'],
+                                      len(parts) - len(names)))
+    os.makedirs(os.path.join(folder, 'xorg.conf.d'))
+    for name, part in zip(names + ['xorg.conf.d/' + n for n in snippet_names], parts):
+        with open(os.path.join(folder, name), 'w', newline='') as f:
+            f.write(''.join(part))
+
+
 def main():
     seed, count, folder = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+    split = len(sys.argv) > 4 and sys.argv[4] == 'split'
     os.makedirs(folder, exist_ok=True)
     for n in range(count):
+        if split:
+            rng = random.Random(seed * 100003 + n)
+            sections, listing = generate(rng, True)
+            name = os.path.join(folder, 'case%04d' % n)
+            write_split(rng, sections, name)
+            with open(name + '.sections', 'w') as f:
+                for ident, reported in listing:
+                    f.write(ident + '\t' + reported + '\n')
+            continue
         header = '# generated ' + str(seed) + ' ' + str(n) + '\n'
         text, listing = generate(random.Random(seed * 100003 + n))
         name = os.path.join(folder, 'case%04d.conf' % n)

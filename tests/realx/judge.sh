@@ -65,3 +65,57 @@ judge_save() {
         [ -z "$got" ] || fail "the server starts on the refused file, with gamma '$got'"
     fi
 }
+
+# The same for a configuration spread over the files the server reads (generate.py split): CASE
+# is put in place as /etc/X11 (a private tmpfs), the server is started without -config, and the
+# save of the screen's gamma goes where it reads:
+#   judge_split_save CASE saved IDENTIFIER GAMMA | ignored - GAMMA | stops - GAMMA
+# Saved: every file but the one holding the section is as it was, that one is as it was outside
+# the section, its previous content is beside it, and the restarted server has the new gamma.
+# Else: nothing changes and nothing is left behind.
+gamma_of_system() {
+    if start_on_own_display "$work/xorg.out" Xorg -seat seat0 -noreset -nolisten tcp \
+        -logfile "$work/xorg.log"; then
+        xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
+    fi
+    stop_servers
+}
+judge_split_save() {
+    local original=$1 verdict=$2 detail=$3 status=0 file written=""
+    "$save_once" --server-files 1.25 0.75 1.5 >"$work/out" 2>"$work/err" || status=$?
+    if [ "$verdict" = saved ] && [ "$status" -eq 1 ] && grep -q "^unsafe-shape" "$work/err"; then
+        LC_ALL=C grep -rqaP '\x00|\r(?!\n)' "$original" ||
+            { fail "the save refused files without a lone CR or a zero byte: $(cat "$work/err")"; return; }
+        verdict=kept
+        kept=$((kept + 1))
+    fi
+    if [ "$verdict" = saved ]; then
+        [ "$status" -eq 0 ] || { fail "the save failed: $(cat "$work/err")"; return; }
+        written=$(cut -f16 "$work/err" | head -n 1)
+        [ -n "$written" ] && [ -f "$written.Backup" ] || { fail "no file was written: $(cat "$work/err")"; return; }
+        cmp -s <("$here/sections.py" "$written" "$detail") <("$here/sections.py" "$written.Backup" "$detail") ||
+            fail "a section other than \"$detail\" of $written changed"
+        cmp -s "$written" "$written.Backup" && fail "$written did not change"
+    else
+        [ "$status" -eq 1 ] || { fail "the save did not refuse (exit $status)"; return; }
+    fi
+    for file in $(cd "$original" && find . -type f | sed 's|^\./||'); do
+        [ "/etc/X11/$file" = "$written" ] && continue
+        cmp -s "$original/$file" "/etc/X11/$file" || fail "/etc/X11/$file changed"
+    done
+    local left expected
+    left=$(cd /etc/X11 && find . -type f | sed 's|^\./||' | sort)
+    expected=$( {
+        (cd "$original" && find . -type f | sed 's|^\./||')
+        if [ -n "$written" ]; then echo "${written#/etc/X11/}.Backup"; fi
+    } | sort)
+    [ "$left" = "$expected" ] || fail "the files are now: $(echo $left)"
+    local got
+    got=$(gamma_of_system)
+    case "$verdict" in
+    saved) [ "$got" = "1.250 0.750 1.500" ] || fail "the server on the saved files has gamma '$got'" ;;
+    ignored) [ "$got" = "1.000 1.000 1.000" ] || fail "the server on the refused files has gamma '$got'" ;;
+    kept) [ -n "$got" ] || fail "the server does not start on the files the save kept" ;;
+    *) [ -z "$got" ] || fail "the server starts on the refused files, with gamma '$got'" ;;
+    esac
+}

@@ -683,7 +683,7 @@ snippet-refusals)
     start_xorg_as_desktop
     printf 'Section "Monitor"\n\tIdentifier "DUMMY0"\nEndSection\n' >/usr/share/X11/xorg.conf.d/40-vendor.conf
     start_app
-    expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package and would lose the change at its next update. Add the line \"Gamma 1.000 1.000 1.000\" to that section yourself, or copy the section with that line into a file of /etc/X11/xorg.conf.d, which the X server reads first."
+    expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package, and the X server takes a package's section before any other of that name. Add the line \"Gamma 1.000 1.000 1.000\" to that section yourself; an update of the package may undo it."
     rm /usr/share/X11/xorg.conf.d/40-vendor.conf
     mv /etc/X11/xorg.conf.d/50-right.conf /etc/X11/right.conf
     ln -s ../right.conf /etc/X11/xorg.conf.d/50-right.conf

@@ -89,10 +89,10 @@ TEST_F(SaveRoute, NamesThePackagesFileAndTheLineToAdd) {
     loaded->ui.button->click();
     EXPECT_EQ(shown(), "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in " +
                            vendor +
-                           ", which belongs to a package and would lose the change at its next "
-                           "update. Add the line \"Gamma 1.200 1.200 1.200\" to that section "
-                           "yourself, or copy the section with that line into a file of "
-                           "/etc/X11/xorg.conf.d, which the X server reads first.");
+                           ", which belongs to a package, and the X server takes a package's "
+                           "section before any other of that name. Add the line \"Gamma 1.200 "
+                           "1.200 1.200\" to that section yourself; an update of the package may "
+                           "undo it.");
     EXPECT_EQ(readFile(right), kRightMonitor);
     EXPECT_FALSE(fs::exists(places.ownSnippet));
 }
