@@ -232,6 +232,10 @@
         <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%4&quot; to that section yourself; an update of the package may undo it.</source>
         <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, den %2 nimmt, steht in %3, die zu einem Paket gehört, und der X-Server nimmt den Abschnitt eines Pakets vor jedem anderen dieses Namens. Fügen Sie die Zeile „%4“ selbst in diesen Abschnitt ein; ein Update des Pakets kann das rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
+        <translation>Nichts wurde gespeichert: %1 und %2 nehmen denselben Monitor-Abschnitt „%3“ in %4, der nicht zwei verschiedene Gammawerte halten kann. Geben Sie jedem einen eigenen Monitor-Abschnitt, und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -232,6 +232,10 @@
         <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%4&quot; to that section yourself; an update of the package may undo it.</source>
         <translation>No se guardó nada: la sección Monitor «%1» que toma %2 está en %3, que pertenece a un paquete, y el servidor X toma la sección de un paquete antes que cualquier otra de ese nombre. Añada usted mismo la línea «%4» a esa sección; una actualización del paquete puede deshacerlo.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
+        <translation>No se guardó nada: %1 y %2 toman la misma sección Monitor «%3» en %4, que no puede guardar dos gammas distintos. Dé a cada una una sección Monitor propia y guarde de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -232,6 +232,10 @@
         <source>Nothing was saved: the Monitor section &quot;%1&quot; that %2 takes is in %3, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%4&quot; to that section yourself; an update of the package may undo it.</source>
         <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» que prend %2 est dans %3, qui appartient à un paquet, et le serveur X prend la section d’un paquet avant toute autre de ce nom. Ajoutez vous-même la ligne «&#xa0;%4&#xa0;» à cette section&#xa0;; une mise à jour du paquet peut l’annuler.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
+        <translation>Rien n’a été enregistré&#xa0;: %1 et %2 prennent la même section Monitor «&#xa0;%3&#xa0;» dans %4, qui ne peut pas garder deux gammas différents. Donnez à chacun une section Monitor à part, puis enregistrez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -115,6 +115,9 @@ std::string describe(const SaveOutcome &outcome) {
         return "the Monitor section \"" + outcome.section + "\" of " + outcome.output +
                " is in " + outcome.config + ", which belongs to a package";
     case Kind::SharedSection:
+        if (!outcome.monitor.empty())
+            return outcome.output + " and " + outcome.monitor + " take the same Monitor section \"" +
+                   outcome.section + "\", which cannot keep two gammas";
         return "the Monitor section \"" + outcome.section + "\" of " + outcome.output +
                " also gives the screen its gamma, so a Gamma there would reach every display";
     case Kind::DriverDependent:

@@ -38,7 +38,9 @@ struct SaveOutcome {
         PackageFile,    // nothing changed: `output`'s section `section` is in `config`, a
                         // package's file, which a save never writes
         SharedSection,  // nothing changed: `output`'s section `section` also gives the screen
-                        // its gamma, so a Gamma there would reach every display
+                        // its gamma, so a Gamma there would reach every display; or, where
+                        // `monitor` names another output, that one takes it too, with another
+                        // gamma
         DriverDependent, // nothing changed: the Device section names `monitor` for `output`,
                          // a later place `section`; the driver decides which counts
     };

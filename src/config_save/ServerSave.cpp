@@ -177,6 +177,28 @@ SavePlan planSave(const ConfigPlaces &places, const ServerFiles &files,
             return plan;
         }
     }
+    // Two outputs may take one section: with one gamma it is written once, with two it cannot
+    // keep both.
+    std::vector<SectionChange> once;
+    for (const SectionChange &change : plan.changes) {
+        const auto same = std::find_if(once.begin(), once.end(), [&](const SectionChange &kept) {
+            return kept.file == change.file && kept.key == change.key;
+        });
+        if (same == once.end()) {
+            once.push_back(change);
+            continue;
+        }
+        if (!gamma_values::sameToThreeDecimals(same->gamma.triple, change.gamma.triple)) {
+            SaveOutcome outcome =
+                refusalFor(SaveOutcome::Kind::SharedSection, change.gamma, change.file,
+                           change.identifier);
+            outcome.monitor = same->gamma.output;
+            plan.refusal = outcome;
+            plan.changes.clear();
+            return plan;
+        }
+    }
+    plan.changes = std::move(once);
     std::stable_sort(plan.changes.begin(), plan.changes.end(),
                      [&files](const SectionChange &a, const SectionChange &b) {
                          return placeOf(files, a.file) < placeOf(files, b.file);

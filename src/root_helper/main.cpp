@@ -97,7 +97,12 @@ void record(const std::string &user, const config_save::SaveOutcome &outcome,
     const std::string values = threeDecimals(triple.red) + " " + threeDecimals(triple.green) + " " +
                                threeDecimals(triple.blue);
     const std::string forWhom = outcome.output.empty() ? "" : " for the output " + outcome.output;
-    if (outcome.saved())
+    if (outcome.saved() && outcome.sectionRemoved)
+        syslog(LOG_NOTICE, "%s set%s back to the server's default: the Monitor section \"%s\" is "
+                           "out of %s%s%s",
+               user.c_str(), forWhom.c_str(), outcome.section.c_str(), config.c_str(),
+               outcome.finished() ? "" : "; ", config_save::describe(outcome).c_str());
+    else if (outcome.saved())
         syslog(LOG_NOTICE, "%s saved the gamma %s%s into the Monitor section \"%s\" of %s%s%s",
                user.c_str(), values.c_str(), forWhom.c_str(), outcome.section.c_str(),
                config.c_str(), outcome.finished() ? "" : "; ",

@@ -108,6 +108,11 @@ std::optional<QString> RouteText::refusal(const config_save::SaveOutcome &outcom
                   "of the package may undo it.")
             .arg(section, output, file, line);
     case Kind::SharedSection:
+        if (!outcome.monitor.empty())
+            return tr("Nothing was saved: %1 and %2 take the same Monitor section \"%3\" in %4, "
+                      "which cannot keep two different gammas. Give each of them a Monitor "
+                      "section of its own, then save again.")
+                .arg(output, text(outcome.monitor), section, file);
         return tr("Nothing was saved for %1: its Monitor section \"%2\" in %3 is also the one "
                   "the Screen section names, so a Gamma line there would apply to every display, "
                   "and to %1 twice. Save the gamma under All displays instead, or give %1 a "

@@ -361,6 +361,26 @@ const Refusal kRefusals[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Refuses, ::testing::ValuesIn(kRefusals),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Two outputs whose options name one section: one gamma is written once; two cannot be kept.
+TEST_F(ServerRoot, TwoOutputsInOneSectionTakeOneGammaOnly) {
+    const std::string config = "Section \"Device\"\n\tIdentifier \"d\"\n\tOption "
+                               "\"Monitor-DUMMY0\" \"both\"\n\tOption \"Monitor-DUMMY1\" "
+                               "\"both\"\nEndSection\n" +
+                               monitor("both");
+    put("etc/X11/xorg.conf.d/50-both.conf", config);
+    std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY0", kWarm}, {"DUMMY1", kCool}});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].kind, Kind::SharedSection);
+    EXPECT_EQ(outcomes[0].monitor, "DUMMY0");
+    EXPECT_EQ(read("etc/X11/xorg.conf.d/50-both.conf"), config);
+    outcomes = save({{"DUMMY0", kWarm}, {"DUMMY1", kWarm}});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].finished()) << config_save::describe(outcomes[0]);
+    const std::string written = read("etc/X11/xorg.conf.d/50-both.conf");
+    EXPECT_EQ(written.find(kWarmLine), written.rfind(kWarmLine)) << written;
+    EXPECT_NE(written.find(kWarmLine), std::string::npos) << written;
+}
+
 // An administrator's snippet that is a link, or has two names, is refused as the configuration
 // is, and nothing is written into the program's snippet either.
 TEST_F(ServerRoot, ALinkedSnippetIsRefused) {

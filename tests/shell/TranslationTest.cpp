@@ -617,6 +617,14 @@ const Outcome kOutcomes[] = {
              true, true);
      },
      false},
+    {"TwoOutputsInOneSection",
+     [] {
+         config_save::SaveOutcome out =
+             amongServerFiles(config_save::SaveOutcome::Kind::SharedSection);
+         out.monitor = "DUMMY0";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
     {"DependsOnTheDriver",
      [] {
          config_save::SaveOutcome out =
