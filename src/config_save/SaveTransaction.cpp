@@ -287,8 +287,11 @@ Attempt attemptFileSave(const ConfigPaths &paths, const config_reader::ScanOptio
 
 
 Attempt createFile(const ConfigPaths &paths, const std::string &text, const FileOps &ops) {
+    // A folder made here is for everyone to read, whatever the helper's umask.
     const std::string folder = safe_file::directoryOf(paths.config);
-    if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+    if (mkdir(folder.c_str(), 0755) == 0)
+        chmod(folder.c_str(), 0755);
+    else if (errno != EEXIST)
         return {failedStep(SaveStep::Create, errno, folder)};
     const NewFile out = createNewFile(paths.newFile);
     if (out.fd < 0)

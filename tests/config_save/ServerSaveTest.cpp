@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -178,6 +179,21 @@ TEST_F(ServerRoot, WithoutAMainFileEachOutputGetsItsOwnSection) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].saved() && outcomes[0].sectionRemoved);
     EXPECT_FALSE(there("etc/X11/xorg.conf.d/90-gammatune.conf"));
+}
+
+// A missing snippet folder is made, readable by all as the server's folders are, whatever the
+// umask (the helper runs with 077).
+TEST_F(ServerRoot, MakesTheSnippetFolderWhereItIsMissing) {
+    fs::remove(at("etc/X11/xorg.conf.d"));
+    const mode_t was = umask(077);
+    const std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY0", kWarm}});
+    umask(was);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].finished()) << config_save::describe(outcomes[0]);
+    EXPECT_EQ(fs::status(at("etc/X11/xorg.conf.d")).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                  fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_NE(read("etc/X11/xorg.conf.d/90-gammatune.conf").find(kWarmLine), std::string::npos);
 }
 
 // The program's snippet keeps what else it holds: an output set back to the default loses its
