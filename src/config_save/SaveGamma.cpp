@@ -12,36 +12,6 @@
 namespace config_save {
 
 namespace {
-SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::string &configPath) {
-    using Result = config_reader::TargetSearch::Result;
-    using Why = SaveOutcome::Why;
-    SaveOutcome outcome;
-    outcome.kind = SaveOutcome::Kind::NoTarget;
-    outcome.path = configPath;
-    switch (search.result) {
-    case Result::ScreenWithoutMonitor:
-        outcome.why = Why::ScreenWithoutMonitor;
-        break;
-    case Result::ScreenNotFound:
-        outcome.why = Why::ScreenNotFound;
-        break;
-    case Result::MonitorNotFound:
-        outcome.why = Why::MonitorNotFound;
-        break;
-    case Result::LayoutNotFound:
-        outcome.why = Why::LayoutNotFound;
-        break;
-    case Result::NoScreen:
-    case Result::Found:
-        outcome.why = Why::NoScreen;
-        break;
-    }
-    outcome.layout = search.layout;
-    outcome.screen = search.screen;
-    outcome.monitor = search.monitor;
-    outcome.dependsOnSeat = search.dependsOnSeat;
-    return outcome;
-}
 
 // The gamma being saved, and for what.
 struct SaveRequest {
@@ -121,6 +91,37 @@ SaveOutcome save(const ConfigPaths &paths, const SaveRequest &request, const Fil
     return saveUnderLock(paths, request, ops);
 }
 } // namespace
+
+SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::string &configPath) {
+    using Result = config_reader::TargetSearch::Result;
+    using Why = SaveOutcome::Why;
+    SaveOutcome outcome;
+    outcome.kind = SaveOutcome::Kind::NoTarget;
+    outcome.path = configPath;
+    switch (search.result) {
+    case Result::ScreenWithoutMonitor:
+        outcome.why = Why::ScreenWithoutMonitor;
+        break;
+    case Result::ScreenNotFound:
+        outcome.why = Why::ScreenNotFound;
+        break;
+    case Result::MonitorNotFound:
+        outcome.why = Why::MonitorNotFound;
+        break;
+    case Result::LayoutNotFound:
+        outcome.why = Why::LayoutNotFound;
+        break;
+    case Result::NoScreen:
+    case Result::Found:
+        outcome.why = Why::NoScreen;
+        break;
+    }
+    outcome.layout = search.layout;
+    outcome.screen = search.screen;
+    outcome.monitor = search.monitor;
+    outcome.dependsOnSeat = search.dependsOnSeat;
+    return outcome;
+}
 
 SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
                       const FileOps &ops, std::chrono::milliseconds lockPatience) {

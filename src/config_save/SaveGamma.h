@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "config_reader/TargetChoice.h"
 #include "config_save/ConfigPaths.h"
 #include "config_save/FileOps.h"
 #include "config_save/SaveOutcome.h"
@@ -17,6 +18,10 @@ inline constexpr std::chrono::milliseconds kSaveLockPatience{20'000};
 // How often a save starts over from the configuration's fresh content when another program
 // changes it meanwhile, before it gives up.
 inline constexpr int kSaveAttempts = 3;
+
+// Why the server would take no Monitor section's gamma for its screen, from the search that
+// found none, for the configuration (or folder) at `path`.
+SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::string &path);
 
 // Writes the triple as the Gamma line of the Monitor section the X server takes the screen's
 // gamma from (see findScreenTarget): the configuration is read once to learn its sections, then

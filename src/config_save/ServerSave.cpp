@@ -62,23 +62,6 @@ SaveOutcome refusalFor(SaveOutcome::Kind kind, const GammaFor &gamma, const std:
     return outcome;
 }
 
-SaveOutcome screenNotFound(const config_reader::TargetSearch &search, const std::string &where) {
-    using Result = config_reader::TargetSearch::Result;
-    using Why = SaveOutcome::Why;
-    SaveOutcome outcome;
-    outcome.kind = SaveOutcome::Kind::NoTarget;
-    outcome.path = where;
-    outcome.why = search.result == Result::ScreenWithoutMonitor ? Why::ScreenWithoutMonitor
-                  : search.result == Result::ScreenNotFound     ? Why::ScreenNotFound
-                  : search.result == Result::MonitorNotFound    ? Why::MonitorNotFound
-                  : search.result == Result::LayoutNotFound     ? Why::LayoutNotFound
-                                                                : Why::NoScreen;
-    outcome.layout = search.layout;
-    outcome.screen = search.screen;
-    outcome.monitor = search.monitor;
-    outcome.dependsOnSeat = search.dependsOnSeat;
-    return outcome;
-}
 
 struct PlanContext {
     const ConfigPlaces &places;
@@ -109,7 +92,7 @@ void planScreen(PlanContext &context, const GammaFor &gamma) {
         const std::string where = context.files.route != SaveRoute::Snippets
                                       ? context.files.mainFile
                                       : context.places.snippetFolders.front();
-        context.plan.refusal = screenNotFound(search, where);
+        context.plan.refusal = noTarget(search, where);
         return;
     }
     changeSection(context, gamma, *search.target);

@@ -23,6 +23,22 @@ trap 'stop_servers; rm -rf "$work"' EXIT
 case_note=", seed $seed"
 
 declare -A verdicts
+# What the server's gamma on the original tells (see generate.py: each Monitor section has a
+# gamma of its own): sets verdict and section, and counts the verdict; false where no section
+# has that gamma.
+verdict_of() {
+    local before=$1 sections=$2
+    if [ -z "$before" ]; then
+        verdict=stops section=""
+    elif [ "$before" = "1.000 1.000 1.000" ]; then
+        verdict=ignored section=""
+    else
+        verdict=saved
+        section=$(awk -F'\t' -v g="$before" '$2 == g { print $1; exit }' "$sections")
+        [ -n "$section" ] || { fail "the server reports the gamma $before, which no section has"; return 1; }
+    fi
+    verdicts[$verdict]=$((${verdicts[$verdict]:-0} + 1))
+}
 if [ "$split" = split ]; then
     # The server reads /etc/X11 and the system's snippet folder; both are the test's own here,
     # and the save's lock is in a private /run.
@@ -39,16 +55,7 @@ if [ "$split" = split ]; then
         find /etc/X11 -mindepth 1 -delete
         cp -a "$original/." /etc/X11/
         before=$(gamma_of_system)
-        if [ -z "$before" ]; then
-            verdict=stops section=""
-        elif [ "$before" = "1.000 1.000 1.000" ]; then
-            verdict=ignored section=""
-        else
-            verdict=saved
-            section=$(awk -F'\t' -v g="$before" '$2 == g { print $1; exit }' "$original.sections")
-            [ -n "$section" ] || { fail "the server reports the gamma $before, which no section has"; continue; }
-        fi
-        verdicts[$verdict]=$((${verdicts[$verdict]:-0} + 1))
+        verdict_of "$before" "$original.sections" || continue
         judge_split_save "$original" "$verdict" "$section"
     done
     echo "judged $count generated configurations over several files (seed $seed):" \
@@ -61,16 +68,7 @@ fi
 for original in "$work"/cases/case*.conf; do
     case=$(basename "$original" .conf)
     before=$(gamma_under "$original")
-    if [ -z "$before" ]; then
-        verdict=stops section=""
-    elif [ "$before" = "1.000 1.000 1.000" ]; then
-        verdict=ignored section=""
-    else
-        verdict=saved
-        section=$(awk -F'\t' -v g="$before" '$2 == g { print $1; exit }' "$original.sections")
-        [ -n "$section" ] || { fail "the server reports the gamma $before, which no section has"; continue; }
-    fi
-    verdicts[$verdict]=$((${verdicts[$verdict]:-0} + 1))
+    verdict_of "$before" "$original.sections" || continue
     judge_save "$original" "$work/$case" "$verdict" "$section" "$before"
 done
 echo "judged $count generated configurations (seed $seed): ${verdicts[saved]:-0} saved," \
