@@ -88,14 +88,12 @@ std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
     if (!screen && !outputs) {
         problem = "needs the red, green and blue gamma, or those of each output followed by its "
                   "name (at most " +
-                  std::to_string(kMostOutputs) + "); got " + std::to_string(count) +
-                  " arguments";
+                  std::to_string(kMostOutputs) + "); got " + std::to_string(count) + " arguments";
         return std::nullopt;
     }
     SaveArguments arguments;
     for (int first = 1; first < argc; first += screen ? 3 : 4) {
-        const std::optional<gamma_values::GammaTriple> triple =
-            channelValues(argv, first, problem);
+        const std::optional<gamma_values::GammaTriple> triple = channelValues(argv, first, problem);
         if (!triple)
             return std::nullopt;
         GammaFor gamma{{}, *triple};

@@ -112,12 +112,13 @@ std::string describe(const SaveOutcome &outcome) {
                std::to_string(outcome.line) +
                ": the new file would not read as the old one with the new gamma";
     case Kind::PackageFile:
-        return "the Monitor section \"" + outcome.section + "\" of " + outcome.output +
-               " is in " + outcome.config + ", which belongs to a package";
+        return "the Monitor section \"" + outcome.section + "\" of " + outcome.output + " is in " +
+               outcome.config + ", which belongs to a package";
     case Kind::SharedSection:
         if (!outcome.monitor.empty())
-            return outcome.output + " and " + outcome.monitor + " take the same Monitor section \"" +
-                   outcome.section + "\", which cannot keep two gammas";
+            return outcome.output + " and " + outcome.monitor +
+                   " take the same Monitor section \"" + outcome.section +
+                   "\", which cannot keep two gammas";
         return "the Monitor section \"" + outcome.section + "\" of " + outcome.output +
                " also gives the screen its gamma, so a Gamma there would reach every display";
     case Kind::DriverDependent:

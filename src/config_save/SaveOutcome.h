@@ -27,20 +27,20 @@ enum class SaveStep {
 // What a save did, for the window to tell and the log to record.
 struct SaveOutcome {
     enum class Kind {
-        Saved,          // the configuration holds the new Gamma line
-        NoTarget,       // nothing changed: the X server would use no Monitor section's gamma
-        ConfigIsLink,   // nothing changed: replacing a symbolic link would break it
-        NotRegularFile, // nothing changed: the configuration is a folder, a FIFO, a device...
-        HardLinked,     // nothing changed: replacing one of its names would split them
-        UnsafeShape,    // nothing changed: the new file would not read as the edits mean,
-                        // from `line` of the configuration on
-        Failed,         // nothing changed: `step` failed
-        PackageFile,    // nothing changed: `output`'s section `section` is in `config`, a
-                        // package's file, which a save never writes
-        SharedSection,  // nothing changed: `output`'s section `section` also gives the screen
-                        // its gamma, so a Gamma there would reach every display; or, where
-                        // `monitor` names another output, that one takes it too, with another
-                        // gamma
+        Saved,           // the configuration holds the new Gamma line
+        NoTarget,        // nothing changed: the X server would use no Monitor section's gamma
+        ConfigIsLink,    // nothing changed: replacing a symbolic link would break it
+        NotRegularFile,  // nothing changed: the configuration is a folder, a FIFO, a device...
+        HardLinked,      // nothing changed: replacing one of its names would split them
+        UnsafeShape,     // nothing changed: the new file would not read as the edits mean,
+                         // from `line` of the configuration on
+        Failed,          // nothing changed: `step` failed
+        PackageFile,     // nothing changed: `output`'s section `section` is in `config`, a
+                         // package's file, which a save never writes
+        SharedSection,   // nothing changed: `output`'s section `section` also gives the screen
+                         // its gamma, so a Gamma there would reach every display; or, where
+                         // `monitor` names another output, that one takes it too, with another
+                         // gamma
         DriverDependent, // nothing changed: the Device section names `monitor` for `output`,
                          // a later place `section`; the driver decides which counts
     };

@@ -165,10 +165,7 @@ std::string outcomeLine(const SaveOutcome &outcome) {
     add(outcome.sectionAdded ? "1" : "0");
     add(std::to_string(outcome.line));
     add(escaped(outcome.config));
-    add(outcome.fileCreated    ? "3"
-        : outcome.fileRemoved  ? "2"
-        : outcome.sectionRemoved ? "1"
-                                 : "0");
+    add(outcome.fileCreated ? "3" : outcome.fileRemoved ? "2" : outcome.sectionRemoved ? "1" : "0");
     return line;
 }
 

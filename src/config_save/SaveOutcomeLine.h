@@ -34,9 +34,9 @@ HelperStatus helperStatusOf(const SaveOutcome &outcome);
 //   shared-section|driver-dependent  STEP  ERRNO  PATH  OTHER  SECTION  WHY  LAYOUT  SCREEN
 //   MONITOR  SEAT  PREVIOUS  OUTPUT  ADDED  LINE  CONFIG  FILE
 // SEAT and ADDED are 0 or 1; LINE is a line number, or 0; FILE is 0, 1 where the section was
-// taken out, 2 where its file went with it, 3 where the save made the file. A save that wrote several files prints a line for
-// each section it changed.
-// Tabs, newlines and backslashes inside a field are written as \t, \n and \\.
+// taken out, 2 where its file went with it, 3 where the save made the file. A save that wrote
+// several files prints a line for each section it changed. Tabs, newlines and backslashes inside a
+// field are written as \t, \n and \\.
 std::string outcomeLine(const SaveOutcome &outcome);
 
 // The outcome a line tells, or nothing when it is no such line.

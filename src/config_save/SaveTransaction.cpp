@@ -285,7 +285,6 @@ Attempt attemptFileSave(const ConfigPaths &paths, const config_reader::ScanOptio
     return {outcome};
 }
 
-
 Attempt createFile(const ConfigPaths &paths, const std::string &text, const FileOps &ops) {
     // A folder made here is for everyone to read, whatever the helper's umask.
     const std::string folder = safe_file::directoryOf(paths.config);
@@ -297,8 +296,8 @@ Attempt createFile(const ConfigPaths &paths, const std::string &text, const File
     if (out.fd < 0)
         return {out.failure};
     SaveOutcome outcome;
-    if (safe_file::writeFully(out.fd, text.data(), text.size()) != text.size() || fchmod(out.fd, 0644) != 0 ||
-        fsync(out.fd) != 0)
+    if (safe_file::writeFully(out.fd, text.data(), text.size()) != text.size() ||
+        fchmod(out.fd, 0644) != 0 || fsync(out.fd) != 0)
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);
     if (close(out.fd) != 0 && outcome.saved())
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);

@@ -56,7 +56,8 @@ std::optional<unsigned> displayNumber(std::string_view display) {
     const std::string_view rest = display.substr(colon + 1);
     unsigned number = 0;
     const auto [end, problem] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-    if (problem != std::errc() || end == rest.data() || (end != rest.data() + rest.size() && *end != '.'))
+    if (problem != std::errc() || end == rest.data() ||
+        (end != rest.data() + rest.size() && *end != '.'))
         return std::nullopt;
     return number;
 }

@@ -62,7 +62,6 @@ SaveOutcome refusalFor(SaveOutcome::Kind kind, const GammaFor &gamma, const std:
     return outcome;
 }
 
-
 struct PlanContext {
     const ConfigPlaces &places;
     const ServerFiles &files;
@@ -93,6 +92,7 @@ void planScreen(PlanContext &context, const GammaFor &gamma) {
                                       ? context.files.mainFile
                                       : context.places.snippetFolders.front();
         context.plan.refusal = noTarget(search, where);
+        context.plan.refusal->config = where;
         return;
     }
     changeSection(context, gamma, *search.target);
@@ -118,9 +118,8 @@ void planOutput(PlanContext &context, const GammaFor &gamma) {
         changeSection(context, gamma, *target.target);
         return;
     }
-    const std::string file = context.files.route != SaveRoute::Snippets
-                                 ? context.files.mainFile
-                                 : context.places.ownSnippet;
+    const std::string file = context.files.route != SaveRoute::Snippets ? context.files.mainFile
+                                                                        : context.places.ownSnippet;
     if (belongsToPackage(context.places, file)) {
         context.plan.refusal =
             refusalFor(SaveOutcome::Kind::PackageFile, gamma, file, target.identifier);
@@ -129,8 +128,7 @@ void planOutput(PlanContext &context, const GammaFor &gamma) {
     const bool nothing =
         context.files.route == SaveRoute::Snippets && gamma_values::isNeutral(gamma.triple);
     context.plan.changes.push_back({nothing ? Change::Nothing : Change::Add, gamma, file,
-                                    target.identifier,
-                                    config_reader::nameKey(target.identifier)});
+                                    target.identifier, config_reader::nameKey(target.identifier)});
 }
 
 // The place of a file among those the server reads, the program's snippet last where it is
@@ -172,9 +170,8 @@ SavePlan planSave(const ConfigPlaces &places, const ServerFiles &files,
             continue;
         }
         if (!gamma_values::sameToThreeDecimals(same->gamma.triple, change.gamma.triple)) {
-            SaveOutcome outcome =
-                refusalFor(SaveOutcome::Kind::SharedSection, change.gamma, change.file,
-                           change.identifier);
+            SaveOutcome outcome = refusalFor(SaveOutcome::Kind::SharedSection, change.gamma,
+                                             change.file, change.identifier);
             outcome.monitor = same->gamma.output;
             plan.refusal = outcome;
             plan.changes.clear();
@@ -197,6 +194,7 @@ SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gamma
             SavePlan plan;
             plan.files = files;
             plan.refusal = failedStep(SaveStep::Read, error, files.files[i]);
+            plan.refusal->config = files.files[i];
             return plan;
         }
     return planSave(places, files, indexes, gammas);

@@ -8,13 +8,14 @@
 // reads its configuration (see saveToServer), deciding the files itself from the fixed system
 // places only; it reads no environment but pkexec's PKEXEC_UID (the user it records in the
 // system log), and prints a line on standard output for each section it changed, or the one
-// telling why it did not (see SaveOutcomeLine.h); its exit status tells the same. The terminal's stop signals are ignored
-// while it runs, so that nobody can stop it while it holds the save's lock. The caller's
-// resource limits, which pkexec passes on, are lifted to what a save needs before anything is
-// touched, and a file too large for a limit ends as a failed write, never as a killed helper.
+// telling why it did not (see SaveOutcomeLine.h); its exit status tells the same. The terminal's
+// stop signals are ignored while it runs, so that nobody can stop it while it holds the save's
+// lock. The caller's resource limits, which pkexec passes on, are lifted to what a save needs
+// before anything is touched, and a file too large for a limit ends as a failed write, never as a
+// killed helper.
 #include "config_save/SaveArguments.h"
-#include "config_save/ServerSave.h"
 #include "config_save/SaveOutcomeLine.h"
+#include "config_save/ServerSave.h"
 #include "gamma_values/CNumericLocale.h"
 #include "safe_file/SystemError.h"
 
@@ -98,8 +99,9 @@ void record(const std::string &user, const config_save::SaveOutcome &outcome,
                                threeDecimals(triple.blue);
     const std::string forWhom = outcome.output.empty() ? "" : " for the output " + outcome.output;
     if (outcome.saved() && outcome.sectionRemoved)
-        syslog(LOG_NOTICE, "%s set%s back to the server's default: the Monitor section \"%s\" is "
-                           "out of %s%s%s",
+        syslog(LOG_NOTICE,
+               "%s set%s back to the server's default: the Monitor section \"%s\" is "
+               "out of %s%s%s",
                user.c_str(), forWhom.c_str(), outcome.section.c_str(), config.c_str(),
                outcome.finished() ? "" : "; ", config_save::describe(outcome).c_str());
     else if (outcome.saved())

@@ -48,7 +48,7 @@ struct PrivilegedResult {
         HelperFailed,  // the helper ended without telling an outcome
     };
     Kind kind = Kind::Finished;
-    config_save::SaveOutcome outcome; // the last of `outcomes`
+    config_save::SaveOutcome outcome;               // the last of `outcomes`
     std::vector<config_save::SaveOutcome> outcomes; // for Finished: one a section changed
     std::string message; // for PkexecFailed and HelperFailed: the first line of standard error
     int exitStatus = 0;  // for HelperFailed: the exit status, or -1 when a signal ended it

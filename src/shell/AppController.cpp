@@ -17,8 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace shell {
@@ -162,7 +162,8 @@ AppController::gammasToSave(gamma_values::GammaTriple values) const {
         return screen;
     const std::vector<output_gamma::OutputInfo> on = outputsOn();
     const config_save::SavePlan plan = config_save::planSave(places_, screen);
-    if (on.empty() || !plan.refusal || plan.refusal->kind != config_save::SaveOutcome::Kind::NoTarget)
+    if (on.empty() || !plan.refusal ||
+        plan.refusal->kind != config_save::SaveOutcome::Kind::NoTarget)
         return screen;
     std::vector<config_save::GammaFor> each;
     for (const output_gamma::OutputInfo &output : on)
@@ -201,8 +202,9 @@ void AppController::showSaved(const std::vector<config_save::SaveOutcome> &outco
             paths.serverReads = *serverLog_->mainFile;
         // A file the save found among those the server reads is read by it.
         const bool serverReadsIt =
-            own || (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
-                                               : config_save::serverReadsConfig(paths_)));
+            own ||
+            (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
+                                        : config_save::serverReadsConfig(paths_)));
         said << StatusText::afterSave(outcome, values, paths, serverReadsIt, asRoot);
     }
     showStatus(status, said.join(QLatin1Char(' ')));
@@ -273,8 +275,8 @@ void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &res
         std::puts(config_save::problemMessage(pendingPaths_.config).c_str());
         std::fflush(stdout);
         qWarning("%s", save_client::describe(result).c_str());
-        showStatus(status, StatusText::afterPrivilegedSave(result, pendingValues_, pendingPaths_,
-                                                           false));
+        showStatus(status,
+                   StatusText::afterPrivilegedSave(result, pendingValues_, pendingPaths_, false));
     }
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;

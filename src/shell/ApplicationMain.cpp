@@ -61,8 +61,7 @@ int applicationMain(int argc, char **argv) {
     QApplication::setStyle(new NoExtensionIconStyle);
     config_save::ConfigPlaces places = config_save::systemConfigPlaces();
     places.logFolders.push_back(QDir::homePath().toStdString() + "/.local/share/xorg");
-    LoadedInterface loaded(std::move(places), login_entry::currentUser(),
-                           std::move(query));
+    LoadedInterface loaded(std::move(places), login_entry::currentUser(), std::move(query));
     loaded.window.show();
     return QApplication::exec();
 }

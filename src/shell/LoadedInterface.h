@@ -15,19 +15,17 @@ class LoadedInterface {
 public:
     // A query started beforehand is the one awakeFromNib reads; the outputs are those of the
     // display the window is on, unless a test gives others.
-    explicit LoadedInterface(
-        config_save::ConfigPlaces places = config_save::systemConfigPlaces(),
-        login_entry::UserContext user = login_entry::currentUser(),
-        std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
-        save_client::PrivilegedSaver saver = save_client::installedSaver(),
-        std::unique_ptr<output_gamma::Outputs> outputs = displayOutputs());
+    explicit LoadedInterface(config_save::ConfigPlaces places = config_save::systemConfigPlaces(),
+                             login_entry::UserContext user = login_entry::currentUser(),
+                             std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
+                             save_client::PrivilegedSaver saver = save_client::installedSaver(),
+                             std::unique_ptr<output_gamma::Outputs> outputs = displayOutputs());
     // A configuration kept in a folder of its own (see placesBeside).
-    explicit LoadedInterface(
-        const config_save::ConfigPaths &paths,
-        login_entry::UserContext user = login_entry::currentUser(),
-        std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
-        save_client::PrivilegedSaver saver = save_client::installedSaver(),
-        std::unique_ptr<output_gamma::Outputs> outputs = displayOutputs());
+    explicit LoadedInterface(const config_save::ConfigPaths &paths,
+                             login_entry::UserContext user = login_entry::currentUser(),
+                             std::optional<gamma_control::PendingQuery> startedQuery = std::nullopt,
+                             save_client::PrivilegedSaver saver = save_client::installedSaver(),
+                             std::unique_ptr<output_gamma::Outputs> outputs = displayOutputs());
     LoadedInterface(const LoadedInterface &) = delete;
     LoadedInterface &operator=(const LoadedInterface &) = delete;
 

@@ -35,7 +35,8 @@ QString RouteText::whereSaveGoes(const config_save::SavePlan &plan) {
         if (change.kind == Change::Add && !fileExists(change.file))
             said << tr("Save writes the gamma of %1 into a new file, %2.").arg(output, file);
         else if (change.kind == Change::Add)
-            said << tr("Save adds a Monitor section \"%1\" for %2 to %3.").arg(section, output, file);
+            said << tr("Save adds a Monitor section \"%1\" for %2 to %3.")
+                        .arg(section, output, file);
         else if (output.isEmpty())
             said << tr("Save writes the gamma into the Monitor section \"%1\" of %2, which the X "
                        "server reads at its start.")

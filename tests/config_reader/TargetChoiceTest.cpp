@@ -199,9 +199,9 @@ class OptionPlace : public ::testing::TestWithParam<Place> {};
 TEST_P(OptionPlace, NamesTheSectionTheServerTakes) {
     const Place &c = GetParam();
     const std::string config =
-        "Section \"Device\"\n\tIdentifier \"d\"\n" + c.device + "EndSection\n" +
-        monitor("a") + monitor("b") + monitor("DUMMY0") +
-        "Section \"Monitor\"\n\tIdentifier \"screens\"\n" + c.monitor + "EndSection\n" +
+        "Section \"Device\"\n\tIdentifier \"d\"\n" + c.device + "EndSection\n" + monitor("a") +
+        monitor("b") + monitor("DUMMY0") + "Section \"Monitor\"\n\tIdentifier \"screens\"\n" +
+        c.monitor + "EndSection\n" +
         "Section \"Screen\"\n\tIdentifier \"s\"\n\tDevice \"d\"\n\tMonitor \"screens\"\n" +
         c.screen + c.display + c.screenEnd + "EndSection\n";
     config_reader::ScanOptions options;
@@ -229,16 +229,15 @@ const Place kPlaces[] = {
     {"DisplayOfAnotherDepth", "", "", "", display("16", kOption + "\"a\"\n"), "", "DUMMY0",
      std::nullopt},
     {"DisplayOfTheDefaultDepth", "", "", "",
-     display("24", kOption + "\"a\"\n") + display("16", kOption + "\"b\"\n"),
-     "\tDefaultDepth 16\n", "b", std::nullopt},
+     display("24", kOption + "\"a\"\n") + display("16", kOption + "\"b\"\n"), "\tDefaultDepth 16\n",
+     "b", std::nullopt},
     {"DisplayWithoutDepth", "", "", "", display("", kOption + "\"a\"\n"), "", "a", std::nullopt},
     {"MonitorSectionThenScreen", "", kOption + "\"a\"\n", kOption + "\"b\"\n", "", "", "b",
      std::nullopt},
-    {"ScreenThenDisplay", "", "", kOption + "\"a\"\n", display("24", kOption + "\"b\"\n"), "",
-     "b", std::nullopt},
+    {"ScreenThenDisplay", "", "", kOption + "\"a\"\n", display("24", kOption + "\"b\"\n"), "", "b",
+     std::nullopt},
     {"DeviceAgainstScreen", kOption + "\"a\"\n", "", kOption + "\"b\"\n", "", "", "b", "a"},
-    {"DeviceAgainstMonitorSection", kOption + "\"a\"\n", kOption + "\"b\"\n", "", "", "", "b",
-     "a"},
+    {"DeviceAgainstMonitorSection", kOption + "\"a\"\n", kOption + "\"b\"\n", "", "", "", "b", "a"},
     {"DeviceAgainstDisplay", kOption + "\"a\"\n", "", "", display("24", kOption + "\"b\"\n"), "",
      "b", "a"},
     {"DeviceAndScreenAgree", kOption + "\"a\"\n", "", kOption + "\"a\"\n", "", "", "a",

@@ -27,7 +27,8 @@ int main(int argc, char **argv) {
         for (const config_save::SaveOutcome &outcome :
              config_save::saveToServer(config_save::systemConfigPlaces(), {{{}, triple}})) {
             std::fprintf(stderr, "%s\n", config_save::outcomeLine(outcome).c_str());
-            save_client::reportSave(outcome, outcome.config.empty() ? outcome.path : outcome.config);
+            save_client::reportSave(outcome,
+                                    outcome.config.empty() ? outcome.path : outcome.config);
             saved = saved && outcome.saved();
         }
         return saved ? 0 : 1;

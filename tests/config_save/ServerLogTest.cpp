@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -39,8 +39,7 @@ TEST(ServerLog, NamesTheFilesTheServerRead) {
 TEST(ServerLog, IsTheNewestOfTheDisplaysNumber) {
     TempDir system, user;
     writeFile(system.file("Xorg.2.log"), kLogStart);
-    writeFile(user.file("Xorg.2.log"),
-              "(==) Using config directory: \"/etc/X11/xorg.conf.d\"\n");
+    writeFile(user.file("Xorg.2.log"), "(==) Using config directory: \"/etc/X11/xorg.conf.d\"\n");
     writeFile(user.file("Xorg.3.log"), kLogStart);
     const struct timespec old[2] = {{1000, 0}, {1000, 0}};
     utimensat(AT_FDCWD, system.file("Xorg.2.log").c_str(), old, 0);
@@ -53,9 +52,16 @@ TEST(ServerLog, IsTheNewestOfTheDisplaysNumber) {
 
 TEST(ServerLog, DisplayNumberOfThisMachinesDisplaysOnly) {
     const std::pair<const char *, std::optional<unsigned>> cases[] = {
-        {":0", 0u},       {":12.1", 12u},          {"unix:3", 3u}, {"localhost:4.0", 4u},
-        {"", std::nullopt}, {"host:0", std::nullopt}, {":", std::nullopt},
-        {":x", std::nullopt}, {":1x", std::nullopt}, {"/tmp/launch-X/org.xquartz:0", std::nullopt},
+        {":0", 0u},
+        {":12.1", 12u},
+        {"unix:3", 3u},
+        {"localhost:4.0", 4u},
+        {"", std::nullopt},
+        {"host:0", std::nullopt},
+        {":", std::nullopt},
+        {":x", std::nullopt},
+        {":1x", std::nullopt},
+        {"/tmp/launch-X/org.xquartz:0", std::nullopt},
     };
     for (const auto &[display, number] : cases)
         EXPECT_EQ(config_save::displayNumber(display), number) << display;

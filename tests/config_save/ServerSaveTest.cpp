@@ -2,8 +2,8 @@
 // Saves where the X server reads its configuration: the files it reads and in which order, the
 // route a save takes when there is no XF86Config-4, and the section each gamma lands in when the
 // server merges a main file with its snippets.
-#include "config_save/ServerFiles.h"
 #include "config_save/ServerSave.h"
+#include "config_save/ServerFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -124,13 +124,12 @@ TEST_F(ServerRoot, ReadsNoMoreFilesThanTheServerOpens) {
 TEST_F(ServerRoot, WithoutAMainFileEachOutputGetsItsOwnSection) {
     const std::string device = "Section \"Device\"\n\tIdentifier \"card\"\n\tDriver \"dummy\"\n"
                                "EndSection\n";
-    const std::string admin = "# the right-hand monitor\n" +
-                              monitor("DUMMY1", "\tOption \"RightOf\" \"DUMMY0\"\n");
+    const std::string admin =
+        "# the right-hand monitor\n" + monitor("DUMMY1", "\tOption \"RightOf\" \"DUMMY0\"\n");
     put("usr/share/X11/xorg.conf.d/10-device.conf", device);
     put("etc/X11/xorg.conf.d/50-right.conf", admin);
 
-    std::vector<config_save::SaveOutcome> outcomes =
-        save({{"DUMMY0", kWarm}, {"DUMMY1", kCool}});
+    std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY0", kWarm}, {"DUMMY1", kCool}});
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_TRUE(outcomes[0].finished()) << config_save::describe(outcomes[0]);
     EXPECT_EQ(outcomes[0].config, at("etc/X11/xorg.conf.d/50-right.conf"));
@@ -138,8 +137,7 @@ TEST_F(ServerRoot, WithoutAMainFileEachOutputGetsItsOwnSection) {
     EXPECT_EQ(outcomes[1].config, places.ownSnippet);
     EXPECT_EQ(outcomes[1].section, "DUMMY0");
     EXPECT_TRUE(outcomes[1].fileCreated && outcomes[1].sectionAdded);
-    EXPECT_EQ(read("etc/X11/xorg.conf.d/50-right.conf"),
-              rightWithGamma(kCoolLine));
+    EXPECT_EQ(read("etc/X11/xorg.conf.d/50-right.conf"), rightWithGamma(kCoolLine));
     EXPECT_EQ(read("etc/X11/xorg.conf.d/50-right.conf.Backup"), admin);
     EXPECT_EQ(read("etc/X11/xorg.conf.d/90-gammatune.conf"),
               std::string(config_save::kOwnSnippetHeading) +
@@ -160,8 +158,7 @@ TEST_F(ServerRoot, WithoutAMainFileEachOutputGetsItsOwnSection) {
               std::string(config_save::kOwnSnippetHeading) +
                   "Section \"Monitor\"\n\tIdentifier\t\"DUMMY0\"\n" + kCoolLine + "EndSection\n");
     EXPECT_EQ(read("etc/X11/xorg.conf.d/90-gammatune.conf.Backup"), made);
-    EXPECT_EQ(read("etc/X11/xorg.conf.d/50-right.conf"),
-              rightWithGamma(kCoolLine));
+    EXPECT_EQ(read("etc/X11/xorg.conf.d/50-right.conf"), rightWithGamma(kCoolLine));
 
     const std::string before = read("etc/X11/xorg.conf.d/90-gammatune.conf");
     outcomes = save({{"DUMMY0", kNeutral}, {"DUMMY1", kNeutral}});
@@ -274,13 +271,15 @@ const Landing kLandings[] = {
      "etc/X11/xorg.conf.d/50-a.conf",
      "dummy_0"},
     {"SnippetsBeforeTheMainFile",
-     {{"etc/X11/xorg.conf", monitor("DUMMY0")}, {"etc/X11/xorg.conf.d/90-a.conf", monitor("DUMMY0")}},
+     {{"etc/X11/xorg.conf", monitor("DUMMY0")},
+      {"etc/X11/xorg.conf.d/90-a.conf", monitor("DUMMY0")}},
      {"DUMMY0", kWarm},
      "etc/X11/xorg.conf.d/90-a.conf",
      "DUMMY0"},
     {"TheFirstScreenIsASnippets",
      {{"etc/X11/xorg.conf", "Section \"Screen\"\n\tIdentifier \"main\"\n\tMonitor \"a\"\n"
-                            "EndSection\n" + monitor("a") + monitor("m")},
+                            "EndSection\n" +
+                                monitor("a") + monitor("m")},
       {"etc/X11/xorg.conf.d/50-s.conf", kScreenNaming}},
      {"", kWarm},
      "etc/X11/xorg.conf",
@@ -370,7 +369,7 @@ const Refusal kRefusals[] = {
      {{"etc/X11/xorg.conf.d/50-m.conf", monitor("DUMMY0")}},
      {"", kWarm},
      Kind::NoTarget,
-     "",
+     "etc/X11/xorg.conf.d",
      ""},
 };
 
@@ -409,7 +408,8 @@ TEST_F(ServerRoot, ALinkedSnippetIsRefused) {
     EXPECT_EQ(read("etc/X11/monitors/right.conf"), monitor("DUMMY1"));
     fs::remove(at("etc/X11/xorg.conf.d/50-right.conf"));
     fs::remove(places.ownSnippet);
-    fs::create_hard_link(at("etc/X11/monitors/right.conf"), at("etc/X11/xorg.conf.d/50-right.conf"));
+    fs::create_hard_link(at("etc/X11/monitors/right.conf"),
+                         at("etc/X11/xorg.conf.d/50-right.conf"));
     outcomes = save({{"DUMMY1", kCool}});
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].kind, Kind::HardLinked);

@@ -302,7 +302,7 @@ struct Section {
     std::optional<Named> identifier, monitor, device, matchSeat, defaultLayout;
     std::vector<std::pair<std::optional<unsigned long>, Named>> screens;
     std::vector<std::pair<Named, std::optional<Named>>> options; // the first of each name
-    std::optional<unsigned long> defaultDepth;                    // Screen sections
+    std::optional<unsigned long> defaultDepth;                   // Screen sections
     struct Display {
         std::optional<unsigned long> depth;
         std::vector<std::pair<Named, std::optional<Named>>> options;
@@ -386,7 +386,8 @@ inline std::vector<Section> sections(const std::string &s, const std::vector<Tok
                 }
                 if (depth == 1 && inDisplay) {
                     if (t.text == "depth" && k + 1 < j && tokens[k + 1].kind == Kind::Number)
-                        sec.displays.back().depth = std::strtoul(tokens[k + 1].text.c_str(), nullptr, 0);
+                        sec.displays.back().depth =
+                            std::strtoul(tokens[k + 1].text.c_str(), nullptr, 0);
                     if (t.text == "option" && k + 1 < j && tokens[k + 1].kind == Kind::String)
                         keepFirst(sec.displays.back().options, named(tokens[k + 1]),
                                   k + 2 < j && tokens[k + 2].kind == Kind::String

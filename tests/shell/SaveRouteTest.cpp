@@ -35,9 +35,9 @@ protected:
         display->add("HDMI-1", plainRamp(1, 1, 1));
     }
     void load(bool root = true, save_client::PrivilegedSaver saver = {}) {
-        loaded = std::make_unique<shell::LoadedInterface>(places, testUser(dir, root), std::nullopt,
-                                                          saver,
-                                                          std::make_unique<FakeOutputs>(display));
+        loaded =
+            std::make_unique<shell::LoadedInterface>(places, testUser(dir, root), std::nullopt,
+                                                     saver, std::make_unique<FakeOutputs>(display));
     }
     std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
 
@@ -87,12 +87,13 @@ TEST_F(SaveRoute, NamesThePackagesFileAndTheLineToAdd) {
     writeFile(vendor, "Section \"Monitor\"\n\tIdentifier \"DUMMY0\"\nEndSection\n");
     load();
     loaded->ui.button->click();
-    EXPECT_EQ(shown(), "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in " +
-                           vendor +
-                           ", which belongs to a package, and the X server takes a package's "
-                           "section before any other of that name. Add the line \"Gamma 1.200 "
-                           "1.200 1.200\" to that section yourself; an update of the package may "
-                           "undo it.");
+    EXPECT_EQ(shown(),
+              "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in " +
+                  vendor +
+                  ", which belongs to a package, and the X server takes a package's "
+                  "section before any other of that name. Add the line \"Gamma 1.200 "
+                  "1.200 1.200\" to that section yourself; an update of the package may "
+                  "undo it.");
     EXPECT_EQ(readFile(right), kRightMonitor);
     EXPECT_FALSE(fs::exists(places.ownSnippet));
 }
@@ -109,8 +110,8 @@ TEST_F(SaveRoute, ThroughPkexecEachOutputIsNamedWithItsValues) {
     inRight.config = right;
     inRight.section = inRight.output = "HDMI-1";
     inRight.previous = right + ".Backup";
-    writeFile(bin.file("out"), config_save::outcomeLine(inRight) + "\n" +
-                                   config_save::outcomeLine(made) + "\n");
+    writeFile(bin.file("out"),
+              config_save::outcomeLine(inRight) + "\n" + config_save::outcomeLine(made) + "\n");
     writeFile(bin.file("pkexec"), "#!/bin/sh\nprintf '%s\\n' \"$*\" > \"$(dirname \"$0\")/args\"\n"
                                   "cat \"$(dirname \"$0\")/out\"\n");
     writeFile(bin.file("gammatune-save"), "#!/bin/sh\nexit 99\n");

@@ -422,7 +422,8 @@ const Outcome kOutcomes[] = {
                                              kValues, kPaths, false, true);
      },
      false},
-    {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, {kPaths.config}); }, true},
+    {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, {kPaths.config}); },
+     true},
     {"Cancelled",
      [] {
          return shell::StatusText::afterPrivilegedSave(
@@ -613,8 +614,8 @@ const Outcome kOutcomes[] = {
     {"SharedWithTheScreen",
      [] {
          return shell::StatusText::afterSave(
-             amongServerFiles(config_save::SaveOutcome::Kind::SharedSection), kValues, kPaths,
-             true, true);
+             amongServerFiles(config_save::SaveOutcome::Kind::SharedSection), kValues, kPaths, true,
+             true);
      },
      false},
     {"TwoOutputsInOneSection",
@@ -652,11 +653,11 @@ const Outcome kOutcomes[] = {
          config_save::SavePlan plan;
          plan.files.route = config_save::SaveRoute::Snippets;
          using Change = config_save::SectionChange::Kind;
-         plan.changes = {{Change::Gamma, {"DUMMY1", kValues}, kSnippet, "Monitor0", "monitor0"},
-                         {Change::Add, {"DUMMY0", kValues}, kSnippet, "DUMMY0", "dummy0"},
-                         {Change::Add, {"DUMMY2", kValues}, "/nowhere/90-gammatune.conf",
-                          "DUMMY2", "dummy2"},
-                         {Change::Gamma, {"", kValues}, kSnippet, "Monitor0", "monitor0"}};
+         plan.changes = {
+             {Change::Gamma, {"DUMMY1", kValues}, kSnippet, "Monitor0", "monitor0"},
+             {Change::Add, {"DUMMY0", kValues}, kSnippet, "DUMMY0", "dummy0"},
+             {Change::Add, {"DUMMY2", kValues}, "/nowhere/90-gammatune.conf", "DUMMY2", "dummy2"},
+             {Change::Gamma, {"", kValues}, kSnippet, "Monitor0", "monitor0"}};
          return shell::RouteText::whereSaveGoes(plan);
      },
      false},
@@ -671,8 +672,8 @@ const Outcome kOutcomes[] = {
          return said + QLatin1Char(' ') + shell::RouteText::logDisagrees(plan, log);
      },
      false},
-    {"WaitingWithoutAFile",
-     [] { return shell::StatusText::waitingForAuthorisation(kValues, {}); }, true},
+    {"WaitingWithoutAFile", [] { return shell::StatusText::waitingForAuthorisation(kValues, {}); },
+     true},
 };
 
 void PrintTo(const Outcome &outcome, std::ostream *os) {
