@@ -25,10 +25,6 @@ std::optional<Name> nameOf(const Token &token) {
     return Name{std::string(token.text), nameKey(token.text)};
 }
 
-bool isMonitorOption(const Name &name) {
-    return name.key.rfind("=monitor-", 0) == 0;
-}
-
 // A Monitor section being read, and the changes a save there would make.
 struct MonitorBuild {
     MonitorBuild(off_t begin, bool withOptions) : reader(begin, withOptions) {}

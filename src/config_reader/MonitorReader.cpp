@@ -32,6 +32,10 @@ std::optional<Name> nameOf(const Token &token) {
 }
 } // namespace
 
+bool isMonitorOption(const Name &name) {
+    return name.key.rfind("=monitor-", 0) == 0;
+}
+
 // Whether the token is one more of the entry being read, by the grammar of its keyword.
 bool MonitorReader::continues(const Token &token) const {
     const TokenKind kind = token.kind;
@@ -189,7 +193,7 @@ void MonitorReader::updateFinders(bool continued) {
 
 // An Option entry ended, with its value or without one.
 void MonitorReader::optionEnded(const std::optional<Name> &value) {
-    if (optionName_ && optionName_->key.rfind("=monitor-", 0) == 0)
+    if (optionName_ && isMonitorOption(*optionName_))
         options_.push_back({*optionName_, value});
     optionName_.reset();
 }

@@ -10,6 +10,9 @@
 
 namespace config_reader {
 
+// Whether the option names a RandR output's Monitor section: "Monitor-<output>".
+bool isMonitorOption(const Name &name);
+
 // Reads a Monitor section's entries as the server's parser takes them, token after token: which
 // tokens belong to a Gamma entry, its Identifier, and where a Gamma line can go: right after
 // the line that holds the last token of its first VertRefresh entry, else of its Identifier

@@ -85,13 +85,6 @@ const ScreenSection *chooseScreen(const ConfigIndex &index, TargetSearch &search
     return screen;
 }
 
-const MonitorSection *monitorNamed(const ConfigIndex &index, const std::string &key) {
-    for (const MonitorSection &monitor : index.monitors)
-        if (monitor.identifier.key == key)
-            return &monitor;
-    return nullptr;
-}
-
 // The first option of that name: the one the server keeps.
 const OptionEntry *monitorOption(const std::vector<OptionEntry> &options, const std::string &key) {
     for (const OptionEntry &option : options)
@@ -100,6 +93,13 @@ const OptionEntry *monitorOption(const std::vector<OptionEntry> &options, const 
     return nullptr;
 }
 } // namespace
+
+const MonitorSection *monitorSection(const ConfigIndex &index, const std::string &key) {
+    for (const MonitorSection &monitor : index.monitors)
+        if (monitor.identifier.key == key)
+            return &monitor;
+    return nullptr;
+}
 
 TargetSearch findScreenTarget(const ConfigIndex &index) {
     using Result = TargetSearch::Result;
@@ -113,7 +113,7 @@ TargetSearch findScreenTarget(const ConfigIndex &index) {
         return search;
     }
     search.monitor = screen->monitor->written;
-    search.target = monitorNamed(index, screen->monitor->key);
+    search.target = monitorSection(index, screen->monitor->key);
     search.result = search.target ? Result::Found : Result::MonitorNotFound;
     return search;
 }
@@ -153,7 +153,7 @@ OptionPlaces optionPlaces(const ConfigIndex &index, const std::string &optionKey
     if (!screen)
         return places;
     const MonitorSection *monitor =
-        screen->monitor ? monitorNamed(index, screen->monitor->key) : nullptr;
+        screen->monitor ? monitorSection(index, screen->monitor->key) : nullptr;
     const DisplaySubsection *display = displayOf(*screen);
     for (const std::vector<OptionEntry> *options :
          {monitor ? &monitor->monitorOptions : nullptr, &screen->monitorOptions,
@@ -176,11 +176,11 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
     OutputTarget target;
     target.namedByOption = chosen != nullptr;
     target.identifier = chosen ? chosen->written : std::string(output);
-    target.target = monitorNamed(index, sectionKey(option));
+    target.target = monitorSection(index, sectionKey(option));
     if (target.target)
         target.identifier = target.target->identifier.written;
     if (places.later && places.device && sectionKey(places.later) != sectionKey(places.device)) {
-        const MonitorSection *other = monitorNamed(index, sectionKey(places.device));
+        const MonitorSection *other = monitorSection(index, sectionKey(places.device));
         target.deviceChoice = other                  ? other->identifier.written
                               : places.device->value ? places.device->value->written
                                                      : std::string(output);

@@ -41,6 +41,10 @@ struct TargetSearch {
 
 TargetSearch findScreenTarget(const ConfigIndex &index);
 
+// The Monitor section of an Identifier's key (see nameKey): the first of that name, as the
+// server takes it; null where there is none.
+const MonitorSection *monitorSection(const ConfigIndex &index, const std::string &key);
+
 // Which Monitor section the X server gives one RandR output's own gamma from: the one named by
 // the "Monitor-<output>" option of the screen's sections, merged in the order Device (the one
 // the Screen names, else the first), the Screen's Monitor section, the Screen, its Display

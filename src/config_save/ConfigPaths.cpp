@@ -24,11 +24,14 @@ ConfigPaths systemConfigPaths() {
 }
 
 bool serverReadsConfig(const ConfigPaths &paths) {
-    struct stat config {};
-    struct stat read {};
-    return stat(paths.config.c_str(), &config) == 0 &&
-           stat(paths.serverReads.c_str(), &read) == 0 && config.st_dev == read.st_dev &&
-           config.st_ino == read.st_ino;
+    return sameFile(paths.config, paths.serverReads);
+}
+
+bool sameFile(const std::string &a, const std::string &b) {
+    struct stat first {};
+    struct stat second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace config_save

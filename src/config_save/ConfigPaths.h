@@ -32,4 +32,7 @@ ConfigPaths systemConfigPaths();
 // through any links, to the same file.
 bool serverReadsConfig(const ConfigPaths &paths);
 
+// Whether two paths name one file, through any links.
+bool sameFile(const std::string &a, const std::string &b);
+
 } // namespace config_save

@@ -74,15 +74,6 @@ int feedRange(int fd, config_reader::ConfigScanner &scanner, off_t begin, off_t 
     return 0;
 }
 
-// Feeds the whole configuration to the scanner, read ahead in a thread of its own: the error
-// number of a failed read.
-int feedWhole(int fd, config_reader::ConfigScanner &scanner) {
-    ReadAhead blocks(fd);
-    for (std::span<const char> block = blocks.next(); !block.empty(); block = blocks.next())
-        scanner.feed(block.data(), block.size());
-    return blocks.error();
-}
-
 // Reads a section of the configuration once more, where the plan's edits are to be found
 // again, and keeps why it could not: a read error, or -1 when the file ended early.
 struct Rescan {
@@ -196,6 +187,13 @@ Attempt removeWhole(const ConfigPaths &paths, const FileOps &ops, int configFd,
     return {outcome};
 }
 } // namespace
+
+int feedWhole(int fd, config_reader::ConfigScanner &scanner) {
+    ReadAhead blocks(fd);
+    for (std::span<const char> block = blocks.next(); !block.empty(); block = blocks.next())
+        scanner.feed(block.data(), block.size());
+    return blocks.error();
+}
 
 Attempt attemptFileSave(const ConfigPaths &paths, const config_reader::ScanOptions &options,
                         const FilePlanner &planner, const FileOps &ops) {

@@ -31,6 +31,10 @@ struct Attempt {
     bool changed = false;
 };
 
+// Feeds the whole file open at `fd` to the scanner, read ahead in a thread of its own: the error
+// number of a failed read, or 0.
+int feedWhole(int fd, config_reader::ConfigScanner &scanner);
+
 // One attempt at saving into the file at paths.config, under the save's lock: the file is
 // opened (a symbolic link, a file that is not regular and one with several names are refused),
 // read with `options`, handed to the planner, written anew with the edits beside it, checked to

@@ -65,9 +65,14 @@ ConfigPlaces placesBeside(const ConfigPaths &paths) {
     return places;
 }
 
-ConfigPaths xf86Config4Paths(const ConfigPlaces &places) {
-    ConfigPaths paths = pathsFor(places.xf86Config4);
+ConfigPaths pathsIn(const ConfigPlaces &places, const std::string &file) {
+    ConfigPaths paths = pathsFor(file);
     paths.lock = places.lock;
+    return paths;
+}
+
+ConfigPaths xf86Config4Paths(const ConfigPlaces &places) {
+    ConfigPaths paths = pathsIn(places, places.xf86Config4);
     if (!places.mainFiles.empty())
         paths.serverReads = places.mainFiles.front();
     return paths;

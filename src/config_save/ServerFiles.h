@@ -37,8 +37,11 @@ ConfigPlaces systemConfigPlaces();
 struct ConfigPaths;
 ConfigPlaces placesBeside(const ConfigPaths &paths);
 
-// The companions of the places' XF86Config-4, the file the server reads being the first main
-// file: the paths saves into XF86Config-4 use.
+// The companions of a file among the places, the places' lock being the one saves take.
+ConfigPaths pathsIn(const ConfigPlaces &places, const std::string &file);
+
+// Those of the places' XF86Config-4, the file the server reads being the first main file: the
+// paths saves into XF86Config-4 use.
 ConfigPaths xf86Config4Paths(const ConfigPlaces &places);
 
 // The same places below another root folder, and for the given host name (a test's).

@@ -29,7 +29,4 @@ std::optional<unsigned> displayNumber(std::string_view display);
 // ~/.local/share/xorg for one run by the user).
 std::optional<ServerLog> newestServerLog(const std::vector<std::string> &folders, unsigned number);
 
-// Whether two paths name one file, through any links.
-bool sameFile(const std::string &a, const std::string &b);
-
 } // namespace config_save

@@ -34,18 +34,7 @@ int readIndex(const std::string &path, ConfigIndex &index) {
     if (fd < 0)
         return errno;
     config_reader::ConfigScanner scanner(withOutputOptions());
-    std::vector<char> block(1 << 16);
-    int error = 0;
-    for (;;) {
-        const ssize_t got = read(fd, block.data(), block.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            error = errno;
-        if (got <= 0)
-            break;
-        scanner.feed(block.data(), std::size_t(got));
-    }
+    const int error = feedWhole(fd, scanner);
     close(fd);
     index = scanner.finish();
     return error;
@@ -201,18 +190,6 @@ SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gamma
 }
 
 namespace {
-ConfigPaths pathsOf(const ConfigPlaces &places, const std::string &file) {
-    ConfigPaths paths = pathsFor(file);
-    paths.lock = places.lock;
-    return paths;
-}
-
-const config_reader::MonitorSection *sectionOf(const ConfigIndex &index, const std::string &key) {
-    for (const config_reader::MonitorSection &section : index.monitors)
-        if (section.identifier.key == key)
-            return &section;
-    return nullptr;
-}
 
 // The edits of one file's changes, on what the file holds as the save reads it.
 FilePlan filePlan(const ConfigIndex &index, const std::vector<const SectionChange *> &changes,
@@ -222,7 +199,8 @@ FilePlan filePlan(const ConfigIndex &index, const std::vector<const SectionChang
     std::vector<config_reader::NewSection> added;
     std::size_t removed = 0;
     for (const SectionChange *change : changes) {
-        const config_reader::MonitorSection *section = sectionOf(index, change->key);
+        const config_reader::MonitorSection *section =
+            config_reader::monitorSection(index, change->key);
         const std::string line = config_reader::gammaLine(change->gamma.triple);
         if (change->kind == Change::Add) {
             if (section) {
@@ -282,7 +260,7 @@ struct Written {
 Written saveFile(const ConfigPlaces &places, const std::vector<const SectionChange *> &changes,
                  const FileOps &ops) {
     const std::string &file = changes.front()->file;
-    const ConfigPaths paths = pathsOf(places, file);
+    const ConfigPaths paths = pathsIn(places, file);
     struct stat status {};
     const bool absent = lstat(file.c_str(), &status) != 0 && errno == ENOENT;
     const Attempt attempt =

@@ -152,32 +152,31 @@ void AppController::save(QObject *) {
 
 // What a save of the sliders' values covers: the chosen output; else the screen, where the
 // server's configuration gives it a Monitor section (always on the XF86Config-4 route); else
-// each output that is on, in a section of its own.
-std::vector<config_save::GammaFor>
-AppController::gammasToSave(gamma_values::GammaTriple values) const {
-    if (chosen_)
-        return {{chosen_->name, values}};
-    const std::vector<config_save::GammaFor> screen{{{}, values}};
+// each output that is on, in a section of its own. Off the XF86Config-4 route, with the plan of
+// that save, the files read once for the screen and once more for the outputs.
+AppController::SaveChoice AppController::chooseSave(gamma_values::GammaTriple values) const {
+    SaveChoice choice;
+    choice.gammas = {{chosenName(), values}};
     if (route_ == config_save::SaveRoute::XF86Config4)
-        return screen;
-    const std::vector<output_gamma::OutputInfo> on = outputsOn();
-    const config_save::SavePlan plan = config_save::planSave(places_, screen);
-    if (on.empty() || !plan.refusal ||
-        plan.refusal->kind != config_save::SaveOutcome::Kind::NoTarget)
-        return screen;
-    std::vector<config_save::GammaFor> each;
+        return choice;
+    choice.plan = config_save::planSave(places_, choice.gammas);
+    const std::optional<config_save::SaveOutcome> &refusal = choice.plan->refusal;
+    const std::vector<output_gamma::OutputInfo> on =
+        chosen_ ? std::vector<output_gamma::OutputInfo>{} : outputsOn();
+    if (on.empty() || !refusal || refusal->kind != config_save::SaveOutcome::Kind::NoTarget)
+        return choice;
+    choice.gammas.clear();
     for (const output_gamma::OutputInfo &output : on)
-        each.push_back({output.name, values});
-    return each;
+        choice.gammas.push_back({output.name, values});
+    choice.plan = config_save::planSave(places_, choice.gammas);
+    return choice;
 }
 
 // Where Save will write, for the status line; nothing on the XF86Config-4 route, which it names
 // already. A gamma off the default shows the sections a save keeps, not those 1.000 takes out.
 std::optional<config_save::SavePlan> AppController::planForStatus() const {
-    if (route_ == config_save::SaveRoute::XF86Config4)
-        return std::nullopt;
     const gamma_values::GammaTriple offDefault{2.0f, 2.0f, 2.0f};
-    return config_save::planSave(places_, gammasToSave(offDefault));
+    return chooseSave(offDefault).plan;
 }
 
 // The log of the server the window is on, where it is on this machine.
@@ -217,7 +216,7 @@ void AppController::report(const std::vector<config_save::SaveOutcome> &outcomes
 
 void AppController::saveHere(gamma_values::GammaTriple values) {
     const std::vector<config_save::SaveOutcome> outcomes =
-        config_save::saveToServer(places_, gammasToSave(values));
+        config_save::saveToServer(places_, chooseSave(values).gammas);
     report(outcomes);
     showSaved(outcomes, values, user_.root);
 }
@@ -226,9 +225,9 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     pendingValues_ = values;
     pendingSave_ = new QProcess(this);
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
-    const std::vector<config_save::GammaFor> gammas = gammasToSave(values);
+    const SaveChoice choice = chooseSave(values);
     QStringList arguments;
-    for (const std::string &argument : save_client::privilegedSaveArguments(saver_, gammas))
+    for (const std::string &argument : save_client::privilegedSaveArguments(saver_, choice.gammas))
         arguments << QString::fromStdString(argument);
     pendingSave_->setArguments(arguments);
     pendingSave_->setStandardInputFile(QProcess::nullDevice());
@@ -252,9 +251,8 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     enableButton(button, false);
     pendingPaths_ = paths_;
     std::vector<std::string> files;
-    if (route_ != config_save::SaveRoute::XF86Config4) {
-        const config_save::SavePlan plan = config_save::planSave(places_, gammas);
-        for (const config_save::SectionChange &change : plan.changes)
+    if (choice.plan) {
+        for (const config_save::SectionChange &change : choice.plan->changes)
             if (std::find(files.begin(), files.end(), change.file) == files.end())
                 files.push_back(change.file);
         if (!files.empty())

@@ -130,7 +130,11 @@ private:
     void outputSetsAnswered();
     gamma_values::GammaTriple channels() const;
     void showOnSliders(gamma_values::GammaTriple values);
-    std::vector<config_save::GammaFor> gammasToSave(gamma_values::GammaTriple values) const;
+    struct SaveChoice {
+        std::vector<config_save::GammaFor> gammas;
+        std::optional<config_save::SavePlan> plan; // off the XF86Config-4 route
+    };
+    SaveChoice chooseSave(gamma_values::GammaTriple values) const;
     std::optional<config_save::SavePlan> planForStatus() const;
     std::optional<config_save::ServerLog> runningServerLog() const;
     void showSaved(const std::vector<config_save::SaveOutcome> &outcomes,

@@ -54,7 +54,7 @@ if [ "$split" = split ]; then
         case=$(basename "$original")
         find /etc/X11 -mindepth 1 -delete
         cp -a "$original/." /etc/X11/
-        before=$(gamma_of_system)
+        before=$(gamma_under "")
         verdict_of "$before" "$original.sections" || continue
         judge_split_save "$original" "$verdict" "$section"
     done

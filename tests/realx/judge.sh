@@ -11,10 +11,13 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts Xorg with the dummy driver on the file, for seat0 as display managers start it, and
-# prints the gamma xgamma reports as "R G B", or nothing where the server does not start.
+# Starts Xorg with the dummy driver on the file (on the files it finds itself, as a desktop
+# starts it, where the file is ""), for seat0 as display managers start it, and prints the gamma
+# xgamma reports as "R G B", or nothing where the server does not start.
 gamma_under() {
-    if start_on_own_display "$work/xorg.out" Xorg -config "$1" -seat seat0 -noreset -nolisten tcp \
+    local config=()
+    [ -n "$1" ] && config=(-config "$1")
+    if start_on_own_display "$work/xorg.out" Xorg "${config[@]}" -seat seat0 -noreset -nolisten tcp \
         -logfile "$work/xorg.log"; then
         xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
     fi
@@ -73,13 +76,6 @@ judge_save() {
 # Saved: every file but the one holding the section is as it was, that one is as it was outside
 # the section, its previous content is beside it, and the restarted server has the new gamma.
 # Else: nothing changes and nothing is left behind.
-gamma_of_system() {
-    if start_on_own_display "$work/xorg.out" Xorg -seat seat0 -noreset -nolisten tcp \
-        -logfile "$work/xorg.log"; then
-        xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p'
-    fi
-    stop_servers
-}
 judge_split_save() {
     local original=$1 verdict=$2 detail=$3 status=0 file written=""
     "$save_once" --server-files 1.25 0.75 1.5 >"$work/out" 2>"$work/err" || status=$?
@@ -111,7 +107,7 @@ judge_split_save() {
     } | sort)
     [ "$left" = "$expected" ] || fail "the files are now: $(echo $left)"
     local got
-    got=$(gamma_of_system)
+    got=$(gamma_under "")
     case "$verdict" in
     saved) [ "$got" = "1.250 0.750 1.500" ] || fail "the server on the saved files has gamma '$got'" ;;
     ignored) [ "$got" = "1.000 1.000 1.000" ] || fail "the server on the refused files has gamma '$got'" ;;

@@ -6,6 +6,7 @@
 #include "config_save/SaveOutcomeLine.h"
 #include "config_save/ServerFiles.h"
 #include "support/FakeOutputs.h"
+#include "support/StandInPkexec.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
 #include "support/TestUser.h"
@@ -101,7 +102,6 @@ TEST_F(SaveRoute, NamesThePackagesFileAndTheLineToAdd) {
 // Through pkexec the helper is given each output with its values; what it prints for each
 // section becomes the status line.
 TEST_F(SaveRoute, ThroughPkexecEachOutputIsNamedWithItsValues) {
-    TempDir bin;
     config_save::SaveOutcome made;
     made.config = places.ownSnippet;
     made.section = made.output = "DUMMY0";
@@ -110,19 +110,14 @@ TEST_F(SaveRoute, ThroughPkexecEachOutputIsNamedWithItsValues) {
     inRight.config = right;
     inRight.section = inRight.output = "HDMI-1";
     inRight.previous = right + ".Backup";
-    writeFile(bin.file("out"),
-              config_save::outcomeLine(inRight) + "\n" + config_save::outcomeLine(made) + "\n");
-    writeFile(bin.file("pkexec"), "#!/bin/sh\nprintf '%s\\n' \"$*\" > \"$(dirname \"$0\")/args\"\n"
-                                  "cat \"$(dirname \"$0\")/out\"\n");
-    writeFile(bin.file("gammatune-save"), "#!/bin/sh\nexit 99\n");
-    for (const char *program : {"pkexec", "gammatune-save"})
-        fs::permissions(bin.file(program), fs::perms::owner_all);
-    load(false, {bin.file("pkexec"), bin.file("gammatune-save")});
+    const StandInPkexec pkexec(
+        config_save::outcomeLine(inRight) + "\n" + config_save::outcomeLine(made) + "\n", "", 0);
+    load(false, {pkexec.path(), pkexec.helper()});
     loaded->ui.button->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded->controller.savePending(); }, 5000));
-    EXPECT_EQ(readFile(bin.file("args")), "--disable-internal-agent " + bin.file("gammatune-save") +
-                                              " 1.200 1.200 1.200 DUMMY0 1.200 1.200 1.200 "
-                                              "HDMI-1\n");
+    EXPECT_EQ(pkexec.arguments(), "--disable-internal-agent " + pkexec.helper() +
+                                      " 1.200 1.200 1.200 DUMMY0 1.200 1.200 1.200 "
+                                      "HDMI-1\n");
     EXPECT_NE(shown().find("Saved red 1.200, green 1.200, blue 1.200 for DUMMY0 to the new file " +
                            places.ownSnippet),
               std::string::npos)
