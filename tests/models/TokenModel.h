@@ -88,10 +88,11 @@ struct Seen {
 inline std::vector<Seen> serverView(const std::string &s) {
     std::vector<Seen> seen;
     std::size_t filePos = 0;
+    // Reused from line to line: only what a line writes into them is read back.
+    std::vector<char> buf(1024, 0);
+    std::vector<std::size_t> from(1024, s.size());
     for (;;) {
         std::size_t len = 1024, pos = 0;
-        std::vector<char> buf(len, 0);
-        std::vector<std::size_t> from(len, s.size());
         bool eol = false, gotLine = true;
         while (!eol) {
             if (filePos >= s.size()) {
@@ -123,8 +124,10 @@ inline std::vector<Seen> serverView(const std::string &s) {
             }
             if (!eol) {
                 len += 1024;
-                buf.resize(len, 0);
-                from.resize(len, s.size());
+                if (buf.size() < len) {
+                    buf.resize(len, 0);
+                    from.resize(len, s.size());
+                }
                 pos = i;
             }
         }
