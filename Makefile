@@ -12,11 +12,11 @@ JOBS ?= $(shell nproc)
 # What building and running the program need, which `make run` installs.
 RUN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
                 libx11-dev libxcb1-dev libxcb-randr0-dev x11-xserver-utils qt6-translations-l10n
-# What the tests add: GoogleTest and Google Benchmark, clang for the sanitizer build, and for the
-# tests under a real X server Xorg with the dummy driver, Xvfb, XWayland under a headless Weston,
-# a screen reader's view over AT-SPI, and a system bus with polkit and pkexec for the save from
-# the menu, with a test agent in Python.
-TEST_PACKAGES := clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libxrandr-dev locales \
+# What the tests add: GoogleTest and Google Benchmark, clang for the sanitizer build, lld that
+# links the tests, and for the tests under a real X server Xorg with the dummy driver, Xvfb,
+# XWayland under a headless Weston, a screen reader's view over AT-SPI, and a system bus with
+# polkit and pkexec for the save from the menu, with a test agent in Python.
+TEST_PACKAGES := clang libclang-rt-14-dev lld libgtest-dev libbenchmark-dev libxrandr-dev locales \
                  xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils imagemagick xvfb \
                  weston xwayland dbus-daemon dbus-session-bus-common dbus-system-bus-common \
                  at-spi2-core python3-pyatspi python3-dbus python3-gi pkexec polkitd
