@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
 # gammatune: `make run` builds and starts the program, `make test` builds and runs every test.
 # Both first install whatever Debian packages they need that are missing; JOBS (the number of
-# processors unless given) is how many compile and test at once.
+# processors unless given) is how many compile at once, TEST_JOBS (twice that) how many tests
+# run at once.
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
 RELEASE_DIR ?= build-release
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# The tests wait on X servers and on the programs they start much of the time: twice as many
+# at once as JOBS keep the processors busy.
+TEST_JOBS ?= $(shell echo $$(($(JOBS) * 2)))
 
 # What building and running the program need, which `make run` installs.
 RUN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
@@ -82,8 +86,8 @@ sanitize-build: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 test: build sanitize-build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -L 'unit|fuzz'
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(TEST_JOBS) -L 'unit|fuzz'
 
 # CASES generated configurations (seeded by SEED), each saved by the real code and judged by a
 # real Xorg server restarted on the result; `make test` judges a hundred.
