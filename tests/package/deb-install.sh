@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, installs it with apt into a throwaway copy of the system (a private
+# Installs the Debian package with apt into a throwaway copy of the system (a private
 # mount namespace whose /usr, /etc and /var are overlays over the machine's own, their changes in
 # a scratch folder), checks that the installed program starts and shows its window under a real
 # X server, and removes the package again. The machine's own files and package database are never
 # written, and two runs at once each have their own.
-#   deb-install.sh BUILD_DIR REALX_SCRIPT
+#   deb-install.sh PACKAGE_DIR REALX_SCRIPT   (PACKAGE_DIR as pack.sh leaves it)
 set -euo pipefail
-build_dir=$1 realx=$2
+package_dir=$1 realx=$2
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -19,7 +19,6 @@ if [ -z "${GAMMATUNE_THROWAWAY_ROOT:-}" ]; then
         skip "no private mount namespace can be made here"
     work=$(mktemp -d /tmp/gammatune-deb.XXXXXX)
     trap 'rm -rf "$work"' EXIT
-    (cd "$build_dir" && cpack -G DEB -B "$work/package" >/dev/null)
     listed() { dpkg-query -W -f='${Status} ${Version}\n' gammatune 2>/dev/null || true; }
     before=$(listed)
     status=0
@@ -36,7 +35,7 @@ for tree in usr etc var; do
         skip "no overlay can be mounted on /$tree here"
 done
 
-deb=$(ls "$work"/package/gammatune_*.deb)
+deb=$(ls "$package_dir"/gammatune_*.deb)
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "the package does not install"; }
 [ -x /usr/bin/gammatune ] || fail "/usr/bin/gammatune missing"

@@ -3,10 +3,10 @@
 # Checks the Debian package as a distribution's packager would: lintian shows no error or
 # warning, the program and its save helper are built hardened, the helper is root's, the polkit
 # action validates, and the manual page renders without a warning.
-#   lint.sh BUILD_DIR SOURCE_DIR
+#   lint.sh PACKAGE_DIR SOURCE_DIR   (PACKAGE_DIR as pack.sh leaves it)
 set -euo pipefail
-build_dir=$1 source_dir=$2
-for tool in lintian hardening-check groff mandoc cpack dpkg-deb xmllint; do
+package_dir=$1 source_dir=$2
+for tool in lintian hardening-check groff mandoc dpkg-deb xmllint; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -14,8 +14,7 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
-(cd "$build_dir" && SOURCE_DATE_EPOCH=1766059200 cpack -G DEB -B "$work" >/dev/null)
-deb=$(ls "$work"/gammatune_*.deb)
+deb=$(ls "$package_dir"/gammatune_*.deb)
 
 lintian --pedantic --info --display-info "$deb" 2>/dev/null >"$work/lintian" || true
 cat "$work/lintian"
