@@ -10,6 +10,7 @@
 #                                    it is labelled by and its choice, "Display: All displays";
 #                                    "none" where no chooser is showing
 #   atspi.py press NAME              presses the button NAME
+#   atspi.py present                 waits up to 30 s for the window to come onto the bus
 #   atspi.py press-and-watch NAME    presses the button NAME and prints the status line's new
 #                                    name as the accessibility event that announces it tells it;
 #                                    while a save waits for authorisation it prints that too, and
@@ -22,8 +23,8 @@ import pyatspi
 from gi.repository import GLib
 
 
-def application():
-    for _ in range(50):
+def application(seconds=5):
+    for _ in range(seconds * 10):
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == "gammatune":
@@ -86,9 +87,11 @@ def press_and_watch(app, name):
 
 
 def main():
-    app = application()
     command = sys.argv[1]
-    if command == "status":
+    app = application(30 if command == "present" else 5)
+    if command == "present":
+        pass
+    elif command == "status":
         print(status_line(app).name)
     elif command == "enabled":
         button = control(app, "push button", sys.argv[2])

@@ -75,6 +75,13 @@ start_session_bus() {
     "${as_user[@]}" "${session_env[@]}" DBUS_SESSION_BUS_ADDRESS="$bus" \
         /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus_pids+=($!)
+    # The program looks for the accessibility bus when it starts.
+    eventually a11y_bus_named || fail "the accessibility bus did not start"
+}
+a11y_bus_named() {
+    "${as_user[@]}" "${session_env[@]}" dbus-send --bus="$bus" --print-reply \
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
 }
 
 start_app() {
@@ -86,6 +93,8 @@ start_app() {
     app_pid=$!
     window=$(timeout 10 xdotool search --sync --name "^$title\$" | head -n 1) ||
         fail "the window did not appear"
+    # Once, with time to spare on a busy machine: each later look waits 5 s at most.
+    atspi present || fail "the window is not on the accessibility bus"
 }
 
 focus_app() { xdotool windowfocus --sync "$window"; }
