@@ -89,9 +89,7 @@ def press_and_watch(app, name):
 def main():
     command = sys.argv[1]
     app = application(30 if command == "present" else 5)
-    if command == "present":
-        pass
-    elif command == "status":
+    if command == "status":
         print(status_line(app).name)
     elif command == "enabled":
         button = control(app, "push button", sys.argv[2])
@@ -126,7 +124,7 @@ def main():
         control(app, "push button", sys.argv[2]).queryAction().doAction(0)
     elif command == "press-and-watch":
         press_and_watch(app, sys.argv[2])
-    else:
+    elif command != "present":
         sys.exit(f"unknown command {command}")
 
 
