@@ -78,8 +78,11 @@ start_xorg() {
 }
 
 # Xvfb: a display without the XFree86-VidModeExtension, as VNC and remote displays are.
+# Without -noreset it resets whenever its last client leaves, and a client that connects during
+# the reset is turned away: the program and xdotool, starting just after xdpyinfo has left, then
+# "cannot open display" on a server that is running.
 start_xvfb() {
-    start_on_own_display "$work/xorg.out" Xvfb -screen 0 1024x768x24 -nolisten tcp ||
+    start_on_own_display "$work/xorg.out" Xvfb -screen 0 1024x768x24 -noreset -nolisten tcp ||
         fail "Xvfb did not start on a display of its own"
     eventually xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY did not start"
 }
