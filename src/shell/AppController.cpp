@@ -152,12 +152,14 @@ void AppController::save(QObject *) {
 
 // What a save of the sliders' values covers: the chosen output; else the screen, where the
 // server's configuration gives it a Monitor section (always on the XF86Config-4 route); else
-// each output that is on, in a section of its own. Off the XF86Config-4 route, with the plan of
-// that save, the files read once for the screen and once more for the outputs.
-AppController::SaveChoice AppController::chooseSave(gamma_values::GammaTriple values) const {
+// each output that is on, in a section of its own. Off the XF86Config-4 route, `withPlan` adds
+// the plan of that save: the files are read once for the screen, and once more only where the
+// outputs take over. A save made here plans again itself, under its lock, and needs no plan.
+AppController::SaveChoice AppController::chooseSave(gamma_values::GammaTriple values,
+                                                    bool withPlan) const {
     SaveChoice choice;
     choice.gammas = {{chosenName(), values}};
-    if (route_ == config_save::SaveRoute::XF86Config4)
+    if (route_ == config_save::SaveRoute::XF86Config4 || (chosen_ && !withPlan))
         return choice;
     choice.plan = config_save::planSave(places_, choice.gammas);
     const std::optional<config_save::SaveOutcome> &refusal = choice.plan->refusal;
@@ -168,7 +170,9 @@ AppController::SaveChoice AppController::chooseSave(gamma_values::GammaTriple va
     choice.gammas.clear();
     for (const output_gamma::OutputInfo &output : on)
         choice.gammas.push_back({output.name, values});
-    choice.plan = config_save::planSave(places_, choice.gammas);
+    choice.plan.reset();
+    if (withPlan)
+        choice.plan = config_save::planSave(places_, choice.gammas);
     return choice;
 }
 
@@ -176,7 +180,7 @@ AppController::SaveChoice AppController::chooseSave(gamma_values::GammaTriple va
 // already. A gamma off the default shows the sections a save keeps, not those 1.000 takes out.
 std::optional<config_save::SavePlan> AppController::planForStatus() const {
     const gamma_values::GammaTriple offDefault{2.0f, 2.0f, 2.0f};
-    return chooseSave(offDefault).plan;
+    return chooseSave(offDefault, true).plan;
 }
 
 // The log of the server the window is on, where it is on this machine.
@@ -216,7 +220,7 @@ void AppController::report(const std::vector<config_save::SaveOutcome> &outcomes
 
 void AppController::saveHere(gamma_values::GammaTriple values) {
     const std::vector<config_save::SaveOutcome> outcomes =
-        config_save::saveToServer(places_, chooseSave(values).gammas);
+        config_save::saveToServer(places_, chooseSave(values, false).gammas);
     report(outcomes);
     showSaved(outcomes, values, user_.root);
 }
@@ -225,7 +229,7 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     pendingValues_ = values;
     pendingSave_ = new QProcess(this);
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
-    const SaveChoice choice = chooseSave(values);
+    const SaveChoice choice = chooseSave(values, true);
     QStringList arguments;
     for (const std::string &argument : save_client::privilegedSaveArguments(saver_, choice.gammas))
         arguments << QString::fromStdString(argument);

@@ -132,9 +132,9 @@ private:
     void showOnSliders(gamma_values::GammaTriple values);
     struct SaveChoice {
         std::vector<config_save::GammaFor> gammas;
-        std::optional<config_save::SavePlan> plan; // off the XF86Config-4 route
+        std::optional<config_save::SavePlan> plan; // of the gammas, where one was made
     };
-    SaveChoice chooseSave(gamma_values::GammaTriple values) const;
+    SaveChoice chooseSave(gamma_values::GammaTriple values, bool withPlan) const;
     std::optional<config_save::SavePlan> planForStatus() const;
     std::optional<config_save::ServerLog> runningServerLog() const;
     void showSaved(const std::vector<config_save::SaveOutcome> &outcomes,

@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The same build packed twice, at different moments, gives the same package byte for byte: the
-# package pack.sh made is set against one packed here, more than a second later.
+# package pack.sh made is set against one it packs here, more than a second later.
 #   reproducible.sh BUILD_DIR PACKAGE_DIR
 set -euo pipefail
 build_dir=$1 package_dir=$2
-command -v cpack >/dev/null && command -v dpkg-shlibdeps >/dev/null ||
-    { echo "SKIPPED: needs cpack and dpkg-dev"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sleep 1.1
-(cd "$build_dir" && SOURCE_DATE_EPOCH=1766059200 cpack -G DEB -B "$work" >/dev/null)
+"$(dirname "$0")/pack.sh" "$build_dir" "$work/again"
 first=$(sha256sum "$package_dir"/*.deb | cut -d' ' -f1)
-second=$(sha256sum "$work"/*.deb | cut -d' ' -f1)
+second=$(sha256sum "$work"/again/*.deb | cut -d' ' -f1)
 [ "$first" = "$second" ] || { echo "FAILED: two packs differ: $first $second"; exit 1; }
 echo "PASSED: $first"
