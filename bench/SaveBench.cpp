@@ -7,7 +7,7 @@
 #include "CollectingReporter.h"
 #include "Configurations.h"
 #include "Stats.h"
-#include "config_save/SaveGamma.h"
+#include "config_save/ServerSave.h"
 
 #include <cstdio>
 #include <fcntl.h>

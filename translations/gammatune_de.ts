@@ -236,6 +236,18 @@
         <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
         <translation>Nichts wurde gespeichert: %1 und %2 nehmen denselben Monitor-Abschnitt „%3“ in %4, der nicht zwei verschiedene Gammawerte halten kann. Geben Sie jedem einen eigenen Monitor-Abschnitt, und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one %4 takes, so a Gamma line there would change %4 too. Give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Sein Monitor-Abschnitt „%2“ in %3 ist auch der, den %4 nimmt; eine Gamma-Zeile dort änderte also auch %4. Geben Sie %1 einen eigenen Monitor-Abschnitt, im Device-Abschnitt mit Option „Monitor-%1“ genannt, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: Option &quot;Monitor-%1&quot; in %2 has no value, so the X server gives %1 no Monitor section at all. Give the option the name of a Monitor section, or remove it, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Option „Monitor-%1“ in %2 hat keinen Wert, also gibt der X-Server %1 gar keinen Monitor-Abschnitt. Geben Sie der Option den Namen eines Monitor-Abschnitts, oder entfernen Sie sie, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Der X-Server liest höchstens 64 Konfigurationsdateien, und bei denen in %2 läse er %3 nicht, oder eine spätere nicht mehr. Entfernen Sie eine Datei, die Sie nicht brauchen, und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -714,6 +726,11 @@
     <message>
         <source>Waiting for authorisation to save %1…</source>
         <translation>Warten auf Legitimierung, um %1 zu speichern …</translation>
+    </message>
+    <message>
+        <source>the save was stopped before it replaced %1, which is as it was</source>
+        <comment>a step of a save, after a colon</comment>
+        <translation>das Speichern wurde angehalten, bevor es %1 ersetzte; die Datei ist unverändert</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,18 @@
         <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
         <translation>No se guardó nada: %1 y %2 toman la misma sección Monitor «%3» en %4, que no puede guardar dos gammas distintos. Dé a cada una una sección Monitor propia y guarde de nuevo.</translation>
     </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one %4 takes, so a Gamma line there would change %4 too. Give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>No se guardó nada para %1: su sección Monitor «%2» en %3 es también la que toma %4, así que una línea Gamma allí cambiaría también %4. Dé a %1 una sección Monitor propia, nombrada en la sección Device con Option «Monitor-%1», y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: Option &quot;Monitor-%1&quot; in %2 has no value, so the X server gives %1 no Monitor section at all. Give the option the name of a Monitor section, or remove it, then save again.</source>
+        <translation>No se guardó nada para %1: Option «Monitor-%1» en %2 no tiene valor, así que el servidor X no da a %1 ninguna sección Monitor. Dé a la opción el nombre de una sección Monitor, o quítela, y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
+        <translation>No se guardó nada para %1: el servidor X lee como mucho 64 archivos de configuración, y con los de %2 no leería %3, o dejaría de leer uno posterior. Quite un archivo que no necesite y guarde de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -714,6 +726,11 @@
     <message>
         <source>Waiting for authorisation to save %1…</source>
         <translation>Esperando la autorización para guardar %1…</translation>
+    </message>
+    <message>
+        <source>the save was stopped before it replaced %1, which is as it was</source>
+        <comment>a step of a save, after a colon</comment>
+        <translation>el guardado se detuvo antes de reemplazar %1, que sigue como estaba</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,18 @@
         <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
         <translation>Rien n’a été enregistré&#xa0;: %1 et %2 prennent la même section Monitor «&#xa0;%3&#xa0;» dans %4, qui ne peut pas garder deux gammas différents. Donnez à chacun une section Monitor à part, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one %4 takes, so a Gamma line there would change %4 too. Give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>Rien n’a été enregistré pour %1&#xa0;: sa section Monitor «&#xa0;%2&#xa0;» dans %3 est aussi celle que prend %4, donc une ligne Gamma y changerait aussi %4. Donnez à %1 une section Monitor à part, nommée dans la section Device avec Option «&#xa0;Monitor-%1&#xa0;», puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: Option &quot;Monitor-%1&quot; in %2 has no value, so the X server gives %1 no Monitor section at all. Give the option the name of a Monitor section, or remove it, then save again.</source>
+        <translation>Rien n’a été enregistré pour %1&#xa0;: Option «&#xa0;Monitor-%1&#xa0;» dans %2 n’a pas de valeur, donc le serveur X ne donne aucune section Monitor à %1. Donnez à l’option le nom d’une section Monitor, ou retirez-la, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
+        <translation>Rien n’a été enregistré pour %1&#xa0;: le serveur X lit au plus 64 fichiers de configuration, et avec ceux de %2 il ne lirait pas %3, ou plus un fichier suivant. Retirez un fichier dont vous n’avez pas besoin, puis enregistrez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -714,6 +726,11 @@
     <message>
         <source>Waiting for authorisation to save %1…</source>
         <translation>En attente d’autorisation pour enregistrer %1…</translation>
+    </message>
+    <message>
+        <source>the save was stopped before it replaced %1, which is as it was</source>
+        <comment>a step of a save, after a colon</comment>
+        <translation>l’enregistrement a été arrêté avant de remplacer %1, qui est resté tel quel</translation>
     </message>
 </context>
 <context>

@@ -49,17 +49,26 @@ struct MonitorSection {
     bool overflowed = false;
     std::size_t file = 0; // which of the files read together holds it (see mergeIndexes)
     std::vector<OptionEntry> monitorOptions; // its "Monitor-<output>" options, where asked
+    // It holds an entry besides its Identifier and Gamma entries (an Option, a VertRefresh...),
+    // or lines that were passed over unread and may hold one.
+    bool holdsOther = false;
+    // Another Monitor section of its Identifier follows it, which the server takes in its
+    // place once it is gone.
+    bool repeated = false;
 };
 
-// A Screen section's Display subsection: the server takes the one for the screen's depth.
+// A Screen section's subsection, which the server reads as a Display subsection whatever its
+// name: it takes the one for the screen's depth and framebuffer bits per pixel.
 struct DisplaySubsection {
-    std::optional<unsigned long> depth;
+    std::optional<int> depth;
+    std::optional<int> fbBpp;
     std::vector<OptionEntry> monitorOptions;
 };
 
 struct ScreenSection {
-    std::optional<Name> identifier;
-    std::optional<unsigned long> defaultDepth;
+    std::optional<Name> identifier;  // its Identifier, else its old Driver entry
+    std::optional<int> defaultDepth; // DefaultDepth, or DefaultColorDepth
+    std::optional<int> defaultFbBpp;
     std::vector<DisplaySubsection> displays;
     std::optional<Name> monitor;             // its last Monitor entry, as the server takes the last
     std::optional<Name> device;              // its last Device entry
@@ -69,7 +78,9 @@ struct ScreenSection {
 };
 
 struct LayoutScreen {
-    std::optional<unsigned long> number; // written before the name
+    // The number written before the name, as the server keeps it, in an int; none where there is
+    // none or it is negative: the entry then takes its place in the list.
+    std::optional<int> number;
     Name name;
 };
 
@@ -82,6 +93,7 @@ struct LayoutSection {
 
 struct DeviceSection {
     std::optional<Name> identifier;
+    std::optional<Name> matchSeat;
     std::vector<OptionEntry> monitorOptions; // its "Monitor-<output>" options
     std::size_t file = 0;
 };
@@ -91,8 +103,9 @@ struct ConfigIndex {
     std::vector<MonitorSection> monitors; // each Identifier's first, in the file's order
     std::vector<ScreenSection> screens;
     std::vector<LayoutSection> layouts;
-    // The DefaultServerLayout option of the last ServerFlags section, which replaces any before:
-    // the first of that name in it, and none where that one has no value.
+    // The layout the last ServerFlags section names, which replaces any before: its first
+    // `Option "DefaultServerLayout"`, unless a bare `DefaultServerLayout` entry sets it anew;
+    // none where the one that counts has no value.
     std::optional<Name> defaultLayout;
     bool hasServerFlags = false;
     std::vector<DeviceSection> devices;

@@ -5,12 +5,12 @@
 #include "config_reader/LineSkip.h"
 #include "config_reader/MonitorReader.h"
 #include "config_reader/NameKey.h"
+#include "config_reader/SectionReaders.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace config_reader {
 
@@ -55,21 +55,9 @@ public:
     void lineBreak(off_t begin, off_t end) override;
 
 private:
-    enum class Kind { TopLevel, SectionName, Monitor, Screen, Layout, Flags, Device, Other };
-    enum class Want {
-        Nothing,
-        Identifier,
-        Monitor,
-        Device,
-        MatchSeat,
-        OptionName,
-        OptionValue,
-        ScreenEntry,
-        ScreenName,
-        SubsectionName,
-        Depth,
-        DefaultDepth
-    };
+    // Where the parser stands: between sections, at a section's name, in a Monitor section, in
+    // a section another reader reads (see sectionReaderFor), or in one nothing is needed of.
+    enum class Kind { TopLevel, SectionName, Monitor, Read, Other };
     // A run of a Gamma entry's tokens on the current line.
     struct Span {
         MonitorBuild *owner;
@@ -80,12 +68,8 @@ private:
     SkipMode skipMode() const;
     void skipped(bool tokensMissed);
     void openSection(const Token &name);
-    void closeSection(off_t end);
+    void closeSection();
     void closeMonitor(off_t end);
-    void simpleToken(const Token &token);
-    bool expected(const Token &token);
-    void keyword(const Token &token);
-    void option(const Name &name, const std::optional<Name> &value);
     void endLine(off_t end);
     void change(MonitorBuild &build, Edit edit, bool comment);
     void finishMonitor(MonitorBuild &build);
@@ -93,7 +77,8 @@ private:
     ScanOptions options_;
     Lexer lexer_;
     ConfigIndex index_;
-    std::unordered_set<std::string> monitorNames_;
+    // Each Identifier's first Monitor section, by its key: its place in index_.monitors.
+    std::unordered_map<std::string, std::size_t> monitorNames_;
 
     Kind kind_ = Kind::TopLevel;
     off_t sectionBegin_ = 0;
@@ -101,16 +86,7 @@ private:
     // it are still to be removed.
     std::deque<MonitorBuild> monitors_;
     MonitorBuild *monitor_ = nullptr;
-    ScreenSection screen_;
-    LayoutSection layout_;
-    DeviceSection device_;
-    std::optional<Name> flagsLayout_;
-    bool flagsLayoutSeen_ = false;
-    Want want_ = Want::Nothing;
-    Name optionName_;
-    std::optional<unsigned long> screenNumber_;
-    int depth_ = 0;
-    bool inDisplay_ = false; // in a Screen section's Display subsection
+    std::unique_ptr<SectionReader> reader_;
 
     off_t lineStart_;
     bool lineTokens_ = false;
@@ -158,17 +134,11 @@ SkipMode ConfigScanner::Parser::skipMode() const {
     switch (kind_) {
     case Kind::Monitor:
         return monitor_->reader.skipMode();
-    case Kind::Device:
-        if (options_.outputOptions)
-            return {};
-        [[fallthrough]];
     case Kind::Other:
         return {SoughtWords::SectionEnd, false};
     case Kind::TopLevel:
     case Kind::SectionName:
-    case Kind::Screen:
-    case Kind::Layout:
-    case Kind::Flags:
+    case Kind::Read:
         break;
     }
     return {};
@@ -200,15 +170,12 @@ void ConfigScanner::Parser::token(const Token &token) {
             gamma = monitor_->reader.token(token);
         }
         break;
-    case Kind::Screen:
-    case Kind::Layout:
-    case Kind::Flags:
-    case Kind::Device:
+    case Kind::Read:
     case Kind::Other:
         if (isWord(token, "endsection"))
-            closeSection(token.end);
-        else if (kind_ != Kind::Other)
-            simpleToken(token);
+            closeSection();
+        else if (reader_)
+            reader_->token(token);
         break;
     }
     // What the line's Gamma tokens are beside.
@@ -284,25 +251,16 @@ void ConfigScanner::Parser::endLine(off_t end) {
 void ConfigScanner::Parser::openSection(const Token &name) {
     const std::optional<Name> type = nameOf(name);
     const std::string key = type ? type->key : std::string();
-    kind_ = key == "=monitor"        ? Kind::Monitor
-            : key == "=screen"       ? Kind::Screen
-            : key == "=serverlayout" ? Kind::Layout
-            : key == "=serverflags"  ? Kind::Flags
-            : key == "=device"       ? Kind::Device
-                                     : Kind::Other;
-    want_ = Want::Nothing;
-    depth_ = 0;
-    inDisplay_ = false;
     ++index_.sections;
-    if (kind_ == Kind::Monitor) {
+    if (key == "=monitor") {
+        kind_ = Kind::Monitor;
         monitors_.emplace_back(sectionBegin_, options_.outputOptions);
         monitor_ = &monitors_.back();
+        return;
     }
-    screen_ = {};
-    layout_ = {};
-    device_ = {};
-    flagsLayout_.reset();
-    flagsLayoutSeen_ = false;
+    // A Device section matters only for its Monitor-<output> options.
+    reader_ = !isDeviceSection(key) || options_.outputOptions ? sectionReaderFor(key) : nullptr;
+    kind_ = reader_ ? Kind::Read : Kind::Other;
 }
 
 void ConfigScanner::Parser::closeMonitor(off_t end) {
@@ -313,8 +271,13 @@ void ConfigScanner::Parser::closeMonitor(off_t end) {
 
 void ConfigScanner::Parser::finishMonitor(MonitorBuild &build) {
     const std::optional<Name> &identifier = build.reader.identifier();
-    if (options_.change || !identifier || !monitorNames_.insert(identifier->key).second)
+    if (options_.change || !identifier)
         return;
+    const auto [first, fresh] = monitorNames_.try_emplace(identifier->key, index_.monitors.size());
+    if (!fresh) {
+        index_.monitors[first->second].repeated = true;
+        return;
+    }
     MonitorSection section;
     section.identifier = *identifier;
     section.begin = build.reader.begin();
@@ -322,6 +285,7 @@ void ConfigScanner::Parser::finishMonitor(MonitorBuild &build) {
     section.place = build.reader.place();
     section.overflowed = build.overflowed;
     section.monitorOptions = build.reader.monitorOptions();
+    section.holdsOther = build.reader.holdsOther();
     for (MonitorBuild::Change &change : build.changes)
         if (section.place && (!change.comment || change.edit.end <= section.place->at ||
                               change.edit.begin == section.place->at))
@@ -329,165 +293,11 @@ void ConfigScanner::Parser::finishMonitor(MonitorBuild &build) {
     index_.monitors.push_back(std::move(section));
 }
 
-void ConfigScanner::Parser::closeSection(off_t) {
-    // An option right before the section's end stands without a value.
-    if (want_ == Want::OptionValue)
-        option(optionName_, std::nullopt);
-    want_ = Want::Nothing;
-    switch (kind_) {
-    case Kind::Screen:
-        index_.screens.push_back(std::move(screen_));
-        break;
-    case Kind::Layout:
-        index_.layouts.push_back(std::move(layout_));
-        break;
-    case Kind::Flags:
-        // A ServerFlags section replaces any before it, whatever it holds.
-        index_.defaultLayout = flagsLayout_;
-        index_.hasServerFlags = true;
-        break;
-    case Kind::Device:
-        index_.devices.push_back(std::move(device_));
-        break;
-    case Kind::TopLevel:
-    case Kind::SectionName:
-    case Kind::Monitor:
-    case Kind::Other:
-        break;
-    }
+void ConfigScanner::Parser::closeSection() {
+    if (reader_)
+        reader_->end(index_);
+    reader_.reset();
     kind_ = Kind::TopLevel;
-}
-
-void ConfigScanner::Parser::option(const Name &name, const std::optional<Name> &value) {
-    if (kind_ == Kind::Flags) {
-        if (!flagsLayoutSeen_ && name.key == nameKey("DefaultServerLayout")) {
-            flagsLayoutSeen_ = true;
-            flagsLayout_ = value;
-        }
-        return;
-    }
-    if (!isMonitorOption(name))
-        return;
-    if (kind_ == Kind::Screen && inDisplay_)
-        screen_.displays.back().monitorOptions.push_back({name, value});
-    else if (kind_ == Kind::Screen)
-        screen_.monitorOptions.push_back({name, value});
-    else if (kind_ == Kind::Device)
-        device_.monitorOptions.push_back({name, value});
-}
-
-// The token that an entry of a Screen, ServerLayout, ServerFlags or Device section waits for;
-// false when it is none, and the token starts an entry of its own.
-bool ConfigScanner::Parser::expected(const Token &token) {
-    const Want want = want_;
-    want_ = Want::Nothing;
-    const std::optional<Name> name = nameOf(token);
-    switch (want) {
-    case Want::Nothing:
-        return false;
-    case Want::OptionValue:
-        option(optionName_, name);
-        return bool(name);
-    case Want::ScreenEntry:
-        if (token.kind == TokenKind::Number) {
-            const std::string digits(token.text);
-            screenNumber_ = std::strtoul(digits.c_str(), nullptr, 0);
-            want_ = Want::ScreenName;
-            return true;
-        }
-        [[fallthrough]];
-    case Want::ScreenName:
-        if (name)
-            layout_.screens.push_back({screenNumber_, *name});
-        return bool(name);
-    case Want::Depth:
-    case Want::DefaultDepth:
-        if (token.kind != TokenKind::Number)
-            return false;
-        (want == Want::Depth ? screen_.displays.back().depth : screen_.defaultDepth) =
-            std::strtoul(std::string(token.text).c_str(), nullptr, 0);
-        return true;
-    case Want::SubsectionName:
-        if (name && name->key == nameKey("Display")) {
-            inDisplay_ = true;
-            screen_.displays.emplace_back();
-        }
-        return bool(name);
-    default:
-        break;
-    }
-    if (!name)
-        return false;
-    switch (want) {
-    case Want::Identifier: {
-        std::optional<Name> &identifier = kind_ == Kind::Screen   ? screen_.identifier
-                                          : kind_ == Kind::Layout ? layout_.identifier
-                                                                  : device_.identifier;
-        if (!identifier)
-            identifier = name;
-        break;
-    }
-    case Want::Monitor:
-        screen_.monitor = name;
-        break;
-    case Want::Device:
-        screen_.device = name;
-        break;
-    case Want::MatchSeat:
-        (kind_ == Kind::Screen ? screen_.matchSeat : layout_.matchSeat) = name;
-        break;
-    case Want::OptionName:
-        optionName_ = *name;
-        want_ = Want::OptionValue;
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-void ConfigScanner::Parser::simpleToken(const Token &token) {
-    if (expected(token) || token.kind != TokenKind::Word)
-        return;
-    keyword(token);
-}
-
-void ConfigScanner::Parser::keyword(const Token &token) {
-    if (token.cut)
-        return;
-    const std::string_view key = token.text;
-    if (key == "subsection") {
-        ++depth_;
-        if (kind_ == Kind::Screen && depth_ == 1)
-            want_ = Want::SubsectionName;
-        return;
-    }
-    if (key == "endsubsection") {
-        depth_ = std::max(0, depth_ - 1);
-        inDisplay_ = false;
-        return;
-    }
-    if (depth_ > 0) {
-        if (inDisplay_ && depth_ == 1 && key == "option")
-            want_ = Want::OptionName;
-        else if (inDisplay_ && depth_ == 1 && key == "depth")
-            want_ = Want::Depth;
-        return;
-    }
-    if (key == "option") {
-        want_ = Want::OptionName;
-    } else if (key == "identifier" && kind_ != Kind::Flags) {
-        want_ = Want::Identifier;
-    } else if (key == "matchseat" && (kind_ == Kind::Screen || kind_ == Kind::Layout)) {
-        want_ = Want::MatchSeat;
-    } else if (kind_ == Kind::Screen && key == "defaultdepth") {
-        want_ = Want::DefaultDepth;
-    } else if (kind_ == Kind::Screen && (key == "monitor" || key == "device")) {
-        want_ = key == "monitor" ? Want::Monitor : Want::Device;
-    } else if (kind_ == Kind::Layout && key == "screen") {
-        want_ = Want::ScreenEntry;
-        screenNumber_.reset();
-    }
 }
 
 ConfigIndex ConfigScanner::Parser::finish() {
@@ -505,7 +315,7 @@ ConfigIndex ConfigScanner::Parser::finish() {
     if (kind_ == Kind::Monitor)
         closeMonitor(size);
     else if (kind_ != Kind::TopLevel && kind_ != Kind::SectionName)
-        closeSection(size);
+        closeSection();
     for (MonitorBuild &build : monitors_)
         finishMonitor(build);
     monitors_.clear();

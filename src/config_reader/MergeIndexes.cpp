@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "config_reader/ConfigIndex.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 namespace config_reader {
 
@@ -17,12 +17,17 @@ void append(std::vector<Section> &into, const std::vector<Section> &from, std::s
 
 ConfigIndex mergeIndexes(const std::vector<const ConfigIndex *> &files) {
     ConfigIndex merged;
-    std::unordered_set<std::string> monitorNames;
+    // Each Identifier's first section: its place in merged.monitors.
+    std::unordered_map<std::string, std::size_t> monitorNames;
     for (std::size_t file = 0; file < files.size(); ++file) {
         const ConfigIndex &index = *files[file];
         for (const MonitorSection &monitor : index.monitors) {
-            if (!monitorNames.insert(monitor.identifier.key).second)
+            const auto [first, fresh] =
+                monitorNames.try_emplace(monitor.identifier.key, merged.monitors.size());
+            if (!fresh) {
+                merged.monitors[first->second].repeated = true;
                 continue;
+            }
             merged.monitors.push_back(monitor);
             merged.monitors.back().file = file;
         }

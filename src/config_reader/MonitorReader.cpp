@@ -78,9 +78,11 @@ void MonitorReader::startEntry(const Token &token) {
     gammaEntry_ = false;
     if (token.kind != TokenKind::Word || token.cut) {
         expect_ = Expect::Unknown;
+        holdsOther_ = true;
         return;
     }
     const std::string_view key = token.text;
+    holdsOther_ = holdsOther_ || (key != "identifier" && key != "gamma");
     if (key == "identifier") {
         expect_ = Expect::Identifier;
         if (!afterIdentifier_.active)
@@ -237,6 +239,7 @@ void MonitorReader::endOfFile(off_t at, bool lineBreakBefore) {
 void MonitorReader::skipped(bool tokensMissed) {
     if (!tokensMissed)
         return;
+    holdsOther_ = true;
     if (expect_ != Expect::ModeBlock)
         expect_ = Expect::Unknown;
     gammaEntry_ = false;

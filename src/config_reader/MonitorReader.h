@@ -38,6 +38,8 @@ public:
     SkipMode skipMode() const;
 
     const std::optional<Name> &identifier() const { return identifier_; }
+    // It holds an entry besides its Identifier and Gamma entries, or may in lines passed over.
+    bool holdsOther() const { return holdsOther_; }
     const std::vector<OptionEntry> &monitorOptions() const { return options_; }
     // Once the section has ended: where the Gamma line goes.
     std::optional<GammaPlace> place() const;
@@ -93,6 +95,7 @@ private:
     bool gammaEntry_ = false; // the entry being read is a Gamma entry
     std::optional<Name> identifier_;
     bool vertRefreshSeen_ = false;
+    bool holdsOther_ = false;
     PlaceFinder afterIdentifier_, afterVertRefresh_;
 };
 

@@ -19,7 +19,9 @@ std::string gammaLine(gamma_values::GammaTriple triple) {
 RewritePlan planForSection(const MonitorSection &section, const std::string &line) {
     RewritePlan plan;
     const GammaPlace place = section.place.value_or(GammaPlace{section.end, true});
-    plan.insertion = {place.at, place.at, (place.lineBreakFirst ? "\n" : "") + line};
+    // Without a line, only the section's gamma settings go.
+    plan.insertion = {place.at, place.at,
+                      line.empty() ? std::string() : (place.lineBreakFirst ? "\n" : "") + line};
     if (section.overflowed)
         plan.rescan = &section;
     else
@@ -116,44 +118,6 @@ std::string applyEdits(std::string_view text, const std::vector<Edit> &edits) {
     }
     out.append(text.substr(std::size_t(at)));
     return out;
-}
-
-TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
-                        std::size_t blockSize, std::size_t maxChanges,
-                        std::optional<std::string_view> output) {
-    ScanOptions options;
-    options.maxChanges = maxChanges;
-    options.outputOptions = output.has_value();
-    const ConfigIndex index = scanConfiguration(text, blockSize, options);
-    TextRewrite rewrite;
-    const TargetSearch search = findScreenTarget(index);
-    rewrite.result = search.result;
-    rewrite.dependsOnSeat = search.dependsOnSeat;
-    const std::string line = gammaLine(triple);
-    RewritePlan plan;
-    if (output) {
-        const OutputTarget target = findOutputTarget(index, *output);
-        plan = target.target ? planForSection(*target.target, line)
-                             : planNewSection(index, target.identifier, line);
-        rewrite.section = target.identifier;
-    } else if (search.result == TargetSearch::Result::Found) {
-        plan = planForSection(*search.target, line);
-        rewrite.section = search.target->identifier.written;
-    } else {
-        return rewrite;
-    }
-    std::vector<Edit> edits;
-    forEachEdit(
-        plan, [&edits](const Edit &edit) { edits.push_back(edit); },
-        [text, blockSize](ConfigScanner &scanner, off_t begin, off_t end) {
-            for (off_t at = begin; at < end; at += off_t(blockSize))
-                scanner.feed(text.data() + at,
-                             std::size_t(std::min<off_t>(off_t(blockSize), end - at)));
-            return true;
-        });
-    rewrite.text = applyEdits(text, edits);
-    rewrite.edits = std::move(edits);
-    return rewrite;
 }
 
 } // namespace config_reader

@@ -3,7 +3,6 @@
 
 #include "config_reader/ConfigIndex.h"
 #include "config_reader/ConfigScanner.h"
-#include "config_reader/TargetChoice.h"
 #include "gamma_values/GammaTriple.h"
 
 #include <functional>
@@ -27,7 +26,8 @@ struct RewritePlan {
     const MonitorSection *rescan = nullptr;
 };
 
-// The plan for putting the Gamma line into an existing Monitor section.
+// The plan for putting the Gamma line into an existing Monitor section; with an empty line, for
+// taking its gamma settings out alone.
 RewritePlan planForSection(const MonitorSection &section, const std::string &line);
 
 // The plan for a new Monitor section of the identifier, with the Gamma line, at the end of the
@@ -60,19 +60,5 @@ bool forEachEdit(const std::vector<RewritePlan> &plans,
 
 // The configuration with the edits made; `edits` in order, not overlapping.
 std::string applyEdits(std::string_view text, const std::vector<Edit> &edits);
-
-// The whole rewrite of a configuration in memory, as a save makes it: read in blocks of the
-// given size, the Gamma line for the screen's Monitor section, or for one RandR output's when
-// `output` is given. Nothing when the X server would use no Monitor section's gamma.
-struct TextRewrite {
-    TargetSearch::Result result = TargetSearch::Result::NoScreen;
-    std::string section; // the Identifier of the section that takes the line
-    bool dependsOnSeat = false;
-    std::optional<std::string> text;
-    std::vector<Edit> edits; // the edits that made it, in order
-};
-TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
-                        std::size_t blockSize = 1 << 20, std::size_t maxChanges = 4096,
-                        std::optional<std::string_view> output = std::nullopt);
 
 } // namespace config_reader

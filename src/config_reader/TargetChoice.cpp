@@ -37,7 +37,9 @@ const LayoutScreen &screenZero(const LayoutSection &layout) {
     std::vector<std::size_t> order(layout.screens.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto number = [&layout](std::size_t i) { return layout.screens[i].number.value_or(i); };
+    const auto number = [&layout](std::size_t i) {
+        return layout.screens[i].number.value_or(int(i));
+    };
     std::stable_sort(order.begin(), order.end(),
                      [&number](std::size_t a, std::size_t b) { return number(a) < number(b); });
     return layout.screens[order.front()];
@@ -107,87 +109,182 @@ TargetSearch findScreenTarget(const ConfigIndex &index) {
     const ScreenSection *screen = chooseScreen(index, search);
     if (!screen)
         return search;
-    search.screenSection = screen;
     if (!screen->monitor) {
         search.result = Result::ScreenWithoutMonitor;
         return search;
     }
     search.monitor = screen->monitor->written;
+    search.monitorKey = screen->monitor->key;
     search.target = monitorSection(index, screen->monitor->key);
     search.result = search.target ? Result::Found : Result::MonitorNotFound;
     return search;
 }
 
 namespace {
-// The Display subsection the server takes for the screen: the first of the screen's depth (its
-// DefaultDepth, else the drivers' usual 24), else the first that names no depth.
+// The framebuffer's bits per pixel for a depth, as the drivers choose it.
+int bitsPerPixel(int depth) {
+    return depth <= 8 ? 8 : depth <= 16 ? 16 : 32;
+}
+
+// The Display subsection the server takes for the screen, as xf86SetDepthBpp picks it: the first
+// whose depth and bits per pixel are the screen's, or that names one of them and not the other;
+// else the first that names neither. The depth is the screen's DefaultDepth, else the drivers'
+// usual 24; the bits per pixel its DefaultFbBpp, else those of its depth.
 const DisplaySubsection *displayOf(const ScreenSection &screen) {
-    const unsigned long depth = screen.defaultDepth.value_or(24);
-    for (const DisplaySubsection &display : screen.displays)
-        if (display.depth == depth)
+    const int depth = screen.defaultDepth.value_or(0) > 0 ? *screen.defaultDepth : 24;
+    const int bpp =
+        screen.defaultFbBpp.value_or(0) > 0 ? *screen.defaultFbBpp : bitsPerPixel(depth);
+    const auto named = [](const std::optional<int> &value) { return value.value_or(0) > 0; };
+    for (const DisplaySubsection &display : screen.displays) {
+        const bool sameDepth = display.depth == depth, sameBpp = display.fbBpp == bpp;
+        if ((sameDepth && sameBpp) || (sameDepth && !named(display.fbBpp)) ||
+            (sameBpp && !named(display.depth)))
             return &display;
+    }
     for (const DisplaySubsection &display : screen.displays)
-        if (!display.depth)
+        if (!named(display.depth) && !named(display.fbBpp))
             return &display;
     return nullptr;
 }
 
-// The option of that name in each place the server merges for the screen, in its order: the
-// Device, the Screen's Monitor section, the Screen, its Display subsection.
-struct OptionPlaces {
-    const OptionEntry *device = nullptr;
-    const OptionEntry *later = nullptr; // the last of the other three that has one
+// The Device section the screen's driver gets: the one its Screen section names, whatever its
+// seat; else, as for a default screen, the first for the seat.
+const DeviceSection *deviceOf(const ConfigIndex &index, const ScreenSection *screen) {
+    if (screen && screen->device)
+        return named(index.devices, screen->device->key);
+    bool dependsOnSeat = false;
+    for (const DeviceSection &device : index.devices)
+        if (forSeat(device, dependsOnSeat))
+            return &device;
+    return nullptr;
+}
+
+// An option found in one of the places the server merges, and the file of that place.
+struct FoundOption {
+    const OptionEntry *entry = nullptr;
+    std::size_t file = 0;
 };
 
-OptionPlaces optionPlaces(const ConfigIndex &index, const std::string &optionKey) {
+// The option lists of the screen's places, in the server's order: the Device, the Screen's
+// Monitor section, the Screen, its Display subsection.
+struct Places {
+    const std::vector<OptionEntry> *device = nullptr;
+    std::size_t deviceFile = 0;
+    struct Later {
+        const std::vector<OptionEntry> *options;
+        std::size_t file;
+    };
+    std::vector<Later> later;
+};
+
+Places placesOf(const ConfigIndex &index) {
     TargetSearch search;
     const ScreenSection *screen = chooseScreen(index, search);
-    const DeviceSection *device = nullptr;
-    if (screen && screen->device)
-        device = named(index.devices, screen->device->key);
-    else if (!index.devices.empty())
-        device = &index.devices.front();
-    OptionPlaces places;
-    if (device)
-        places.device = monitorOption(device->monitorOptions, optionKey);
+    Places places;
+    if (const DeviceSection *device = deviceOf(index, screen)) {
+        places.device = &device->monitorOptions;
+        places.deviceFile = device->file;
+    }
     if (!screen)
         return places;
-    const MonitorSection *monitor =
-        screen->monitor ? monitorSection(index, screen->monitor->key) : nullptr;
-    const DisplaySubsection *display = displayOf(*screen);
-    for (const std::vector<OptionEntry> *options :
-         {monitor ? &monitor->monitorOptions : nullptr, &screen->monitorOptions,
-          display ? &display->monitorOptions : nullptr})
-        if (options)
-            if (const OptionEntry *option = monitorOption(*options, optionKey))
-                places.later = option;
+    if (const MonitorSection *monitor =
+            screen->monitor ? monitorSection(index, screen->monitor->key) : nullptr)
+        places.later.push_back({&monitor->monitorOptions, monitor->file});
+    places.later.push_back({&screen->monitorOptions, screen->file});
+    if (const DisplaySubsection *display = displayOf(*screen))
+        places.later.push_back({&display->monitorOptions, screen->file});
     return places;
+}
+
+// The option of that name at the Device, and the last of the later places that has one.
+struct OptionPlaces {
+    FoundOption device;
+    FoundOption later;
+};
+
+OptionPlaces optionPlaces(const Places &places, const std::string &optionKey) {
+    OptionPlaces found;
+    if (places.device)
+        found.device = {monitorOption(*places.device, optionKey), places.deviceFile};
+    for (const Places::Later &later : places.later)
+        if (const OptionEntry *option = monitorOption(*later.options, optionKey))
+            found.later = {option, later.file};
+    return found;
+}
+
+std::string optionKeyOf(std::string_view output) {
+    return nameKey("monitor-" + std::string(output));
+}
+
+// The key of the section an option names, or the output's own name where no option does; an
+// option without a value names the empty one.
+std::string sectionKeyOf(const FoundOption &option, std::string_view output) {
+    if (!option.entry)
+        return nameKey(output);
+    return option.entry->value ? option.entry->value->key : std::string();
+}
+
+// The option that counts for the output, without the driver's choice: the later places'.
+FoundOption counting(const OptionPlaces &places) {
+    return places.later.entry ? places.later : places.device;
+}
+
+// The outputs whose options stand in the places, other than the one of `optionKey`, as written
+// after "Monitor-".
+std::vector<std::string> otherOptionOutputs(const Places &places, const std::string &optionKey) {
+    std::vector<std::string> outputs, keys;
+    const auto collect = [&](const std::vector<OptionEntry> &options) {
+        for (const OptionEntry &option : options) {
+            const std::string &written = option.name.written;
+            if (option.name.key == optionKey ||
+                std::find(keys.begin(), keys.end(), option.name.key) != keys.end())
+                continue;
+            keys.push_back(option.name.key);
+            const std::string output =
+                written.substr(std::min(written.find('-') + 1, written.size()));
+            // "Monitor-" alone is no output's.
+            if (!output.empty())
+                outputs.push_back(output);
+        }
+    };
+    if (places.device)
+        collect(*places.device);
+    for (const Places::Later &later : places.later)
+        collect(*later.options);
+    return outputs;
 }
 } // namespace
 
 OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output) {
-    const OptionPlaces places = optionPlaces(index, nameKey("monitor-" + std::string(output)));
-    // An option without a value names no section: the output's own name counts.
-    const auto sectionKey = [&output](const OptionEntry *option) {
-        return option && option->value ? option->value->key : nameKey(output);
-    };
-    const OptionEntry *option = places.later ? places.later : places.device;
-    const Name *chosen = option && option->value ? &*option->value : nullptr;
+    const Places places = placesOf(index);
+    const std::string optionKey = optionKeyOf(output);
+    const OptionPlaces found = optionPlaces(places, optionKey);
+    const FoundOption option = counting(found);
     OutputTarget target;
-    target.namedByOption = chosen != nullptr;
-    target.identifier = chosen ? chosen->written : std::string(output);
-    target.target = monitorSection(index, sectionKey(option));
+    target.key = sectionKeyOf(option, output);
+    target.namedByOption = option.entry != nullptr;
+    // An empty value is no value to the server either: both look for the empty Identifier.
+    target.optionWithoutValue = option.entry && (!option.entry->value || target.key.empty());
+    target.optionFile = option.file;
+    target.identifier = option.entry
+                            ? (option.entry->value ? option.entry->value->written : std::string())
+                            : std::string(output);
+    target.target = monitorSection(index, target.key);
     if (target.target)
         target.identifier = target.target->identifier.written;
-    if (places.later && places.device && sectionKey(places.later) != sectionKey(places.device)) {
-        const MonitorSection *other = monitorSection(index, sectionKey(places.device));
-        target.deviceChoice = other                  ? other->identifier.written
-                              : places.device->value ? places.device->value->written
-                                                     : std::string(output);
+    if (found.later.entry && found.device.entry &&
+        sectionKeyOf(found.later, output) != sectionKeyOf(found.device, output)) {
+        const std::string deviceKey = sectionKeyOf(found.device, output);
+        const MonitorSection *other = monitorSection(index, deviceKey);
+        target.deviceChoice = other                       ? other->identifier.written
+                              : found.device.entry->value ? found.device.entry->value->written
+                                                          : std::string();
     }
     const TargetSearch screenTarget = findScreenTarget(index);
-    target.sharedWithScreen = target.target && screenTarget.target &&
-                              screenTarget.target->identifier.key == target.target->identifier.key;
+    target.sharedWithScreen = screenTarget.monitorKey && *screenTarget.monitorKey == target.key;
+    for (const std::string &other : otherOptionOutputs(places, optionKey))
+        if (sectionKeyOf(counting(optionPlaces(places, optionKeyOf(other))), other) == target.key)
+            target.sharedWith.push_back(other);
     return target;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace config_reader {
 
@@ -33,8 +34,9 @@ struct TargetSearch {
     };
     Result result = Result::NoScreen;
     const MonitorSection *target = nullptr; // for Found
-    const ScreenSection *screenSection = nullptr;
-    std::string layout, screen, monitor; // as written
+    std::string layout, screen, monitor;    // as written
+    // The key of the Monitor section the screen names, whether or not there is one.
+    std::optional<std::string> monitorKey;
     // A section with a MatchSeat entry was passed over or taken: the choice holds for the seat.
     bool dependsOnSeat = false;
 };
@@ -46,22 +48,31 @@ TargetSearch findScreenTarget(const ConfigIndex &index);
 const MonitorSection *monitorSection(const ConfigIndex &index, const std::string &key);
 
 // Which Monitor section the X server gives one RandR output's own gamma from: the one named by
-// the "Monitor-<output>" option of the screen's sections, merged in the order Device (the one
-// the Screen names, else the first), the Screen's Monitor section, the Screen, its Display
-// subsection (the one for its depth), a later place replacing an earlier one; without
-// such an option, the one whose Identifier is the output's name. `target` is null where there is
-// none: then a section of that `identifier` is to be made. Drivers differ in whether the Device's
-// options come once more at the end: where the Device's option and the Screen's name different
-// sections, which the server takes depends on the driver, and `deviceChoice` holds the Device's
+// the "Monitor-<output>" option of the screen's sections, merged in the order Device, the
+// Screen's Monitor section, the Screen, its Display subsection, a later place replacing an
+// earlier one; without such an option, the one whose Identifier is the output's name. The
+// Device is the one the Screen names, else the first for the seat; the Display subsection the
+// one for the screen's depth and framebuffer bits per pixel. An option without a value names
+// the section of an empty Identifier. `target` is null where there is none: then a section of
+// that `identifier` is to be made. Drivers differ in whether the Device's options come once
+// more at the end: where the Device's option and a later place's name different sections,
+// which the server takes depends on the driver, and `deviceChoice` holds the Device's
 // (`identifier` then is the later place's). Needs an index scanned with outputOptions.
 struct OutputTarget {
     const MonitorSection *target = nullptr;
     std::string identifier;
+    std::string key; // the identifier's, as the server compares names
     bool namedByOption = false;
+    // The option that names the section has no value, or an empty one; it stands in the file of
+    // that place.
+    bool optionWithoutValue = false;
+    std::size_t optionFile = 0;
     std::optional<std::string> deviceChoice;
-    // The section is also the one the screen's gamma comes from: a Gamma there reaches every
-    // display.
+    // The section, made or not, is also the one the screen's gamma comes from: a Gamma there
+    // reaches every display, and this output twice.
     bool sharedWithScreen = false;
+    // The other outputs whose Monitor-<output> options give them the same section.
+    std::vector<std::string> sharedWith;
 };
 
 OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output);

@@ -8,44 +8,55 @@
 
 namespace config_save {
 
-ChangeWatch::ChangeWatch(int fd) {
-    inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (inotify_ < 0)
-        return;
-    // The descriptor's own file, whatever name it has now.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (inotify_add_watch(inotify_, self.c_str(), IN_MODIFY | IN_ATTRIB) < 0) {
-        close(inotify_);
-        inotify_ = -1;
-    }
-}
+ChangeWatch::ChangeWatch() : inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
 ChangeWatch::~ChangeWatch() {
     if (inotify_ >= 0)
         close(inotify_);
 }
 
-std::uint32_t ChangeWatch::seen() const {
-    if (inotify_ < 0)
-        return seen_;
+int ChangeWatch::add(int fd) {
+    int descriptor = -1;
+    if (inotify_ >= 0) {
+        // The descriptor's own file, whatever name it has now.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        descriptor = inotify_add_watch(inotify_, self.c_str(), IN_MODIFY | IN_ATTRIB);
+    }
+    // A second name of a file watched already shares its watch, and what was seen of it.
+    watches_.push_back(descriptor);
+    return int(watches_.size()) - 1;
+}
+
+void ChangeWatch::collect() const {
     alignas(inotify_event) char events[4096];
     for (;;) {
         const ssize_t got = read(inotify_, events, sizeof events);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return seen_;
+            return;
         for (ssize_t at = 0; at < got;) {
             const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            std::uint32_t &flags = seen_[event->wd];
             if (event->mask & IN_MODIFY)
-                seen_ |= kWritten;
+                flags |= kWritten;
             if (event->mask & IN_ATTRIB)
-                seen_ |= kAttributes;
+                flags |= kAttributes;
             if (event->mask & IN_Q_OVERFLOW)
-                seen_ |= kWritten | kAttributes;
+                overflowed_ = true;
             at += ssize_t(sizeof(inotify_event) + event->len);
         }
     }
+}
+
+std::uint32_t ChangeWatch::seen(int file) const {
+    if (inotify_ < 0 || file < 0 || std::size_t(file) >= watches_.size() || watches_[file] < 0)
+        return 0;
+    collect();
+    if (overflowed_)
+        return kWritten | kAttributes;
+    const auto found = seen_.find(watches_[file]);
+    return found == seen_.end() ? 0 : found->second;
 }
 
 } // namespace config_save

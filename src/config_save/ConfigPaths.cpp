@@ -17,12 +17,6 @@ ConfigPaths pathsFor(const std::string &configPath) {
             folder + "/xorg.conf"};
 }
 
-ConfigPaths systemConfigPaths() {
-    ConfigPaths paths = pathsFor(kServerConfigPath);
-    paths.lock = kSystemLockPath;
-    return paths;
-}
-
 bool serverReadsConfig(const ConfigPaths &paths) {
     return sameFile(paths.config, paths.serverReads);
 }

@@ -25,9 +25,6 @@ inline constexpr const char *kSystemLockPath = "/run/gammatune-save.lock";
 // The companions of a configuration at the given path, all in its folder, the lock included.
 ConfigPaths pathsFor(const std::string &configPath);
 
-// The X server's configuration and its companions in /etc/X11, the files the program uses.
-ConfigPaths systemConfigPaths();
-
 // Whether the X server, which reads serverReads, reads the configuration: both names lead,
 // through any links, to the same file.
 bool serverReadsConfig(const ConfigPaths &paths);

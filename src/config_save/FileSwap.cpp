@@ -2,6 +2,7 @@
 #include "config_save/FileSwap.h"
 
 #include "config_save/FileRights.h"
+#include "config_save/SaveInterruption.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,7 +38,7 @@ SaveOutcome changed(const ConfigPaths &paths) {
 struct ReadFile {
     const FileIdentity &identity;
     int fd;
-    const ChangeWatch &watch;
+    const WatchedFile &watch;
 };
 
 // What the save itself has done to the configuration since it read it.
@@ -101,19 +102,21 @@ SaveOutcome swapThroughTemporaryName(const ConfigPaths &paths, const FileOps &op
         ops.unlink(previous);
         return failed;
     }
+    ops.reached(SaveMoment::Swapped);
     if (ops.rename(previous, paths.backup.c_str()) != 0)
         return unfinished(SaveStep::Move, errno, paths.previous, paths.backup);
+    ops.reached(SaveMoment::BackedUp);
     return saved(paths);
 }
 } // namespace
 
 FileOps posixFileOps() {
-    return {::unlink,       ::link,       ::rename, exchangeNames,
-            copyWithRights, setAttribute, ::fsync,  [](SaveMoment) {}};
+    return {::unlink,     ::link,  ::rename,          exchangeNames,     copyWithRights,
+            setAttribute, ::fsync, [](SaveMoment) {}, interruptionSignal};
 }
 
 SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops,
-                          const FileIdentity &identity, int configFd, const ChangeWatch &watch) {
+                          const FileIdentity &identity, int configFd, const WatchedFile &watch) {
     const ReadFile read{identity, configFd, watch};
     if (!stillRead(paths.config, read))
         return changed(paths);
@@ -130,8 +133,10 @@ SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops,
             return unfinished(SaveStep::Changed, errno, paths.newFile, paths.config);
         return changed(paths);
     }
+    ops.reached(SaveMoment::Swapped);
     if (ops.rename(paths.newFile.c_str(), paths.backup.c_str()) != 0)
         return unfinished(SaveStep::Move, errno, paths.newFile, paths.backup);
+    ops.reached(SaveMoment::BackedUp);
     return saved(paths);
 }
 

@@ -28,6 +28,6 @@ namespace config_save {
 // back, and the outcome's step is Changed, for the caller to start over. `watch`, made when the
 // configuration was opened, tells of a change that its times no longer show.
 SaveOutcome swapIntoPlace(const ConfigPaths &paths, const FileOps &ops, const FileIdentity &read,
-                          int configFd, const ChangeWatch &watch);
+                          int configFd, const WatchedFile &watch);
 
 } // namespace config_save

@@ -10,7 +10,8 @@
 
 namespace config_save {
 
-SaveLock::SaveLock(const std::string &lockPath, std::chrono::milliseconds patience) {
+SaveLock::SaveLock(const std::string &lockPath, std::chrono::milliseconds patience,
+                   int (*interruption)()) {
     fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         failure_ = failedStep(SaveStep::OpenLock, errno, lockPath);
@@ -29,6 +30,10 @@ SaveLock::SaveLock(const std::string &lockPath, std::chrono::milliseconds patien
             continue;
         if (errno != EWOULDBLOCK) {
             failure_ = failedStep(SaveStep::Lock, errno, lockPath);
+            return;
+        }
+        if (const int signal = interruption ? interruption() : 0) {
+            failure_ = failedStep(SaveStep::Interrupted, signal, lockPath);
             return;
         }
         if (std::chrono::steady_clock::now() >= giveUp) {

@@ -15,8 +15,10 @@ namespace config_save {
 // where only root may create or open one, so no other user can take the lock and delay a save.
 class SaveLock {
 public:
-    // Waits up to `patience` for another save to finish. On failure `failure()` says why.
-    SaveLock(const std::string &lockPath, std::chrono::milliseconds patience);
+    // Waits up to `patience` for another save to finish, or until `interruption` tells of a
+    // signal (see SaveInterruption.h). On failure `failure()` says why.
+    SaveLock(const std::string &lockPath, std::chrono::milliseconds patience,
+             int (*interruption)() = nullptr);
     ~SaveLock();
     SaveLock(const SaveLock &) = delete;
     SaveLock &operator=(const SaveLock &) = delete;

@@ -59,6 +59,10 @@ std::string describeStep(SaveStep step, int error, const std::string &path,
         return "cannot sync the folder " + path + why;
     case SaveStep::Changed:
         return path + " changed while saving; try again";
+    case SaveStep::Interrupted:
+        return "the save was interrupted by the signal " +
+               std::string(sigabbrev_np(error) ? sigabbrev_np(error) : "?") +
+               " before it replaced " + path;
     }
     return {};
 }
@@ -125,6 +129,16 @@ std::string describe(const SaveOutcome &outcome) {
         return "the Device section names the Monitor section \"" + outcome.monitor + "\" for " +
                outcome.output + " and a later place \"" + outcome.section +
                "\"; which one the X server takes depends on its driver";
+    case Kind::SharedWithOutput:
+        return "the Monitor section \"" + outcome.section + "\" of " + outcome.output + " in " +
+               outcome.config + " also gives " + outcome.monitor +
+               " its gamma, which is not being saved";
+    case Kind::OptionWithoutValue:
+        return "the option \"Monitor-" + outcome.output + "\" in " + outcome.config +
+               " has no value, so the X server gives " + outcome.output + " no Monitor section";
+    case Kind::TooManyFiles:
+        return "the X server reads at most 64 configuration files, so it would not read " +
+               outcome.config + ", or would read another one no longer";
     case Kind::Failed:
         break;
     }

@@ -9,40 +9,49 @@ namespace config_save {
 // between two files, the other one (`other`).
 enum class SaveStep {
     None,
-    OpenLock,   // path: the lock file
-    Lock,       // path: the lock file
-    Busy,       // another save held the lock for too long; path: the lock file
-    Read,       // path: the configuration
-    Create,     // path: the new file
-    Remove,     // path: a file a killed save left behind
-    KeepRights, // path: the file that was to get them; other: the configuration
-    Write,      // path: the new file
-    Copy,       // path: the configuration; other: the file its copy went to
-    Link,       // path: the configuration; other: the name it was to be linked to
-    Move,       // path: the file moved; other: the name it was to take
-    SyncFolder, // path: the folder
-    Changed,    // the configuration kept changing while it was being saved; path: it
+    OpenLock,    // path: the lock file
+    Lock,        // path: the lock file
+    Busy,        // another save held the lock for too long; path: the lock file
+    Read,        // path: the configuration
+    Create,      // path: the new file
+    Remove,      // path: a file a killed save left behind
+    KeepRights,  // path: the file that was to get them; other: the configuration
+    Write,       // path: the new file
+    Copy,        // path: the configuration; other: the file its copy went to
+    Link,        // path: the configuration; other: the name it was to be linked to
+    Move,        // path: the file moved; other: the name it was to take
+    SyncFolder,  // path: the folder
+    Changed,     // the configuration kept changing while it was being saved; path: it
+    Interrupted, // a signal asked the save to stop before the file was replaced; error: the
+                 // signal; path: the file
 };
 
 // What a save did, for the window to tell and the log to record.
 struct SaveOutcome {
     enum class Kind {
-        Saved,           // the configuration holds the new Gamma line
-        NoTarget,        // nothing changed: the X server would use no Monitor section's gamma
-        ConfigIsLink,    // nothing changed: replacing a symbolic link would break it
-        NotRegularFile,  // nothing changed: the configuration is a folder, a FIFO, a device...
-        HardLinked,      // nothing changed: replacing one of its names would split them
-        UnsafeShape,     // nothing changed: the new file would not read as the edits mean,
-                         // from `line` of the configuration on
-        Failed,          // nothing changed: `step` failed
-        PackageFile,     // nothing changed: `output`'s section `section` is in `config`, a
-                         // package's file, which a save never writes
-        SharedSection,   // nothing changed: `output`'s section `section` also gives the screen
-                         // its gamma, so a Gamma there would reach every display; or, where
-                         // `monitor` names another output, that one takes it too, with another
-                         // gamma
-        DriverDependent, // nothing changed: the Device section names `monitor` for `output`,
-                         // a later place `section`; the driver decides which counts
+        Saved,              // the configuration holds the new Gamma line
+        NoTarget,           // nothing changed: the X server would use no Monitor section's gamma
+        ConfigIsLink,       // nothing changed: replacing a symbolic link would break it
+        NotRegularFile,     // nothing changed: the configuration is a folder, a FIFO, a device...
+        HardLinked,         // nothing changed: replacing one of its names would split them
+        UnsafeShape,        // nothing changed: the new file would not read as the edits mean,
+                            // from `line` of the configuration on
+        Failed,             // nothing changed: `step` failed
+        PackageFile,        // nothing changed: `output`'s section `section` is in `config`, a
+                            // package's file, which a save never writes
+        SharedSection,      // nothing changed: `output`'s section `section` also gives the screen
+                            // its gamma, so a Gamma there would reach every display; or, where
+                            // `monitor` names another output, that one takes it too, with another
+                            // gamma
+        DriverDependent,    // nothing changed: the Device section names `monitor` for `output`,
+                            // a later place `section`; the driver decides which counts
+        SharedWithOutput,   // nothing changed: `output`'s section `section` in `config` (made
+                            // there, where it is not yet) also gives `monitor`, another output
+                            // that is not being saved, its gamma
+        OptionWithoutValue, // nothing changed: the option Monitor-`output` in `config` has no
+                            // value, so the server gives `output` no section
+        TooManyFiles,       // nothing changed: the server would not read `config` (it opens at
+                            // most 64 files), or would read another file no longer
     };
 
     Kind kind = Kind::Saved;

@@ -24,7 +24,10 @@ constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
                                  {Kind::Failed, "failed"},
                                  {Kind::PackageFile, "package-file"},
                                  {Kind::SharedSection, "shared-section"},
-                                 {Kind::DriverDependent, "driver-dependent"}};
+                                 {Kind::DriverDependent, "driver-dependent"},
+                                 {Kind::SharedWithOutput, "shared-with-output"},
+                                 {Kind::OptionWithoutValue, "option-without-value"},
+                                 {Kind::TooManyFiles, "too-many-files"}};
 
 constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
                                      {SaveStep::OpenLock, "open-lock"},
@@ -39,7 +42,8 @@ constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
                                      {SaveStep::Link, "link"},
                                      {SaveStep::Move, "move"},
                                      {SaveStep::SyncFolder, "sync-folder"},
-                                     {SaveStep::Changed, "changed"}};
+                                     {SaveStep::Changed, "changed"},
+                                     {SaveStep::Interrupted, "interrupted"}};
 
 constexpr Word<Why> kWhys[] = {{Why::NoScreen, "no-screen"},
                                {Why::ScreenWithoutMonitor, "screen-without-monitor"},
@@ -136,6 +140,12 @@ HelperStatus helperStatusOf(const SaveOutcome &outcome) {
         return kHelperSharedSection;
     case Kind::DriverDependent:
         return kHelperDriverDependent;
+    case Kind::SharedWithOutput:
+        return kHelperSharedWithOutput;
+    case Kind::OptionWithoutValue:
+        return kHelperOptionWithoutValue;
+    case Kind::TooManyFiles:
+        return kHelperTooManyFiles;
     case Kind::Failed:
         break;
     }

@@ -96,23 +96,31 @@ Attempt changedMeanwhile() {
     return attempt;
 }
 
+SaveOutcome interrupted(int signal, const ConfigPaths &paths) {
+    return failedStep(SaveStep::Interrupted, signal, paths.config);
+}
+
 // Writes the new file from the configuration; Saved when it is complete and synced.
 SaveOutcome writeNewFile(int configFd, int newFd, const config_reader::ConfigIndex &index,
                          const std::vector<config_reader::RewritePlan> &plans,
                          const ConfigPaths &paths, const FileOps &ops) {
     EditedCopy copy(configFd, newFd);
     bool first = true;
+    int signal = 0;
     Rescan rescan{configFd};
     const bool written = config_reader::forEachEdit(
         plans,
         [&](const config_reader::Edit &edit) {
-            if (copy.error() != 0 || copy.configEndedEarly() || !copy.apply(edit))
+            if (signal != 0 || copy.error() != 0 || copy.configEndedEarly() || !copy.apply(edit))
                 return;
             if (first)
                 ops.reached(SaveMoment::Copying);
             first = false;
+            signal = ops.interruption();
         },
         std::ref(rescan));
+    if (signal != 0)
+        return interrupted(signal, paths);
     if (rescan.error != 0)
         return rescan.failure(paths);
     if (written && copy.error() == 0 && !copy.configEndedEarly())
@@ -168,17 +176,12 @@ SaveOutcome syncFolder(const ConfigPaths &paths, const FileOps &ops) {
 }
 
 // The file has been read and planned: it goes to the backup, as it would be left with nothing.
-Attempt removeWhole(const ConfigPaths &paths, const FileOps &ops, int configFd,
-                    const FileIdentity &read) {
-    const bool unchanged = unchangedSince(configFd, read);
-    if (!unchanged) {
-        close(configFd);
+Attempt removeWhole(const ConfigPaths &paths, const FileOps &ops, const ReadConfig &read) {
+    if (!unchangedSince(read.fd, read.identity))
         return changedMeanwhile();
-    }
     ops.reached(SaveMoment::Swapping);
     const int moved = ops.rename(paths.config.c_str(), paths.backup.c_str());
     const int error = errno;
-    close(configFd);
     if (moved != 0)
         return {failedStep(SaveStep::Move, error, paths.config, paths.backup)};
     SaveOutcome outcome = syncFolder(paths, ops);
@@ -188,69 +191,141 @@ Attempt removeWhole(const ConfigPaths &paths, const FileOps &ops, int configFd,
 }
 } // namespace
 
-int feedWhole(int fd, config_reader::ConfigScanner &scanner) {
+ReadConfig::ReadConfig(ReadConfig &&other) noexcept
+    : path(std::move(other.path)), fd(other.fd), status(other.status), identity(other.identity),
+      watched(other.watched), index(std::move(other.index)) {
+    other.fd = -1;
+}
+
+ReadConfig::~ReadConfig() {
+    if (fd >= 0)
+        close(fd);
+}
+
+int feedWhole(int fd, config_reader::ConfigScanner &scanner, int (*stop)()) {
     ReadAhead blocks(fd);
-    for (std::span<const char> block = blocks.next(); !block.empty(); block = blocks.next())
+    for (std::span<const char> block = blocks.next(); !block.empty(); block = blocks.next()) {
+        if (stop && stop() != 0)
+            return -1;
         scanner.feed(block.data(), block.size());
+    }
     return blocks.error();
 }
 
-Attempt attemptFileSave(const ConfigPaths &paths, const config_reader::ScanOptions &options,
-                        const FilePlanner &planner, const FileOps &ops) {
-    const safe_file::OpenedFile config = safe_file::openRegularFile(paths.config, true);
-    if (config.problem == safe_file::OpenedFile::Problem::Link)
-        return {refused(SaveOutcome::Kind::ConfigIsLink, paths.config)};
-    if (config.problem == safe_file::OpenedFile::Problem::NotRegular)
-        return {refused(SaveOutcome::Kind::NotRegularFile, paths.config)};
-    if (config.problem == safe_file::OpenedFile::Problem::HardLinked)
-        return {refused(SaveOutcome::Kind::HardLinked, paths.config)};
-
-    // The new file is made before a failed open is looked at, so a save that finds no
-    // configuration still leaves an empty new file behind, and renames nothing.
-    const NewFile out = createNewFile(paths.newFile);
-    if (config.fd < 0 || out.fd < 0) {
-        if (config.fd >= 0)
-            close(config.fd);
-        if (out.fd >= 0)
-            close(out.fd);
-        return {config.fd < 0 ? failedStep(SaveStep::Read, config.error, paths.config)
-                              : out.failure};
+namespace {
+// The refusal of the one configuration a save has always written, where it is no regular file
+// of one name; else none.
+std::optional<SaveOutcome> refusalOfOwn(safe_file::OpenedFile::Problem problem,
+                                        const std::string &path) {
+    using Problem = safe_file::OpenedFile::Problem;
+    switch (problem) {
+    case Problem::Link:
+        return refused(SaveOutcome::Kind::ConfigIsLink, path);
+    case Problem::NotRegular:
+        return refused(SaveOutcome::Kind::NotRegularFile, path);
+    case Problem::HardLinked:
+        return refused(SaveOutcome::Kind::HardLinked, path);
+    case Problem::None:
+    case Problem::Error:
+        break;
     }
-    const FileIdentity read = identityOf(config.status);
-    const ChangeWatch watch(config.fd);
-    const auto giveUp = [&](Attempt attempt) {
-        close(config.fd);
-        close(out.fd);
-        ops.unlink(paths.newFile.c_str());
-        return attempt;
-    };
+    return std::nullopt;
+}
+
+// Opens a file the server reads as it opens it, through any link; a regular file only.
+safe_file::OpenedFile openForReading(const std::string &path) {
+    using Problem = safe_file::OpenedFile::Problem;
+    safe_file::OpenedFile opened;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 || fstat(fd, &opened.status) != 0) {
+        opened.problem = Problem::Error;
+        opened.error = errno;
+    } else if (!S_ISREG(opened.status.st_mode)) {
+        opened.problem = Problem::NotRegular;
+    }
+    if (opened.problem != Problem::None) {
+        if (fd >= 0)
+            close(fd);
+        return opened;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    opened.fd = fd;
+    return opened;
+}
+} // namespace
+
+Reading readConfig(const std::string &path, const config_reader::ScanOptions &options,
+                   ChangeWatch &watch, const FileOps &ops, ReadConfig &into,
+                   const ConfigPaths *paths) {
+    Reading reading;
+    const safe_file::OpenedFile config =
+        paths ? safe_file::openRegularFile(path, true) : openForReading(path);
+    if (paths)
+        if (std::optional<SaveOutcome> refusal = refusalOfOwn(config.problem, path)) {
+            reading.failure = refusal;
+            return reading;
+        }
+    if (config.fd < 0) {
+        // A save that finds no configuration leaves an empty new file behind, as it always has.
+        if (paths) {
+            const NewFile out = createNewFile(paths->newFile);
+            if (out.fd >= 0)
+                close(out.fd);
+        }
+        reading.failure = config.problem == safe_file::OpenedFile::Problem::NotRegular
+                              ? refused(SaveOutcome::Kind::NotRegularFile, path)
+                              : failedStep(SaveStep::Read, config.error, path);
+        return reading;
+    }
+    into.path = path;
+    into.fd = config.fd;
+    into.status = config.status;
+    into.identity = identityOf(config.status);
+    into.watched = watch.add(config.fd);
     ops.reached(SaveMoment::Opened);
-
     config_reader::ConfigScanner scanner(options);
-    if (const int error = feedWhole(config.fd, scanner))
-        return giveUp({failedStep(SaveStep::Read, error, paths.config)});
-    const config_reader::ConfigIndex index = scanner.finish();
-    // What was read must be the whole file as it was opened.
-    if (index.size != read.size || !unchangedSince(config.fd, read))
-        return giveUp(changedMeanwhile());
-    const FilePlan plan = planner(index);
-    if (plan.changed)
-        return giveUp(changedMeanwhile());
-    if (plan.refusal)
-        return giveUp({*plan.refusal});
-    ops.reached(SaveMoment::Read);
-    if (plan.removeFile) {
-        close(out.fd);
-        ops.unlink(paths.newFile.c_str());
-        return removeWhole(paths, ops, config.fd, read);
+    if (const int error = feedWhole(config.fd, scanner, ops.interruption)) {
+        reading.failure = error < 0 ? failedStep(SaveStep::Interrupted, ops.interruption(), path)
+                                    : failedStep(SaveStep::Read, error, path);
+        return reading;
     }
+    into.index = scanner.finish();
+    // What was read must be the whole file as it was opened.
+    reading.changed = into.index.size != into.identity.size ||
+                      !unchangedSince(config.fd, into.identity) || watch.written(into.watched);
+    return reading;
+}
 
-    SaveOutcome outcome = writeNewFile(config.fd, out.fd, index, plan.plans, paths, ops);
+Attempt attemptFileSave(const ConfigPaths &paths, const ReadConfig &read, const ChangeWatch &watch,
+                        const FilePlan &plan, const FileOps &ops) {
+    if (const int signal = ops.interruption())
+        return {interrupted(signal, paths)};
+    // The name must still lead to the file read, a regular file of one name.
+    const safe_file::OpenedFile config = safe_file::openRegularFile(paths.config, true);
+    if (config.fd >= 0)
+        close(config.fd);
+    if (std::optional<SaveOutcome> refusal = refusalOfOwn(config.problem, paths.config))
+        return {*refusal};
+    if (config.problem == safe_file::OpenedFile::Problem::Error)
+        return {failedStep(SaveStep::Read, config.error, paths.config)};
+    const WatchedFile watched{watch, read.watched};
+    if (config.status.st_dev != read.identity.device ||
+        config.status.st_ino != read.identity.inode || !unchangedSince(read.fd, read.identity) ||
+        watched.touched() || plan.changed)
+        return changedMeanwhile();
+    ops.reached(SaveMoment::Read);
+    if (plan.removeFile)
+        return removeWhole(paths, ops, read);
+
+    const NewFile out = createNewFile(paths.newFile);
+    if (out.fd < 0)
+        return {out.failure};
+    SaveOutcome outcome = writeNewFile(read.fd, out.fd, read.index, plan.plans, paths, ops);
     if (outcome.saved())
-        outcome = checkNewFile(config.fd, out.fd, index, plan.plans, paths);
+        outcome = checkNewFile(read.fd, out.fd, read.index, plan.plans, paths);
     // The new file stays private (root's, 0600) until its bytes are in; then it gets the
     // configuration's rights, and is synced with them.
-    if (outcome.saved() && !keepRights(config.fd, config.status, out.fd, ops))
+    if (outcome.saved() && !keepRights(read.fd, read.status, out.fd, ops))
         outcome = failedStep(SaveStep::KeepRights, errno, paths.newFile, paths.config);
     if (outcome.saved() && fsync(out.fd) != 0)
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);
@@ -258,17 +333,19 @@ Attempt attemptFileSave(const ConfigPaths &paths, const config_reader::ScanOptio
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);
     else if (!outcome.saved())
         close(out.fd);
-    const bool changed = outcome.step == SaveStep::Changed || !unchangedSince(config.fd, read);
+    if (outcome.saved())
+        if (const int signal = ops.interruption())
+            outcome = interrupted(signal, paths);
+    const bool changed =
+        outcome.step == SaveStep::Changed || !unchangedSince(read.fd, read.identity);
     if (!outcome.saved() || changed) {
-        close(config.fd);
         ops.unlink(paths.newFile.c_str());
         if (changed)
             return changedMeanwhile();
         return {outcome};
     }
     ops.reached(SaveMoment::Swapping);
-    outcome = swapIntoPlace(paths, ops, read, config.fd, watch);
-    close(config.fd);
+    outcome = swapIntoPlace(paths, ops, read.identity, read.fd, watched);
     if (!outcome.saved()) {
         ops.unlink(paths.newFile.c_str());
         if (outcome.step == SaveStep::Changed)
@@ -303,6 +380,10 @@ Attempt createFile(const ConfigPaths &paths, const std::string &text, const File
         ops.unlink(paths.newFile.c_str());
         return {outcome};
     }
+    if (const int signal = ops.interruption()) {
+        ops.unlink(paths.newFile.c_str());
+        return {interrupted(signal, paths)};
+    }
     ops.reached(SaveMoment::Swapping);
     // A link, unlike a rename, never replaces a file that took the name meanwhile.
     const int linked = ops.link(paths.newFile.c_str(), paths.config.c_str());
@@ -312,6 +393,7 @@ Attempt createFile(const ConfigPaths &paths, const std::string &text, const File
         return changedMeanwhile();
     if (linked != 0)
         return {failedStep(SaveStep::Link, error, paths.newFile, paths.config)};
+    ops.reached(SaveMoment::Swapped);
     return {syncFolder(paths, ops)};
 }
 

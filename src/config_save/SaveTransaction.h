@@ -4,25 +4,62 @@
 #include "config_reader/ConfigIndex.h"
 #include "config_reader/ConfigScanner.h"
 #include "config_reader/RewritePlan.h"
+#include "config_save/ChangeWatch.h"
 #include "config_save/ConfigPaths.h"
+#include "config_save/FileIdentity.h"
 #include "config_save/FileOps.h"
 #include "config_save/SaveOutcome.h"
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace config_save {
 
-// What a save makes of one file, decided on what the file holds as the save reads it.
+// One file the X server reads, read once for a save: open, what it was when read, its watch
+// (see ChangeWatch) and what it holds. A save that writes it writes from this reading alone.
+struct ReadConfig {
+    ReadConfig() = default;
+    ReadConfig(ReadConfig &&other) noexcept;
+    ReadConfig &operator=(ReadConfig &&) = delete;
+    ~ReadConfig();
+
+    std::string path;
+    int fd = -1;
+    struct stat status {};
+    FileIdentity identity;
+    int watched = -1; // its number in the save's watch
+    config_reader::ConfigIndex index;
+};
+
+// What reading a file came to: read, or why not; `changed` where it changed while being read,
+// and the save is to start over.
+struct Reading {
+    std::optional<SaveOutcome> failure;
+    bool changed = false;
+};
+
+// Reads the file at `path` through any link, as the server opens it, fed whole to a scanner
+// with `options`, and watches it from its opening on. With `paths` given, the file is the one
+// configuration a save has always written (XF86Config-4): it must then be a regular file of one
+// name, not a symbolic link, and where it cannot be opened, the empty new file is left as it
+// always was.
+Reading readConfig(const std::string &path, const config_reader::ScanOptions &options,
+                   ChangeWatch &watch, const FileOps &ops, ReadConfig &into,
+                   const ConfigPaths *paths = nullptr);
+
+// Feeds the whole file open at `fd` to the scanner, read ahead in a thread of its own: the error
+// number of a failed read, or 0. Where `stop` is given and tells of a signal, the rest is not
+// read, and it gives -1.
+int feedWhole(int fd, config_reader::ConfigScanner &scanner, int (*stop)() = nullptr);
+
+// What a save makes of one file, decided on what the file held as the save read it.
 struct FilePlan {
-    std::optional<SaveOutcome> refusal;            // the save does not write it: why
     std::vector<config_reader::RewritePlan> plans; // its edits, section by section, in order
     bool changed = false;    // the file no longer holds what the save was decided on
     bool removeFile = false; // the edits would leave it no section: it becomes the backup instead
 };
-using FilePlanner = std::function<FilePlan(const config_reader::ConfigIndex &)>;
 
 // What one attempt at a file came to: its outcome, or that the file changed meanwhile and the
 // save is to start over.
@@ -31,17 +68,14 @@ struct Attempt {
     bool changed = false;
 };
 
-// Feeds the whole file open at `fd` to the scanner, read ahead in a thread of its own: the error
-// number of a failed read, or 0.
-int feedWhole(int fd, config_reader::ConfigScanner &scanner);
-
-// One attempt at saving into the file at paths.config, under the save's lock: the file is
-// opened (a symbolic link, a file that is not regular and one with several names are refused),
-// read with `options`, handed to the planner, written anew with the edits beside it, checked to
-// read as the edits mean, given the file's rights, synced, and swapped into its place, the
-// previous file becoming the backup (see saveGamma).
-Attempt attemptFileSave(const ConfigPaths &paths, const config_reader::ScanOptions &options,
-                        const FilePlanner &planner, const FileOps &ops);
+// Saves the file read as `read` at paths.config, under the save's lock: its name must still
+// lead to that file, unchanged (a symbolic link, a file that is not regular and one with several
+// names are refused); the new file is written beside it from what was read with the edits,
+// checked to read as the edits mean, given the file's rights, synced, and swapped into its place,
+// the previous file becoming the backup. A signal (see SaveInterruption.h) before the swap stops
+// it, leaving nothing behind.
+Attempt attemptFileSave(const ConfigPaths &paths, const ReadConfig &read, const ChangeWatch &watch,
+                        const FilePlan &plan, const FileOps &ops);
 
 // Makes the file at paths.config, which is not there yet, with the text: written beside it,
 // synced, mode 0644, then linked to its name, which fails where a file took the name meanwhile

@@ -5,6 +5,8 @@
 #include "safe_file/FolderSync.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -104,41 +106,102 @@ std::vector<std::string> snippetsIn(const std::string &folder) {
     return files;
 }
 
+std::string resolvedPath(const std::string &path) {
+    std::string head = path, tail;
+    while (!head.empty()) {
+        char *real = realpath(head.c_str(), nullptr);
+        if (real) {
+            std::string resolved = real;
+            std::free(real);
+            return resolved == "/" && !tail.empty() ? tail : resolved + tail;
+        }
+        const std::size_t slash = head.find_last_of('/');
+        if (slash == std::string::npos)
+            break;
+        tail = head.substr(slash) + tail;
+        head.resize(slash);
+    }
+    return path;
+}
+
+namespace {
+// Whether a file of that name in the folder would be among those the server opens, given how
+// many it opens before the folder and what the folder holds.
+bool wouldBeRead(const std::vector<std::string> &inFolder, const std::string &name,
+                 std::size_t openedBefore, std::size_t openedAfter) {
+    const bool there = std::find(inFolder.begin(), inFolder.end(), name) != inFolder.end();
+    // Made, it comes in name order and moves every later file one place on.
+    const std::size_t total = openedBefore + inFolder.size() + openedAfter + (there ? 0 : 1);
+    return total <= kMostServerFiles;
+}
+} // namespace
+
 ServerFiles findServerFiles(const ConfigPlaces &places) {
     ServerFiles found;
+    found.ownSnippet = places.ownSnippet;
+    found.packageTree = resolvedPath(places.packageTree);
+    found.snippetFolder = places.snippetFolders.empty() ? std::string() : places.snippetFolders[0];
     if (exists(places.xf86Config4, false)) {
         found.route = SaveRoute::XF86Config4;
         found.mainFile = places.xf86Config4;
-        found.files = {places.xf86Config4};
-        return found;
+    } else {
+        const auto main = std::find_if(places.mainFiles.begin(), places.mainFiles.end(),
+                                       [](const std::string &path) { return exists(path, true); });
+        if (main != places.mainFiles.end()) {
+            found.route = SaveRoute::MainFile;
+            found.mainFile = *main;
+        }
     }
-    const auto main = std::find_if(places.mainFiles.begin(), places.mainFiles.end(),
-                                   [](const std::string &path) { return exists(path, true); });
     // The server opens the main file, then each folder's snippets, up to its most files.
-    std::size_t opened = 0;
-    if (main != places.mainFiles.end()) {
-        found.route = SaveRoute::MainFile;
-        found.mainFile = *main;
-        ++opened;
-    }
     std::vector<std::vector<std::string>> folders;
+    std::size_t all = found.mainFile.empty() ? 0 : 1;
     for (const std::string &folder : places.snippetFolders) {
         folders.push_back(snippetsIn(folder));
-        const std::size_t room = kMostServerFiles - opened;
-        if (folders.back().size() > room)
-            folders.back().resize(room);
-        opened += folders.back().size();
+        all += folders.back().size();
+    }
+    std::size_t opened = found.mainFile.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        std::vector<std::string> &folder = folders[i];
+        const std::string &path = places.snippetFolders[i];
+        if (safe_file::directoryOf(places.ownSnippet) == path) {
+            std::vector<std::string> names;
+            for (const std::string &file : folder)
+                names.push_back(file.substr(path.size() + 1));
+            const std::string own = places.ownSnippet.substr(path.size() + 1);
+            found.ownSnippetRead = wouldBeRead(names, own, opened, all - opened - folder.size());
+        }
+        const std::size_t room = kMostServerFiles - std::min(opened, kMostServerFiles);
+        if (folder.size() > room)
+            folder.resize(room);
+        opened += folder.size();
     }
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
         found.files.insert(found.files.end(), folder->begin(), folder->end());
     if (!found.mainFile.empty())
         found.files.push_back(found.mainFile);
+    for (const std::string &file : found.files)
+        found.resolved.push_back(resolvedPath(file));
+    found.mainFileResolved = found.mainFile.empty() ? std::string() : resolvedPath(found.mainFile);
+    found.ownSnippetResolved = resolvedPath(found.ownSnippet);
     return found;
 }
 
-bool belongsToPackage(const ConfigPlaces &places, const std::string &path) {
-    const std::string tree = places.packageTree + "/";
-    return path.compare(0, tree.size(), tree) == 0;
+ServerFiles oneServerFile(const std::string &path) {
+    ServerFiles found;
+    found.route = SaveRoute::XF86Config4;
+    found.mainFile = path;
+    found.files = {path};
+    found.resolved = {path};
+    found.mainFileResolved = path;
+    found.ownSnippetRead = false;
+    return found;
+}
+
+bool inPackageTree(const ServerFiles &files, const std::string &resolved) {
+    if (files.packageTree.empty())
+        return false;
+    const std::string tree = files.packageTree + "/";
+    return resolved.compare(0, tree.size(), tree) == 0;
 }
 
 } // namespace config_save

@@ -48,22 +48,50 @@ ConfigPaths xf86Config4Paths(const ConfigPlaces &places);
 ConfigPlaces configPlacesUnder(const std::string &root, const std::string &host);
 
 // How a save reaches the server: into XF86Config-4, as always, where that name exists; else into
-// the main file the server reads; else, with no main file, into the snippets.
+// the main file the server reads; else, with no main file, into the snippets. On every route the
+// snippets are read too, as the server reads them beside its main file.
 enum class SaveRoute { XF86Config4, MainFile, Snippets };
 
-// The files the server reads.
+// The files the server reads, and where a save may write among them.
 struct ServerFiles {
     SaveRoute route = SaveRoute::Snippets;
-    // The main file, for the first two routes.
+    // The main file, for the first two routes: XF86Config-4 on the first.
     std::string mainFile;
     // Every file, in the order the server keeps their sections, where the first of a Monitor
     // identifier wins (verified on Xorg 21.1): the snippets of /usr/share/X11/xorg.conf.d, then
-    // those of /etc/X11/xorg.conf.d, each folder in name order, then the main file. On the
-    // XF86Config-4 route that file alone, as saves there have always read it.
+    // those of /etc/X11/xorg.conf.d, each folder in name order, then the main file. The server
+    // opens at most kMostServerFiles: the main file, then each folder's snippets; those past
+    // that are not among them.
     std::vector<std::string> files;
+    // Where each of them, the main file and the program's snippet really lead, through any link
+    // (a name that is not there keeps the rest of its path as given): what tells a package's
+    // file, which a save never writes.
+    std::vector<std::string> resolved;
+    std::string mainFileResolved;
+    // The program's own snippet, for outputs whose section no file holds, and whether the server
+    // reads it, or would once it is made: not where it, or a file after it, would be past the
+    // files the server opens.
+    std::string ownSnippet;
+    std::string ownSnippetResolved;
+    bool ownSnippetRead = true;
+    // The administrator's snippet folder, which a refusal on the snippets route names.
+    std::string snippetFolder;
+    // Files below this folder, resolved, belong to packages.
+    std::string packageTree;
 };
 
 ServerFiles findServerFiles(const ConfigPlaces &places);
+
+// The files of a save into one configuration file alone, as saves into XF86Config-4 were made
+// before the server's other files were read: that file, no snippets.
+ServerFiles oneServerFile(const std::string &path);
+
+// Whether the path, as resolved, lies in the package tree.
+bool inPackageTree(const ServerFiles &files, const std::string &resolved);
+
+// Where a path really leads: its longest part that is there, with every link resolved, and the
+// rest as given.
+std::string resolvedPath(const std::string &path);
 
 // The snippets of a folder the server reads: the names ending in ".conf" (and longer than
 // that), not starting with ".", of regular files, in the byte order of their names.
@@ -71,8 +99,5 @@ std::vector<std::string> snippetsIn(const std::string &folder);
 
 // How many files the server reads at most, the main file included.
 inline constexpr std::size_t kMostServerFiles = 64;
-
-// Whether the file lies in the package tree.
-bool belongsToPackage(const ConfigPlaces &places, const std::string &path);
 
 } // namespace config_save

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/ServerSave.h"
 
-#include "config_reader/ConfigScanner.h"
-#include "config_reader/NameKey.h"
 #include "config_reader/RewritePlan.h"
 #include "config_reader/TargetChoice.h"
 #include "config_save/SaveLock.h"
 #include "config_save/SaveTransaction.h"
-#include "safe_file/FolderSync.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace config_save {
 
@@ -21,177 +17,50 @@ namespace {
 using config_reader::ConfigIndex;
 using Change = SectionChange::Kind;
 
-config_reader::ScanOptions withOutputOptions() {
+// Where a save looks: how it finds the files, the companions of each, and XF86Config-4, whose
+// outcomes leave `config` empty.
+struct Setup {
+    std::function<ServerFiles()> find;
+    std::function<ConfigPaths(const std::string &)> pathsOf;
+    std::string xf86Config4;
+    std::string lock;
+};
+
+// The server's files, each read once.
+struct ReadFiles {
+    ChangeWatch watch;
+    std::vector<ReadConfig> files;
+    Reading reading; // of the first that could not be read, or changed
+};
+
+void readAll(const Setup &setup, const ServerFiles &files,
+             const config_reader::ScanOptions &options, const FileOps &ops, ReadFiles &read) {
+    for (const std::string &file : files.files) {
+        ReadConfig config;
+        // XF86Config-4, where it is the main file, is read as saves have always read it.
+        const ConfigPaths paths = setup.pathsOf(file);
+        const bool own = files.route == SaveRoute::XF86Config4 && file == files.mainFile;
+        read.reading = readConfig(file, options, read.watch, ops, config, own ? &paths : nullptr);
+        if (read.reading.failure || read.reading.changed)
+            return;
+        read.files.push_back(std::move(config));
+    }
+}
+
+std::vector<const ConfigIndex *> indexesOf(const ReadFiles &read) {
+    std::vector<const ConfigIndex *> indexes;
+    for (const ReadConfig &config : read.files)
+        indexes.push_back(&config.index);
+    return indexes;
+}
+
+config_reader::ScanOptions scanFor(const std::vector<GammaFor> &gammas) {
     config_reader::ScanOptions options;
-    options.outputOptions = true;
+    options.outputOptions = needsOutputOptions(gammas);
     return options;
 }
 
-// The index of a file the server reads, through any link, as the server opens it; the error
-// number where it cannot be read.
-int readIndex(const std::string &path, ConfigIndex &index) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno;
-    config_reader::ConfigScanner scanner(withOutputOptions());
-    const int error = feedWhole(fd, scanner);
-    close(fd);
-    index = scanner.finish();
-    return error;
-}
-
-SaveOutcome refusalFor(SaveOutcome::Kind kind, const GammaFor &gamma, const std::string &file,
-                       const std::string &section) {
-    SaveOutcome outcome;
-    outcome.kind = kind;
-    outcome.output = gamma.output;
-    outcome.config = file;
-    outcome.path = file;
-    outcome.section = section;
-    return outcome;
-}
-
-struct PlanContext {
-    const ConfigPlaces &places;
-    const ServerFiles &files;
-    const ConfigIndex &merged;
-    SavePlan &plan;
-};
-
-// The change of an existing section, or the refusal where a save must not write it.
-void changeSection(PlanContext &context, const GammaFor &gamma,
-                   const config_reader::MonitorSection &section) {
-    const std::string &file = context.files.files[section.file];
-    const std::string &identifier = section.identifier.written;
-    if (belongsToPackage(context.places, file)) {
-        context.plan.refusal = refusalFor(SaveOutcome::Kind::PackageFile, gamma, file, identifier);
-        return;
-    }
-    const bool backToDefault = !gamma.output.empty() && file == context.places.ownSnippet &&
-                               gamma_values::isNeutral(gamma.triple);
-    context.plan.changes.push_back({backToDefault ? Change::Remove : Change::Gamma, gamma, file,
-                                    identifier, section.identifier.key});
-}
-
-void planScreen(PlanContext &context, const GammaFor &gamma) {
-    const config_reader::TargetSearch search = config_reader::findScreenTarget(context.merged);
-    context.plan.dependsOnSeat = context.plan.dependsOnSeat || search.dependsOnSeat;
-    if (!search.target) {
-        const std::string where = context.files.route != SaveRoute::Snippets
-                                      ? context.files.mainFile
-                                      : context.places.snippetFolders.front();
-        context.plan.refusal = noTarget(search, where);
-        context.plan.refusal->config = where;
-        return;
-    }
-    changeSection(context, gamma, *search.target);
-}
-
-void planOutput(PlanContext &context, const GammaFor &gamma) {
-    const config_reader::OutputTarget target =
-        config_reader::findOutputTarget(context.merged, gamma.output);
-    if (target.deviceChoice) {
-        SaveOutcome outcome =
-            refusalFor(SaveOutcome::Kind::DriverDependent, gamma, {}, target.identifier);
-        outcome.monitor = *target.deviceChoice;
-        context.plan.refusal = outcome;
-        return;
-    }
-    if (target.sharedWithScreen) {
-        const std::string &file = context.files.files[target.target->file];
-        context.plan.refusal =
-            refusalFor(SaveOutcome::Kind::SharedSection, gamma, file, target.identifier);
-        return;
-    }
-    if (target.target) {
-        changeSection(context, gamma, *target.target);
-        return;
-    }
-    const std::string file = context.files.route != SaveRoute::Snippets ? context.files.mainFile
-                                                                        : context.places.ownSnippet;
-    if (belongsToPackage(context.places, file)) {
-        context.plan.refusal =
-            refusalFor(SaveOutcome::Kind::PackageFile, gamma, file, target.identifier);
-        return;
-    }
-    const bool nothing =
-        context.files.route == SaveRoute::Snippets && gamma_values::isNeutral(gamma.triple);
-    context.plan.changes.push_back({nothing ? Change::Nothing : Change::Add, gamma, file,
-                                    target.identifier, config_reader::nameKey(target.identifier)});
-}
-
-// The place of a file among those the server reads, the program's snippet last where it is
-// not there yet.
-std::size_t placeOf(const ServerFiles &files, const std::string &file) {
-    return std::size_t(std::find(files.files.begin(), files.files.end(), file) -
-                       files.files.begin());
-}
-} // namespace
-
-SavePlan planSave(const ConfigPlaces &places, const ServerFiles &files,
-                  const std::vector<ConfigIndex> &indexes, const std::vector<GammaFor> &gammas) {
-    SavePlan plan;
-    plan.files = files;
-    std::vector<const ConfigIndex *> each;
-    for (const ConfigIndex &index : indexes)
-        each.push_back(&index);
-    const ConfigIndex merged = config_reader::mergeIndexes(each);
-    PlanContext context{places, plan.files, merged, plan};
-    for (const GammaFor &gamma : gammas) {
-        if (gamma.output.empty())
-            planScreen(context, gamma);
-        else
-            planOutput(context, gamma);
-        if (plan.refusal) {
-            plan.changes.clear();
-            return plan;
-        }
-    }
-    // Two outputs may take one section: with one gamma it is written once, with two it cannot
-    // keep both.
-    std::vector<SectionChange> once;
-    for (const SectionChange &change : plan.changes) {
-        const auto same = std::find_if(once.begin(), once.end(), [&](const SectionChange &kept) {
-            return kept.file == change.file && kept.key == change.key;
-        });
-        if (same == once.end()) {
-            once.push_back(change);
-            continue;
-        }
-        if (!gamma_values::sameToThreeDecimals(same->gamma.triple, change.gamma.triple)) {
-            SaveOutcome outcome = refusalFor(SaveOutcome::Kind::SharedSection, change.gamma,
-                                             change.file, change.identifier);
-            outcome.monitor = same->gamma.output;
-            plan.refusal = outcome;
-            plan.changes.clear();
-            return plan;
-        }
-    }
-    plan.changes = std::move(once);
-    std::stable_sort(plan.changes.begin(), plan.changes.end(),
-                     [&files](const SectionChange &a, const SectionChange &b) {
-                         return placeOf(files, a.file) < placeOf(files, b.file);
-                     });
-    return plan;
-}
-
-SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas) {
-    const ServerFiles files = findServerFiles(places);
-    std::vector<ConfigIndex> indexes(files.files.size());
-    for (std::size_t i = 0; i < files.files.size(); ++i)
-        if (const int error = readIndex(files.files[i], indexes[i])) {
-            SavePlan plan;
-            plan.files = files;
-            plan.refusal = failedStep(SaveStep::Read, error, files.files[i]);
-            plan.refusal->config = files.files[i];
-            return plan;
-        }
-    return planSave(places, files, indexes, gammas);
-}
-
-namespace {
-
-// The edits of one file's changes, on what the file holds as the save reads it.
+// The edits of one file's changes, on what the file holds as the save read it.
 FilePlan filePlan(const ConfigIndex &index, const std::vector<const SectionChange *> &changes,
                   bool ownSnippet) {
     FilePlan plan;
@@ -201,25 +70,27 @@ FilePlan filePlan(const ConfigIndex &index, const std::vector<const SectionChang
     for (const SectionChange *change : changes) {
         const config_reader::MonitorSection *section =
             config_reader::monitorSection(index, change->key);
-        const std::string line = config_reader::gammaLine(change->gamma.triple);
-        if (change->kind == Change::Add) {
-            if (section) {
-                plan.changed = true;
-                return plan;
-            }
-            added.push_back({change->identifier, line});
-            continue;
-        }
-        if (!section) {
+        if ((change->kind == Change::Add) == (section != nullptr)) {
             plan.changed = true;
             return plan;
         }
-        if (change->kind == Change::Remove)
+        const std::string line = config_reader::gammaLine(change->gamma.triple);
+        switch (change->kind) {
+        case Change::Add:
+            added.push_back({change->identifier, line});
+            continue;
+        case Change::Remove:
             ++removed;
-        inSections.emplace_back(section->begin,
-                                change->kind == Change::Remove
-                                    ? config_reader::planRemoval(*section)
-                                    : config_reader::planForSection(*section, line));
+            inSections.emplace_back(section->begin, config_reader::planRemoval(*section));
+            continue;
+        case Change::ClearGamma:
+            inSections.emplace_back(section->begin, config_reader::planForSection(*section, {}));
+            continue;
+        case Change::Gamma:
+        case Change::Nothing:
+            inSections.emplace_back(section->begin, config_reader::planForSection(*section, line));
+            continue;
+        }
     }
     plan.removeFile = ownSnippet && added.empty() && removed == index.sections;
     std::sort(inSections.begin(), inSections.end(),
@@ -239,15 +110,17 @@ std::string newSnippetText(const std::vector<const SectionChange *> &changes) {
         .insertion.text;
 }
 
-SaveOutcome outcomeOf(const SaveOutcome &fileOutcome, const SectionChange &change) {
+SaveOutcome outcomeOf(const Setup &setup, const SaveOutcome &fileOutcome,
+                      const SectionChange &change) {
     SaveOutcome outcome = fileOutcome;
-    outcome.config = change.file;
+    outcome.config = change.file == setup.xf86Config4 ? std::string() : change.file;
     if (!outcome.saved())
         return outcome;
     outcome.section = change.identifier;
     outcome.output = change.gamma.output;
     outcome.sectionAdded = change.kind == Change::Add;
-    outcome.sectionRemoved = change.kind == Change::Remove || change.kind == Change::Nothing;
+    outcome.sectionRemoved = change.kind == Change::Remove || change.kind == Change::Nothing ||
+                             change.kind == Change::ClearGamma;
     return outcome;
 }
 
@@ -257,42 +130,59 @@ struct Written {
 };
 
 // One file's save: its changes made, or, for a file that is not there, the file made with them.
-Written saveFile(const ConfigPlaces &places, const std::vector<const SectionChange *> &changes,
-                 const FileOps &ops) {
+Written saveFile(const Setup &setup, const ServerFiles &files, const ReadFiles &read,
+                 const std::vector<const SectionChange *> &changes, const FileOps &ops) {
     const std::string &file = changes.front()->file;
-    const ConfigPaths paths = pathsIn(places, file);
+    const ConfigPaths paths = setup.pathsOf(file);
+    const auto config = std::find_if(read.files.begin(), read.files.end(),
+                                     [&file](const ReadConfig &one) { return one.path == file; });
     struct stat status {};
-    const bool absent = lstat(file.c_str(), &status) != 0 && errno == ENOENT;
-    const Attempt attempt =
-        absent ? createFile(paths, newSnippetText(changes), ops)
-               : attemptFileSave(
-                     paths, withOutputOptions(),
-                     [&](const ConfigIndex &index) {
-                         return filePlan(index, changes, file == places.ownSnippet);
-                     },
-                     ops);
+    const bool absent =
+        config == read.files.end() && lstat(file.c_str(), &status) != 0 && errno == ENOENT;
+    Attempt attempt;
+    if (absent)
+        attempt = createFile(paths, newSnippetText(changes), ops);
+    else if (config == read.files.end())
+        attempt.changed = true; // a file that took the program's snippet's name meanwhile
+    else
+        attempt = attemptFileSave(paths, *config, read.watch,
+                                  filePlan(config->index, changes, file == files.ownSnippet), ops);
     Written written;
     written.changed = attempt.changed;
     if (attempt.changed)
         return written;
     if (!attempt.outcome.saved()) {
-        written.outcomes.push_back(outcomeOf(attempt.outcome, *changes.front()));
+        written.outcomes.push_back(outcomeOf(setup, attempt.outcome, *changes.front()));
         return written;
     }
     for (const SectionChange *change : changes) {
-        written.outcomes.push_back(outcomeOf(attempt.outcome, *change));
+        written.outcomes.push_back(outcomeOf(setup, attempt.outcome, *change));
         written.outcomes.back().fileCreated = absent;
     }
     return written;
 }
 
-// One attempt at the whole save: the plan on the files as they are now, then each file.
-Written attemptServerSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas,
-                          const FileOps &ops) {
-    const SavePlan plan = planSave(places, gammas);
+// One attempt at the whole save: the files read as they are now, the plan, then each file.
+Written attemptSave(const Setup &setup, const std::vector<GammaFor> &gammas, const FileOps &ops) {
+    const ServerFiles files = setup.find();
+    ReadFiles read;
+    readAll(setup, files, scanFor(gammas), ops, read);
     Written all;
+    if (read.reading.changed) {
+        all.changed = true;
+        return all;
+    }
+    if (read.reading.failure) {
+        SaveOutcome failure = *read.reading.failure;
+        failure.config = failure.path == setup.xf86Config4 ? std::string() : failure.path;
+        all.outcomes.push_back(failure);
+        return all;
+    }
+    const SavePlan plan = planSave(files, indexesOf(read), gammas);
     if (plan.refusal) {
         all.outcomes.push_back(*plan.refusal);
+        if (all.outcomes.back().config == setup.xf86Config4)
+            all.outcomes.back().config.clear();
         return all;
     }
     std::vector<const SectionChange *> nothing;
@@ -304,7 +194,7 @@ Written attemptServerSave(const ConfigPlaces &places, const std::vector<GammaFor
                 .push_back(&plan.changes[at]);
         if (inFile.empty())
             continue;
-        Written written = saveFile(places, inFile, ops);
+        Written written = saveFile(setup, files, read, inFile, ops);
         if (written.changed)
             return written;
         all.outcomes.insert(all.outcomes.end(), written.outcomes.begin(), written.outcomes.end());
@@ -312,38 +202,62 @@ Written attemptServerSave(const ConfigPlaces &places, const std::vector<GammaFor
             return all;
     }
     for (const SectionChange *change : nothing)
-        all.outcomes.push_back(outcomeOf(SaveOutcome{}, *change));
+        all.outcomes.push_back(outcomeOf(setup, SaveOutcome{}, *change));
     for (SaveOutcome &outcome : all.outcomes)
         outcome.dependsOnSeat = outcome.dependsOnSeat || plan.dependsOnSeat;
     return all;
+}
+
+std::vector<SaveOutcome> saveUnderLock(const Setup &setup, const std::vector<GammaFor> &gammas,
+                                       const FileOps &ops, std::chrono::milliseconds patience) {
+    const SaveLock lock(setup.lock, patience, ops.interruption);
+    if (lock.failure())
+        return {*lock.failure()};
+    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+        Written written = attemptSave(setup, gammas, ops);
+        if (!written.changed)
+            return written.outcomes;
+    }
+    const ServerFiles files = setup.find();
+    const std::string &where =
+        files.route == SaveRoute::Snippets ? files.snippetFolder : files.mainFile;
+    return {failedStep(SaveStep::Changed, 0, where)};
+}
+
+Setup setupFor(const ConfigPlaces &places) {
+    return {[places] { return findServerFiles(places); },
+            [places](const std::string &file) { return pathsIn(places, file); }, places.xf86Config4,
+            places.lock};
 }
 } // namespace
 
 std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       const std::vector<GammaFor> &gammas, const FileOps &ops,
                                       std::chrono::milliseconds lockPatience) {
-    if (findServerFiles(places).route == SaveRoute::XF86Config4) {
-        const ConfigPaths paths = xf86Config4Paths(places);
-        std::vector<SaveOutcome> outcomes;
-        for (const GammaFor &gamma : gammas) {
-            outcomes.push_back(
-                gamma.output.empty()
-                    ? saveGamma(paths, gamma.triple, ops, lockPatience)
-                    : saveOutputGamma(paths, gamma.output, gamma.triple, ops, lockPatience));
-            if (!outcomes.back().saved())
-                break;
-        }
-        return outcomes;
+    return saveUnderLock(setupFor(places), gammas, ops, lockPatience);
+}
+
+SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
+                      const FileOps &ops, std::chrono::milliseconds lockPatience) {
+    const Setup setup{[&paths] { return oneServerFile(paths.config); },
+                      [&paths](const std::string &) { return paths; }, paths.config, paths.lock};
+    std::vector<SaveOutcome> outcomes = saveUnderLock(setup, {{{}, triple}}, ops, lockPatience);
+    return outcomes.front();
+}
+
+SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas) {
+    const Setup setup = setupFor(places);
+    const ServerFiles files = setup.find();
+    ReadFiles read;
+    readAll(setup, files, scanFor(gammas), posixFileOps(), read);
+    if (read.reading.failure) {
+        SavePlan plan;
+        plan.files = files;
+        plan.refusal = read.reading.failure;
+        plan.refusal->config = read.reading.failure->path;
+        return plan;
     }
-    const SaveLock lock(places.lock, lockPatience);
-    if (lock.failure())
-        return {*lock.failure()};
-    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
-        Written written = attemptServerSave(places, gammas, ops);
-        if (!written.changed)
-            return written.outcomes;
-    }
-    return {failedStep(SaveStep::Changed, 0, places.snippetFolders.front())};
+    return config_save::planSave(files, indexesOf(read), gammas);
 }
 
 } // namespace config_save

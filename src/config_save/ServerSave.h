@@ -1,64 +1,51 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "config_reader/ConfigIndex.h"
+#include "config_save/ConfigPaths.h"
 #include "config_save/FileOps.h"
 #include "config_save/SaveArguments.h"
-#include "config_save/SaveGamma.h"
 #include "config_save/SaveOutcome.h"
+#include "config_save/SavePlan.h"
 #include "config_save/ServerFiles.h"
 #include "gamma_values/GammaTriple.h"
 
 #include <chrono>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace config_save {
 
-// What a save does to one section of one file.
-struct SectionChange {
-    enum class Kind {
-        Gamma,  // its Gamma line is written
-        Add,    // the section is made, with its Gamma line, at the end of the file
-        Remove, // the section goes: the output is back to the server's default
-        Nothing // nothing to do: the output has no section and keeps the default
-    };
-    Kind kind = Kind::Gamma;
-    GammaFor gamma;
-    std::string file;
-    std::string identifier; // as written, or as the new section gets it
-    std::string key;        // the identifier compared as the server compares names
-};
+// How long a save waits for another instance's save to finish.
+inline constexpr std::chrono::milliseconds kSaveLockPatience{20'000};
 
-// Where a save of the gammas goes, decided on the files the server reads, merged as it merges
-// them: each gamma's section (see findScreenTarget, findOutputTarget), in the file that holds
-// it; an output without one gets a new section, at the end of the main file, or, with none, in
-// the program's snippet. Nothing is written where a section is in a package's file, also gives
-// the screen its gamma, or depends on the driver: `refusal` tells which.
-struct SavePlan {
-    ServerFiles files;
-    std::optional<SaveOutcome> refusal;
-    std::vector<SectionChange> changes; // in the order of the files
-    bool dependsOnSeat = false;
-};
+// How often a save starts over from the files' fresh content when another program changes them
+// meanwhile, before it gives up.
+inline constexpr int kSaveAttempts = 3;
 
-SavePlan planSave(const ConfigPlaces &places, const ServerFiles &files,
-                  const std::vector<config_reader::ConfigIndex> &indexes,
-                  const std::vector<GammaFor> &gammas);
-
-// The same, reading the files: a file that cannot be read is a refusal, its Read failing.
-SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas);
-
-// Saves the gammas where the server reads them. On the XF86Config-4 route each gamma as saveGamma
-// and saveOutputGamma save it, into that file alone; else after the plan, each file in a save of
-// its own (lock, new file, check, rights, swap, backup beside it). The outcome of each section
-// changed, in order; one outcome where nothing was written, or the first file that failed, after
-// those written before it.
+// Saves the gammas where the X server reads them, in one pipeline for every route: the files
+// the server reads (findServerFiles), each read once; the plan of where each gamma goes
+// (planSave); then each file the plan changes in a save of its own under the one lock, in the
+// server's order: the file's transaction (attemptFileSave), or, for the program's snippet
+// that is not there yet, its making (createFile). Another program's change of a file meanwhile
+// is never mixed into a new file nor lost: the whole save starts over. The outcome of each
+// section changed, in order; one outcome where nothing was written, or the first file that
+// failed after those written before it. An outcome about XF86Config-4 leaves `config` empty.
+// It prints nothing and logs nothing: the caller tells the outcome (see reportSave).
 std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       const std::vector<GammaFor> &gammas,
                                       const FileOps &ops = posixFileOps(),
                                       std::chrono::milliseconds lockPatience = kSaveLockPatience);
+
+// The same save of the screen's gamma into the one configuration at paths.config, with the
+// companions, the lock among them, that `paths` gives, as saves into XF86Config-4 were made
+// before the server's snippets were read: the Gamma line of the Monitor section the X server
+// takes the screen's gamma from (see findScreenTarget).
+SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
+                      const FileOps &ops = posixFileOps(),
+                      std::chrono::milliseconds lockPatience = kSaveLockPatience);
+
+// The plan of a save of the gammas on the files as they are now, for the window to tell where
+// Save will write: a file that cannot be read is a refusal.
+SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas);
 
 // The heading of the program's snippet when a save makes it.
 inline constexpr const char *kOwnSnippetHeading =

@@ -10,10 +10,13 @@
 // system log), and prints a line on standard output for each section it changed, or the one
 // telling why it did not (see SaveOutcomeLine.h); its exit status tells the same. The terminal's
 // stop signals are ignored while it runs, so that nobody can stop it while it holds the save's
-// lock. The caller's resource limits, which pkexec passes on, are lifted to what a save needs
-// before anything is touched, and a file too large for a limit ends as a failed write, never as a
-// killed helper.
+// lock, and the signals that ask it to end (a terminal's Ctrl+C or hang-up, a kill) stop the
+// save where nothing is replaced yet, or let it finish the file already in place: either way it
+// tells what it did, and leaves no new file behind. The caller's resource limits, which pkexec
+// passes on, are lifted to what a save needs before anything is touched, and a file too large
+// for a limit ends as a failed write, never as a killed helper.
 #include "config_save/SaveArguments.h"
+#include "config_save/SaveInterruption.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "config_save/ServerSave.h"
 #include "gamma_values/CNumericLocale.h"
@@ -58,7 +61,8 @@ void ignoreStopSignals() {
 }
 
 // The limits a save relies on, and the least it needs of each: files as large as the
-// configuration, its descriptors, memory for its buffers, time, and the lock.
+// configuration, its descriptors (each of the server's 64 files stays open while it saves),
+// memory for its buffers, time, and the lock.
 struct Limit {
     int resource;
     rlim_t least;
@@ -66,7 +70,7 @@ struct Limit {
 };
 constexpr rlim_t kStack = 8 << 20;
 constexpr Limit kLimits[] = {
-    {RLIMIT_FSIZE, RLIM_INFINITY, "file size"},  {RLIMIT_NOFILE, 32, "open files"},
+    {RLIMIT_FSIZE, RLIM_INFINITY, "file size"},  {RLIMIT_NOFILE, 256, "open files"},
     {RLIMIT_AS, RLIM_INFINITY, "address space"}, {RLIMIT_DATA, RLIM_INFINITY, "data size"},
     {RLIMIT_STACK, kStack, "stack size"},        {RLIMIT_CPU, RLIM_INFINITY, "processor time"},
     {RLIMIT_LOCKS, RLIM_INFINITY, "file locks"},
@@ -119,8 +123,11 @@ void record(const std::string &user, const config_save::SaveOutcome &outcome,
 
 int main(int argc, char **argv) {
     ignoreStopSignals();
-    // A write past a file size limit fails with EFBIG instead of killing the helper.
+    config_save::SaveInterruption interruption;
+    // A write past a file size limit fails with EFBIG instead of killing the helper, and a
+    // caller gone away before the outcome is told does not undo what it tells.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     // Nothing of the caller's environment is used past this point.
     const std::string user = callingUser();
     clearenv();
@@ -153,5 +160,7 @@ int main(int argc, char **argv) {
         std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
     }
     std::fflush(stdout);
+    // The outcome of a save a signal stopped is told: the helper ends with its status.
+    interruption.handled();
     return config_save::helperStatusOf(outcomes.back());
 }

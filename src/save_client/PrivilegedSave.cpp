@@ -42,12 +42,6 @@ bool available(const PrivilegedSaver &saver) {
 }
 
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 gamma_values::GammaTriple triple,
-                                                 const std::string &output) {
-    return privilegedSaveArguments(saver, {{output, triple}});
-}
-
-std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
                                                  const std::vector<config_save::GammaFor> &gammas) {
     using gamma_values::threeDecimals;
     std::vector<std::string> arguments{"--disable-internal-agent", saver.helper};

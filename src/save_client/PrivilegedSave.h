@@ -27,13 +27,9 @@ PrivilegedSaver installedSaver();
 // fixed paths; nothing is run.
 bool available(const PrivilegedSaver &saver);
 
-// pkexec's arguments for a save of the triple: no terminal agent, the helper's absolute path,
-// the three values as the Gamma line writes them, and the RandR output the save is for, if any.
-std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 gamma_values::GammaTriple triple,
-                                                 const std::string &output = {});
-
-// The same for several gammas, each for its output (or, one alone without a name, the screen).
+// pkexec's arguments for a save of the gammas: no terminal agent, the helper's absolute path,
+// and for each gamma its three values as the Gamma line writes them, followed by the RandR
+// output it is for (none for one alone for the screen).
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
                                                  const std::vector<config_save::GammaFor> &gammas);
 
@@ -52,8 +48,6 @@ struct PrivilegedResult {
     std::vector<config_save::SaveOutcome> outcomes; // for Finished: one a section changed
     std::string message; // for PkexecFailed and HelperFailed: the first line of standard error
     int exitStatus = 0;  // for HelperFailed: the exit status, or -1 when a signal ended it
-
-    bool wrote() const { return kind == Kind::Finished && outcome.saved(); }
 };
 
 // `exitStatus` is pkexec's exit status, or -1 when a signal ended it.

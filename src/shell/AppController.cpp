@@ -5,7 +5,7 @@
 #include "StatusText.h"
 #include "Toolkit.h"
 #include "config_save/SaveArguments.h"
-#include "config_save/SaveGamma.h"
+#include "config_save/SaveInterruption.h"
 #include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
@@ -219,6 +219,9 @@ void AppController::report(const std::vector<config_save::SaveOutcome> &outcomes
 }
 
 void AppController::saveHere(gamma_values::GammaTriple values) {
+    // A signal to end the program waits until the save has finished or stopped safely, and what
+    // it did is told; then it ends the program as it would have.
+    const config_save::SaveInterruption interruption;
     const std::vector<config_save::SaveOutcome> outcomes =
         config_save::saveToServer(places_, chooseSave(values, false).gammas);
     report(outcomes);

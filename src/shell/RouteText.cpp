@@ -126,6 +126,22 @@ std::optional<QString> RouteText::refusal(const config_save::SaveOutcome &outcom
                   "the two the X server takes depends on its driver. Keep one of the two "
                   "options, then save again.")
             .arg(output, text(outcome.monitor), section);
+    case Kind::SharedWithOutput:
+        return tr("Nothing was saved for %1: its Monitor section \"%2\" in %3 is also the one "
+                  "%4 takes, so a Gamma line there would change %4 too. Give %1 a Monitor "
+                  "section of its own, named in the Device section with Option \"Monitor-%1\", "
+                  "then save again.")
+            .arg(output, section, file, text(outcome.monitor));
+    case Kind::OptionWithoutValue:
+        return tr("Nothing was saved for %1: Option \"Monitor-%1\" in %2 has no value, so the X "
+                  "server gives %1 no Monitor section at all. Give the option the name of a "
+                  "Monitor section, or remove it, then save again.")
+            .arg(output, file);
+    case Kind::TooManyFiles:
+        return tr("Nothing was saved for %1: the X server reads at most 64 configuration files, "
+                  "and with those in %2 it would not read %3, or a later one no longer. Remove a "
+                  "snippet you do not need, then save again.")
+            .arg(output, text(outcome.path), file);
     default:
         return std::nullopt;
     }

@@ -311,6 +311,10 @@ QString StatusText::stepClause(config_save::SaveStep step, int error, const std:
     case SaveStep::Changed:
         return tr("another program kept changing the file while it was being saved; try again",
                   "a step of a save, after a colon");
+    case SaveStep::Interrupted:
+        return tr("the save was stopped before it replaced %1, which is as it was",
+                  "a step of a save, after a colon")
+            .arg(file);
     }
     return {};
 }
@@ -407,6 +411,9 @@ QString StatusText::afterSave(const config_save::SaveOutcome &outcome,
     case Kind::PackageFile:
     case Kind::SharedSection:
     case Kind::DriverDependent:
+    case Kind::SharedWithOutput:
+    case Kind::OptionWithoutValue:
+    case Kind::TooManyFiles:
         return RouteText::refusal(outcome, values).value_or(QString());
     case Kind::UnsafeShape:
         return tr("Nothing was saved: from line %1 on, %2 has a shape that the save cannot write "

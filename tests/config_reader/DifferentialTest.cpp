@@ -7,6 +7,7 @@
 #include "config_reader/LineSkip.h"
 #include "config_reader/LineSkipVector.h"
 #include "config_reader/RewriteCheck.h"
+#include "config_reader/RewritePlan.h"
 #include "models/Production.h"
 #include "support/Shrink.h"
 
@@ -223,8 +224,26 @@ private:
             entries.insert(entries.begin() + below(int(entries.size()) + 1), monitorEntry());
         return section(chance(4) ? "moni_tor" : "Monitor", entries);
     }
+    // A Monitor-<output> option for one of the outputs, naming a section, or none.
+    std::string outputOption() {
+        static const char *const outputs[] = {"Monitor-DUMMY1", "monitor-hdmi-1", "Monitor-DUMMY0",
+                                              "Monitor-"};
+        std::vector<std::string> tokens{"Option", quoted(pick(outputs))};
+        if (!chance(5))
+            tokens.push_back(quoted(namedMonitor()));
+        return entry(tokens);
+    }
+    std::string subsection() {
+        static const char *const names[] = {"Display", "display", "Other"};
+        static const char *const depths[] = {"\tDepth 24", "\tDepth 16", "\tFbBpp 32",
+                                             "\tFbBpp 24", "",           "\tDepth 24 FbBpp 24"};
+        return entry({"SubSection", quoted(pick(names))}) + lineEnd_ + pick(depths) + lineEnd_ +
+               (chance(2) ? outputOption() : entry({"Monitor", quoted(monitorName())})) + lineEnd_ +
+               " EndSubSection";
+    }
     std::string screen() {
-        std::vector<std::string> entries{entry({"Identifier", quoted(screenName())})};
+        std::vector<std::string> entries{
+            entry({chance(5) ? "Driver" : "Identifier", quoted(screenName())})};
         for (int i = chance(6) ? 0 : 1 + below(2); i > 0; --i)
             entries.push_back(entry({keyword("Monitor"), quoted(namedMonitor())}));
         if (chance(3))
@@ -233,11 +252,14 @@ private:
             entries.push_back(
                 entry({keyword("MatchSeat"), quoted(chance(2) ? "seat1" : "SEAT_0")}));
         if (chance(4))
-            entries.push_back(entry({"Option", quoted("Monitor-DUMMY1"), quoted(monitorName())}));
-        if (chance(3))
-            entries.push_back(entry({"SubSection", quoted("Display")}) + lineEnd_ +
-                              entry({"Monitor", quoted(monitorName())}) + lineEnd_ +
-                              " EndSubSection");
+            entries.push_back(outputOption());
+        for (int i = chance(3) ? 1 + below(2) : 0; i > 0; --i)
+            entries.push_back(subsection());
+        if (chance(4)) {
+            static const char *const depths[] = {"DefaultDepth 24", "DefaultColorDepth 16",
+                                                 "DefaultFbBpp 24", "DefaultDepth 16"};
+            entries.push_back(entry({pick(depths)}));
+        }
         std::shuffle(entries.begin(), entries.end(), random_);
         return section("Screen", entries);
     }
@@ -245,8 +267,11 @@ private:
         std::vector<std::string> entries{entry({"Identifier", quoted(layoutName())})};
         for (int i = chance(5) ? 0 : 1 + below(2); i > 0; --i) {
             std::vector<std::string> tokens{keyword("Screen")};
-            if (chance(2))
-                tokens.push_back(std::to_string(below(3)));
+            if (chance(2)) {
+                static const char *const numbers[] = {"0",          "1",          "2",
+                                                      "4294967296", "4294967295", "0x100000000"};
+                tokens.push_back(chance(4) ? pick(numbers) : std::to_string(below(3)));
+            }
             tokens.push_back(quoted(screenName()));
             if (chance(3)) {
                 tokens.push_back("RightOf");
@@ -260,18 +285,24 @@ private:
         return section(chance(2) ? "ServerLayout" : "Server_Layout", entries);
     }
     std::string flags() {
-        return section(
-            "ServerFlags",
-            {entry({"Option", quoted(chance(2) ? "DefaultServerLayout" : "default_server layout"),
-                    quoted(layoutName())})});
+        std::vector<std::string> entries;
+        for (int i = 1 + below(2); i > 0; --i)
+            entries.push_back(
+                chance(3)
+                    ? entry({keyword("DefaultServerLayout"), quoted(layoutName())})
+                    : entry({"Option",
+                             quoted(chance(2) ? "DefaultServerLayout" : "default_server layout"),
+                             quoted(layoutName())}));
+        return section("ServerFlags", entries);
     }
     std::string device() {
         std::vector<std::string> entries{entry({"Identifier", quoted(chance(2) ? "d" : "D2")}),
                                          entry({"Driver", quoted("dummy")})};
-        if (chance(2))
-            entries.push_back(
-                entry({"Option", quoted(chance(2) ? "Monitor-DUMMY1" : "monitor-hdmi-1"),
-                       quoted(monitorName())}));
+        for (int i = chance(2) ? 1 + below(2) : 0; i > 0; --i)
+            entries.push_back(outputOption());
+        if (chance(4))
+            entries.push_back(entry({"MatchSeat", quoted(chance(2) ? "seat1" : "seat0")}));
+        std::shuffle(entries.begin(), entries.end(), random_);
         return section("Device", entries);
     }
 
@@ -312,6 +343,7 @@ TEST(Differential, RewriteAgreesWithTheModelOnConfigurations) {
 
 TEST(Differential, OutputRewriteAgreesWithTheModel) {
     Generator generate(555);
+    int written = 0;
     for (int i = 0; i < kCases; ++i) {
         const std::string text = generate.configLike(), output = generate.output();
         const std::size_t blockSize = generate.blockSize(), maxChanges = generate.maxChanges();
@@ -319,7 +351,11 @@ TEST(Differential, OutputRewriteAgreesWithTheModel) {
         expectAgreement(text, [=](const std::string &t) {
             return model::rewritesAgree(t, blockSize, maxChanges, output);
         });
+        written += model::rewrite(text, model::kTriple, output).has_value();
     }
+    // Both the saves and the refusals must come up often enough to test each.
+    EXPECT_GT(written, kCases / 2);
+    EXPECT_LT(written, kCases - kCases / 20);
 }
 
 // Whether the quick look, with the processor's best instructions and with SSE2 alone, passes
@@ -520,7 +556,7 @@ TEST(Differential, RewriteCheckAgreesWithTheModel) {
         const std::string before = generate.configLike();
         const std::optional<std::string> output =
             generate.chance(3) ? std::optional<std::string>(generate.output()) : std::nullopt;
-        config_reader::TextRewrite rewrite = config_reader::rewriteText(
+        config_save::TextRewrite rewrite = config_save::rewriteText(
             before, model::kTriple, 1 << 20, generate.maxChanges(),
             output ? std::optional<std::string_view>(*output) : std::nullopt);
         if (!rewrite.text)

@@ -90,6 +90,28 @@ const ChoiceCase kChoices[] = {
      Result::Found, "mb", false},
     {"DefaultServerLayoutWithoutAValueCountsForNothing",
      flags("\tOption \"DefaultServerLayout\"\n") + kTwoLayouts, Result::Found, "mc", false},
+    {"ABareDefaultServerLayoutEntryNamesTheLayout",
+     flags("\tDefaultServerLayout \"L2\"\n") + kTwoLayouts, Result::Found, "mb", false},
+    {"ABareDefaultServerLayoutEntrySetsTheOptionAnew",
+     flags("\tOption \"DefaultServerLayout\" \"L2\"\n\tDefaultServerLayout \"L1\"\n"
+           "\tOption \"DefaultServerLayout\" \"L2\"\n") +
+         kTwoLayouts,
+     Result::Found, "mc", false},
+    {"AScreenNamedByItsOldDriverEntry",
+     kMonitors + "Section \"Screen\"\n\tDriver \"SB\"\n\tMonitor \"mb\"\nEndSection\n" +
+         layout("L", "\tScreen \"SB\"\n"),
+     Result::Found, "mb", false},
+    // The server keeps a screen's number in an int: the low 32 bits of what is written; a
+    // negative one numbers the entry by its place.
+    {"ScreenNumbersWrapAroundAsAnInt",
+     kMonitors + kScreens + layout("L", "\tScreen 1 \"SA\"\n\tScreen 4294967296 \"SB\"\n"),
+     Result::Found, "mb", false},
+    {"AHexadecimalScreenNumberWrapsToo",
+     kMonitors + kScreens + layout("L", "\tScreen 1 \"SA\"\n\tScreen 0x100000000 \"SC\"\n"),
+     Result::Found, "mc", false},
+    {"ANegativeScreenNumberIsThePlace",
+     kMonitors + kScreens + layout("L", "\tScreen 2 \"SA\"\n\tScreen 4294967295 \"SB\"\n"),
+     Result::Found, "mb", false},
     {"AValuelessDefaultServerLayoutHidesALaterOne",
      flags("\tOption \"DefaultServerLayout\"\n\tOption \"DefaultServerLayout\" \"L2\"\n") +
          kTwoLayouts,
@@ -156,25 +178,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, Choice, ::testing::ValuesIn(kChoices),
 namespace {
 
 // The section an output's own gamma comes from, where its "Monitor-<output>" option stands
-// without a value: the server keeps the first option of a name, and one without a value names
-// nothing, so the section named after the output counts.
-TEST(OutputChoice, AValuelessMonitorOptionNamesNoSection) {
-    const std::string config =
-        monitor("DUMMY0") + monitor("other") +
-        screen("SA", "ma", "\tOption \"Monitor-DUMMY0\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n") +
-        "Section \"Device\"\n\tIdentifier \"d\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n"
-        "EndSection\n";
-    config_reader::ScanOptions options;
-    options.outputOptions = true;
-    for (std::size_t blockSize : {1, 7, 1 << 20}) {
-        const config_reader::ConfigIndex index =
-            config_reader::scanConfiguration(config, blockSize, options);
-        const config_reader::OutputTarget target = config_reader::findOutputTarget(index, "DUMMY0");
-        ASSERT_NE(target.target, nullptr);
-        EXPECT_EQ(target.identifier, "DUMMY0") << "block size " << blockSize;
-        EXPECT_FALSE(target.namedByOption);
+// without a value: the server keeps the first option of a name, and looks for a section of an
+// empty Identifier then; without one the output has none, whatever is named after it.
+TEST(OutputChoice, AValuelessMonitorOptionNamesTheEmptySection) {
+    const std::string options =
+        "\tOption \"Monitor-DUMMY0\"\n\tOption \"Monitor-DUMMY0\" \"other\"\n";
+    const std::string device =
+        "Section \"Device\"\n\tIdentifier \"d\"\n" + options + "EndSection\n";
+    config_reader::ScanOptions scan;
+    scan.outputOptions = true;
+    for (const bool emptyOne : {false, true}) {
+        const std::string config = monitor("DUMMY0") + monitor("other") +
+                                   (emptyOne ? monitor("") : "") + screen("SA", "ma") + device;
+        for (std::size_t blockSize : {1, 7, 1 << 20}) {
+            const config_reader::ConfigIndex index =
+                config_reader::scanConfiguration(config, blockSize, scan);
+            const config_reader::OutputTarget target =
+                config_reader::findOutputTarget(index, "DUMMY0");
+            EXPECT_TRUE(target.optionWithoutValue);
+            EXPECT_EQ(target.identifier, "");
+            ASSERT_EQ(target.target != nullptr, emptyOne) << "block size " << blockSize;
+        }
     }
 }
+
+// Which Device section's options count: the one the Screen names, whatever its seat; else, for
+// a screen that names none or no Screen at all, the first that is for seat0.
+struct DeviceCase {
+    const char *name;
+    std::string config;
+    std::string section;
+};
+
+void PrintTo(const DeviceCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+std::string device(const std::string &name, const std::string &seat, const std::string &section) {
+    return "Section \"Device\"\n\tIdentifier \"" + name + "\"\n" +
+           (seat.empty() ? "" : "\tMatchSeat \"" + seat + "\"\n") +
+           "\tOption \"Monitor-DUMMY1\" \"" + section + "\"\nEndSection\n";
+}
+
+class DeviceChoice : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(DeviceChoice, IsTheOneTheServerGivesTheDriver) {
+    config_reader::ScanOptions scan;
+    scan.outputOptions = true;
+    const config_reader::ConfigIndex index =
+        config_reader::scanConfiguration(GetParam().config, 1 << 20, scan);
+    EXPECT_EQ(config_reader::findOutputTarget(index, "DUMMY1").identifier, GetParam().section);
+}
+
+const DeviceCase kDevices[] = {
+    {"NoScreenTheFirstForTheSeat", device("d1", "seat1", "right") + device("d0", "", "left"),
+     "left"},
+    {"ASeat0DeviceCounts", device("d1", "SEAT_0", "right") + device("d0", "", "left"), "right"},
+    {"ScreenWithoutDeviceTheFirstForTheSeat",
+     device("d1", "seat1", "right") + device("d0", "", "left") + screen("s", "m"), "left"},
+    {"TheScreensDeviceWhateverItsSeat",
+     device("d0", "", "left") + device("d1", "seat1", "right") +
+         screen("s", "m", "\tDevice \"d1\"\n"),
+     "right"},
+    {"EveryDeviceForAnotherSeat", device("d1", "seat1", "right"), "DUMMY1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeviceChoice, ::testing::ValuesIn(kDevices),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 
@@ -215,9 +285,9 @@ TEST_P(OptionPlace, NamesTheSectionTheServerTakes) {
     }
 }
 
-std::string display(const std::string &depth, const std::string &option) {
-    return "\tSubSection \"Display\"\n" + (depth.empty() ? "" : "\t\tDepth " + depth + "\n") +
-           option + "\tEndSubSection\n";
+std::string display(const std::string &depth, const std::string &option,
+                    const std::string &name = "Display") {
+    return "\tSubSection \"" + name + "\"\n" + depth + option + "\tEndSubSection\n";
 }
 
 const Place kPlaces[] = {
@@ -225,25 +295,45 @@ const Place kPlaces[] = {
     {"DeviceAlone", kOption + "\"a\"\n", "", "", "", "", "a", std::nullopt},
     {"ScreensMonitorSectionAlone", "", kOption + "\"a\"\n", "", "", "", "a", std::nullopt},
     {"ScreenAlone", "", "", kOption + "\"a\"\n", "", "", "a", std::nullopt},
-    {"DisplayAlone", "", "", "", display("24", kOption + "\"a\"\n"), "", "a", std::nullopt},
-    {"DisplayOfAnotherDepth", "", "", "", display("16", kOption + "\"a\"\n"), "", "DUMMY0",
+    {"DisplayAlone", "", "", "", display("\t\tDepth 24\n", kOption + "\"a\"\n"), "", "a",
      std::nullopt},
+    {"DisplayOfAnotherDepth", "", "", "", display("\t\tDepth 16\n", kOption + "\"a\"\n"), "",
+     "DUMMY0", std::nullopt},
     {"DisplayOfTheDefaultDepth", "", "", "",
-     display("24", kOption + "\"a\"\n") + display("16", kOption + "\"b\"\n"), "\tDefaultDepth 16\n",
-     "b", std::nullopt},
+     display("\t\tDepth 24\n", kOption + "\"a\"\n") +
+         display("\t\tDepth 16\n", kOption + "\"b\"\n"),
+     "\tDefaultDepth 16\n", "b", std::nullopt},
     {"DisplayWithoutDepth", "", "", "", display("", kOption + "\"a\"\n"), "", "a", std::nullopt},
     {"MonitorSectionThenScreen", "", kOption + "\"a\"\n", kOption + "\"b\"\n", "", "", "b",
      std::nullopt},
-    {"ScreenThenDisplay", "", "", kOption + "\"a\"\n", display("24", kOption + "\"b\"\n"), "", "b",
-     std::nullopt},
+    {"ScreenThenDisplay", "", "", kOption + "\"a\"\n",
+     display("\t\tDepth 24\n", kOption + "\"b\"\n"), "", "b", std::nullopt},
     {"DeviceAgainstScreen", kOption + "\"a\"\n", "", kOption + "\"b\"\n", "", "", "b", "a"},
     {"DeviceAgainstMonitorSection", kOption + "\"a\"\n", kOption + "\"b\"\n", "", "", "", "b", "a"},
-    {"DeviceAgainstDisplay", kOption + "\"a\"\n", "", "", display("24", kOption + "\"b\"\n"), "",
-     "b", "a"},
+    {"DeviceAgainstDisplay", kOption + "\"a\"\n", "", "",
+     display("\t\tDepth 24\n", kOption + "\"b\"\n"), "", "b", "a"},
     {"DeviceAndScreenAgree", kOption + "\"a\"\n", "", kOption + "\"a\"\n", "", "", "a",
      std::nullopt},
     {"AValuelessLaterOneAgainstTheDevice", kOption + "\"a\"\n", "", "\tOption \"Monitor-DUMMY0\"\n",
-     "", "", "DUMMY0", "a"},
+     "", "", "", "a"},
+    // The server reads every subsection of a Screen section as a Display subsection, and takes
+    // the one for the screen's depth and bits per pixel (24 and 32 unless the screen says).
+    {"ASubsectionOfAnyName", "", "", "", display("\t\tDepth 24\n", kOption + "\"a\"\n", "Other"),
+     "", "a", std::nullopt},
+    {"DefaultColorDepthIsDefaultDepth", "", "", "",
+     display("\t\tDepth 24\n", kOption + "\"a\"\n") +
+         display("\t\tDepth 16\n", kOption + "\"b\"\n"),
+     "\tDefaultColorDepth 16\n", "b", std::nullopt},
+    {"FbBppAloneMatchesDepth24", "", "", "",
+     display("\t\tDepth 16\n", kOption + "\"b\"\n") +
+         display("\t\tFbBpp 32\n", kOption + "\"a\"\n"),
+     "", "a", std::nullopt},
+    {"OtherFbBppDoesNot", "", "", "", display("\t\tDepth 24\n\t\tFbBpp 24\n", kOption + "\"a\"\n"),
+     "", "DUMMY0", std::nullopt},
+    {"DefaultFbBpp", "", "", "",
+     display("\t\tFbBpp 32\n", kOption + "\"a\"\n") +
+         display("\t\tFbBpp 24\n", kOption + "\"b\"\n"),
+     "\tDefaultFbBpp 24\n", "b", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionPlace, ::testing::ValuesIn(kPlaces),

@@ -3,8 +3,8 @@
 // in place, by renaming its own file over it, or by appending to it, at each moment of the save.
 // The save never mixes the change into its new file, and never loses it: it starts over from the
 // changed file, or, where the file keeps changing, changes nothing and says so.
-#include "config_reader/RewritePlan.h"
-#include "config_save/SaveGamma.h"
+#include "config_save/ServerSave.h"
+#include "config_save/TextRewrite.h"
 #include "support/Configurations.h"
 #include "support/TempDir.h"
 
@@ -138,7 +138,7 @@ protected:
     // the changed file itself.
     void expectSavedFromTheChange(const config_save::SaveOutcome &outcome) {
         ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
-        EXPECT_EQ(readFile(paths.config), *config_reader::rewriteText(editor.edited, kTriple).text);
+        EXPECT_EQ(readFile(paths.config), *config_save::rewriteText(editor.edited, kTriple).text);
         EXPECT_EQ(readFile(paths.backup), editor.edited);
         EXPECT_EQ(names(), (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"}));
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "config_reader/RewritePlan.h"
-#include "config_save/SaveGamma.h"
+#include "config_save/ServerSave.h"
+#include "config_save/TextRewrite.h"
 #include "save_client/SaveReport.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
@@ -107,8 +107,8 @@ TEST_P(Rewrite, PlacesOneGammaLineAndCopiesTheRest) {
 TEST_P(Rewrite, GivesTheSameThroughAnyBlockSize) {
     for (std::size_t blockSize : {1, 4, 7, 16, 64})
         for (std::size_t maxChanges : {0, 4096}) {
-            const config_reader::TextRewrite rewrite =
-                config_reader::rewriteText(GetParam().before, kTriple, blockSize, maxChanges);
+            const config_save::TextRewrite rewrite =
+                config_save::rewriteText(GetParam().before, kTriple, blockSize, maxChanges);
             EXPECT_EQ(rewrite.text, GetParam().after)
                 << "block size " << blockSize << ", changes kept " << maxChanges;
         }
@@ -626,6 +626,7 @@ const config_save::FileOps kInjecting{
     },
     [](int fd) { return isInjected("sync", "X11") ? -1 : ::fsync(fd); },
     [](config_save::SaveMoment) {},
+    [] { return 0; },
 };
 
 const std::string C = "XF86Config-4", N = "XF86Config-4.Quillbrankmoorset",

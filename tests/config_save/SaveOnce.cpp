@@ -6,7 +6,6 @@
 // With --server-files for the configuration, it saves the screen's gamma where the X server
 // reads it (the fixed system places: a test runs it in a private mount namespace), and prints
 // the outcome line of each section it changed.
-#include "config_save/SaveGamma.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "config_save/ServerSave.h"
 #include "save_client/SaveReport.h"

@@ -3,7 +3,7 @@
 // with a second name is not split from it, the new file ends with exactly the previous file's
 // access ACL whatever its folder's default ACL gives, and a save that finds no configuration
 // leaves nothing but the empty new file.
-#include "config_save/SaveGamma.h"
+#include "config_save/ServerSave.h"
 #include "support/Configurations.h"
 #include "support/TempDir.h"
 

@@ -92,13 +92,16 @@ TEST_F(ServerRoot, ReadsTheFirstMainFileOfTheSearchListAndEachFolderInNameOrder)
                                at("usr/etc/X11/xorg.conf.box"),
                            }));
 
-    // An earlier name of the list wins; XF86Config-4, wherever it is, is read alone.
+    // An earlier name of the list wins; XF86Config-4, wherever it leads, is the main file, and
+    // the snippets are read beside it, as the server reads them beside any main file.
     put("etc/xorg.conf", "");
     EXPECT_EQ(config_save::findServerFiles(places).mainFile, at("etc/xorg.conf"));
     fs::create_symlink("nowhere", at("etc/X11/XF86Config-4"));
     files = config_save::findServerFiles(places);
     EXPECT_EQ(files.route, config_save::SaveRoute::XF86Config4);
-    EXPECT_EQ(files.files, std::vector<std::string>{at("etc/X11/XF86Config-4")});
+    EXPECT_EQ(files.mainFile, at("etc/X11/XF86Config-4"));
+    EXPECT_EQ(files.files.front(), at("usr/share/X11/xorg.conf.d/05-system.conf"));
+    EXPECT_EQ(files.files.back(), at("etc/X11/XF86Config-4"));
 }
 
 // The server opens the main file first, then the folders, and no more than 64 files.
@@ -416,17 +419,25 @@ TEST_F(ServerRoot, ALinkedSnippetIsRefused) {
     EXPECT_EQ(read("etc/X11/monitors/right.conf"), monitor("DUMMY1"));
 }
 
-// Where XF86Config-4 exists, saves go there as they always have, whatever else there is.
-TEST_F(ServerRoot, WithXF86Config4NothingElseIsWritten) {
-    put("etc/X11/XF86Config-4", kScreenNaming + monitor("m"));
+// Where XF86Config-4 exists, it is the main file of the files the server merges: a section a
+// snippet holds is taken before one in it, and is the one written; a section no file holds is
+// added to XF86Config-4, as saves there always added it.
+TEST_F(ServerRoot, WithXF86Config4TheSnippetsStillCount) {
+    put("etc/X11/XF86Config-4", kScreenNaming + monitor("m") + monitor("DUMMY0"));
     put("etc/X11/xorg.conf.d/50-m.conf", monitor("DUMMY0"));
-    const std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY0", kWarm}});
+    std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY0", kWarm}});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].finished());
+    EXPECT_EQ(outcomes[0].config, at("etc/X11/xorg.conf.d/50-m.conf"));
+    EXPECT_EQ(read("etc/X11/xorg.conf.d/50-m.conf"), monitor("DUMMY0", kWarmLine));
+    EXPECT_EQ(read("etc/X11/XF86Config-4"), kScreenNaming + monitor("m") + monitor("DUMMY0"));
+
+    outcomes = save({{"DUMMY1", kWarm}});
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].finished());
     EXPECT_TRUE(outcomes[0].config.empty());
     EXPECT_TRUE(outcomes[0].sectionAdded);
-    EXPECT_NE(read("etc/X11/XF86Config-4").find("\"DUMMY0\"\n" + kWarmLine), std::string::npos);
-    EXPECT_EQ(read("etc/X11/xorg.conf.d/50-m.conf"), monitor("DUMMY0"));
+    EXPECT_NE(read("etc/X11/XF86Config-4").find("\"DUMMY1\"\n" + kWarmLine), std::string::npos);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program runs in the user's locale; xgamma and the server configuration read numbers with
 // a full stop only. These tests run in a locale whose decimal separator is a comma.
-#include "config_save/SaveGamma.h"
+#include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "login_entry/LoginEntry.h"

@@ -23,11 +23,18 @@
 //    Gamma tokens alone (leaving a space where tokens would touch). Comment lines mentioning
 //    "Gamma" go where they stand before the new line, or right after it.
 //  - An output's section: the "Monitor-<output>" option names it, the first of the screen's
-//    Display subsection (the first of its DefaultDepth, else 24, else the first without a
-//    Depth), its Screen section, the Monitor section the Screen names, its Device section (the
-//    one it names, else the first) that has one; else the section named after the output;
-//    without one, a new section is added at the end, after the LFs it needs to start a line
-//    buffer of its own.
+//    Display subsection (any subsection: the first whose Depth and FbBpp are the screen's,
+//    DefaultDepth or DefaultColorDepth else 24, DefaultFbBpp else 32 for a depth above 16; or
+//    that names one of the two and not the other; else the first that names neither), its
+//    Screen section, the Monitor section the Screen names, that has one; else the section named
+//    after the output; without one, a new section is added at the end, after the LFs it needs
+//    to start a line buffer of its own. An option without a value names the section of an
+//    empty Identifier. The Device section's option (the Device the Screen names, else the first
+//    without a MatchSeat for another seat) counts where no later place has one; where both
+//    have one and they name different sections, nothing is written (the driver decides). Nor
+//    is anything written where the section (made or not) is the one the Screen's Monitor entry
+//    names, where another output's option names it too, or where a valueless option names a
+//    section that is not there.
 
 #include "gamma_values/GammaTriple.h"
 
@@ -302,12 +309,14 @@ struct Section {
     std::size_t begin, end;           // bytes
     std::size_t nameEnd = 0;          // after the string that names its kind
     std::vector<Entry> entries;       // Monitor sections only
-    std::optional<Named> identifier, monitor, device, matchSeat, defaultLayout;
-    std::vector<std::pair<std::optional<unsigned long>, Named>> screens;
+    std::optional<Named> identifier, monitor, device, matchSeat, driver;
+    // ServerFlags: whether DefaultServerLayout is set, and to what.
+    std::optional<std::optional<Named>> defaultLayout;
+    std::vector<std::pair<std::optional<long>, Named>> screens;
     std::vector<std::pair<Named, std::optional<Named>>> options; // the first of each name
-    std::optional<unsigned long> defaultDepth;                   // Screen sections
+    std::optional<long> defaultDepth, defaultFbBpp;              // Screen sections
     struct Display {
-        std::optional<unsigned long> depth;
+        std::optional<long> depth, fbBpp;
         std::vector<std::pair<Named, std::optional<Named>>> options;
     };
     std::vector<Display> displays; // Screen sections' Display subsections
@@ -324,6 +333,11 @@ inline void keepFirst(std::vector<std::pair<Named, std::optional<Named>>> &optio
 
 inline Named named(const Tok &t) {
     return {t.text, key(t.text)};
+}
+
+// A number as the server keeps it: strtoul's value cut to an int.
+inline long serverInt(const std::string &text) {
+    return long(int(unsigned(std::strtoul(text.c_str(), nullptr, 0) & 0xffffffffUL)));
 }
 
 inline std::vector<Section> sections(const std::string &s, const std::vector<Tok> &tokens) {
@@ -366,45 +380,41 @@ inline std::vector<Section> sections(const std::string &s, const std::vector<Tok
                 k = m;
             }
         } else {
-            int depth = 0;
             bool inDisplay = false;
             for (std::size_t k = i; k < j; ++k) {
                 const Tok &t = tokens[k];
                 if (t.kind != Kind::Word)
                     continue;
-                if (t.text == "subsection") {
-                    ++depth;
-                    if (sec.kind == "=screen" && depth == 1 && k + 1 < j &&
-                        tokens[k + 1].kind == Kind::String &&
-                        key(tokens[k + 1].text) == key("Display")) {
-                        inDisplay = true;
-                        sec.displays.emplace_back();
-                    }
+                const bool isScreen = sec.kind == "=screen", isLayout = sec.kind == "=serverlayout",
+                           isDevice = sec.kind == "=device", isFlags = sec.kind == "=serverflags";
+                const bool string1 = k + 1 < j && tokens[k + 1].kind == Kind::String;
+                const bool number1 = k + 1 < j && tokens[k + 1].kind == Kind::Number;
+                // Every subsection of a Screen section is a Display subsection.
+                if (isScreen && !inDisplay && t.text == "subsection" && string1) {
+                    inDisplay = true;
+                    sec.displays.emplace_back();
+                    ++k;
                     continue;
                 }
-                if (t.text == "endsubsection") {
-                    depth = std::max(0, depth - 1);
-                    inDisplay = false;
-                    continue;
-                }
-                if (depth == 1 && inDisplay) {
-                    if (t.text == "depth" && k + 1 < j && tokens[k + 1].kind == Kind::Number)
-                        sec.displays.back().depth =
-                            std::strtoul(tokens[k + 1].text.c_str(), nullptr, 0);
-                    if (t.text == "option" && k + 1 < j && tokens[k + 1].kind == Kind::String)
+                if (inDisplay) {
+                    if (t.text == "endsubsection")
+                        inDisplay = false;
+                    else if (t.text == "depth" && number1)
+                        sec.displays.back().depth = serverInt(tokens[k + 1].text);
+                    else if (t.text == "fbbpp" && number1)
+                        sec.displays.back().fbBpp = serverInt(tokens[k + 1].text);
+                    else if (t.text == "option" && string1)
                         keepFirst(sec.displays.back().options, named(tokens[k + 1]),
                                   k + 2 < j && tokens[k + 2].kind == Kind::String
                                       ? std::optional<Named>(named(tokens[k + 2]))
                                       : std::nullopt);
                     continue;
                 }
-                if (depth > 0)
-                    continue;
-                if (sec.kind == "=screen" && t.text == "defaultdepth" && k + 1 < j &&
-                    tokens[k + 1].kind == Kind::Number)
-                    sec.defaultDepth = std::strtoul(tokens[k + 1].text.c_str(), nullptr, 0);
-                const bool string1 = k + 1 < j && tokens[k + 1].kind == Kind::String;
-                const bool isScreen = sec.kind == "=screen", isLayout = sec.kind == "=serverlayout";
+                if (isScreen && (t.text == "defaultdepth" || t.text == "defaultcolordepth") &&
+                    number1)
+                    sec.defaultDepth = serverInt(tokens[k + 1].text);
+                if (isScreen && t.text == "defaultfbbpp" && number1)
+                    sec.defaultFbBpp = serverInt(tokens[k + 1].text);
                 if (t.text == "option" && string1) {
                     // The first option of a name counts, with its value or without one.
                     const bool string2 = k + 2 < j && tokens[k + 2].kind == Kind::String;
@@ -417,27 +427,38 @@ inline std::vector<Section> sections(const std::string &s, const std::vector<Tok
                         seen = seen || option.first.k == name.k;
                     if (!seen) {
                         sec.options.push_back({name, value});
-                        if (sec.kind == "=serverflags" && name.k == key("DefaultServerLayout"))
+                        if (isFlags && name.k == key("DefaultServerLayout") && !sec.defaultLayout)
                             sec.defaultLayout = value;
                     }
-                } else if (t.text == "identifier" && string1 && sec.kind != "=serverflags") {
+                } else if (isFlags && t.text == "defaultserverlayout" && string1) {
+                    // The old keyword sets the option anew.
+                    sec.defaultLayout = std::optional<Named>(named(tokens[k + 1]));
+                } else if (t.text == "identifier" && string1 && !isFlags) {
                     if (!sec.identifier)
                         sec.identifier = named(tokens[k + 1]);
-                } else if (t.text == "matchseat" && string1 && (isScreen || isLayout)) {
+                } else if (isScreen && t.text == "driver" && string1) {
+                    if (!sec.driver)
+                        sec.driver = named(tokens[k + 1]);
+                } else if (t.text == "matchseat" && string1 && (isScreen || isLayout || isDevice)) {
                     sec.matchSeat = named(tokens[k + 1]);
                 } else if (isScreen && t.text == "monitor" && string1) {
                     sec.monitor = named(tokens[k + 1]);
                 } else if (isScreen && t.text == "device" && string1) {
                     sec.device = named(tokens[k + 1]);
                 } else if (isLayout && t.text == "screen") {
-                    std::optional<unsigned long> number;
+                    std::optional<long> number;
                     std::size_t n = k + 1;
-                    if (n < j && tokens[n].kind == Kind::Number)
-                        number = std::strtoul(tokens[n++].text.c_str(), nullptr, 0);
+                    if (n < j && tokens[n].kind == Kind::Number) {
+                        const long value = serverInt(tokens[n++].text);
+                        if (value >= 0)
+                            number = value;
+                    }
                     if (n < j && tokens[n].kind == Kind::String)
                         sec.screens.push_back({number, named(tokens[n])});
                 }
             }
+            if (sec.kind == "=screen" && !sec.identifier)
+                sec.identifier = sec.driver;
         }
         out.push_back(sec);
         i = j + 1;
@@ -468,7 +489,8 @@ inline const Section *screenOf(const std::vector<Section> &all) {
         if (s.kind == "=screen")
             screens.push_back(&s);
         if (s.kind == "=serverflags")
-            dsl = s.defaultLayout; // a later ServerFlags section replaces an earlier one
+            dsl = s.defaultLayout ? *s.defaultLayout
+                                  : std::nullopt; // a later section replaces an earlier one
     }
     std::size_t first = 0;
     while (first < layouts.size() && !forSeat0(*layouts[first]))
@@ -490,7 +512,9 @@ inline const Section *screenOf(const std::vector<Section> &all) {
     }
     std::size_t best = 0;
     for (std::size_t i = 1; i < layout->screens.size(); ++i) {
-        const auto number = [&](std::size_t n) { return layout->screens[n].first.value_or(n); };
+        const auto number = [&](std::size_t n) {
+            return layout->screens[n].first.value_or(long(n));
+        };
         if (number(i) < number(best))
             best = i;
     }
@@ -614,48 +638,89 @@ inline std::optional<std::string> rewrite(const std::string &s, gamma_values::Ga
     const std::string gamma = gammaLine(triple);
     const Section *screen = screenOf(all);
     if (!output.empty()) {
-        std::optional<Named> byOption;
-        bool optionSeen = false;
-        const auto look = [&](const Section *sec) {
-            if (!sec || optionSeen)
-                return;
-            for (const auto &[name, value] : sec->options)
-                if (!optionSeen && name.k == key("monitor-" + output)) {
-                    optionSeen = true;
-                    byOption = value;
-                }
-        };
-        if (screen) {
-            const Section::Display *display = nullptr;
-            for (const Section::Display &d : screen->displays)
-                if (!display && d.depth == screen->defaultDepth.value_or(24))
-                    display = &d;
-            for (const Section::Display &d : screen->displays)
-                if (!display && !d.depth)
-                    display = &d;
-            if (display) {
-                Section options;
-                options.options = display->options;
-                look(&options);
-            }
-        }
-        look(screen);
-        if (screen && screen->monitor)
-            look(firstNamed(all, "=monitor", screen->monitor->k));
+        // Where the options may stand, in the server's order: the Device, the Monitor section
+        // the Screen names, the Screen, its Display subsection.
+        std::vector<const std::vector<std::pair<Named, std::optional<Named>>> *> places;
         const Section *device = nullptr;
         if (screen && screen->device)
             device = firstNamed(all, "=device", screen->device->k);
         else
             for (const Section &sec : all)
-                if (!device && sec.kind == "=device")
+                if (!device && sec.kind == "=device" && forSeat0(sec))
                     device = &sec;
-        look(device);
-        const std::string wanted = byOption ? byOption->k : key(output);
+        places.push_back(device ? &device->options : nullptr);
+        if (screen) {
+            places.push_back(screen->monitor
+                                 ? [&]() -> const std::vector<std::pair<Named, std::optional<Named>>> * {
+                                       const Section *m = firstNamed(all, "=monitor", screen->monitor->k);
+                                       return m ? &m->options : nullptr;
+                                   }()
+                                 : nullptr);
+            places.push_back(&screen->options);
+            const long depth = screen->defaultDepth.value_or(0) > 0 ? *screen->defaultDepth : 24;
+            const long bpp = screen->defaultFbBpp.value_or(0) > 0 ? *screen->defaultFbBpp
+                             : depth <= 8                         ? 8
+                             : depth <= 16                        ? 16
+                                                                  : 32;
+            const auto given = [](const std::optional<long> &v) { return v && *v > 0; };
+            const Section::Display *display = nullptr;
+            for (const Section::Display &d : screen->displays)
+                if (!display && ((d.depth == depth && (d.fbBpp == bpp || !given(d.fbBpp))) ||
+                                 (d.fbBpp == bpp && !given(d.depth))))
+                    display = &d;
+            for (const Section::Display &d : screen->displays)
+                if (!display && !given(d.depth) && !given(d.fbBpp))
+                    display = &d;
+            places.push_back(display ? &display->options : nullptr);
+        }
+        // The key of the section each output's option names there, "" for one without a value;
+        // none where no place has one. The Device's and the last later place's.
+        struct Found {
+            std::optional<std::string> device, later;
+            std::string written;
+        };
+        const auto find = [&](const std::string &out) {
+            Found found;
+            for (std::size_t p = 0; p < places.size(); ++p) {
+                if (!places[p])
+                    continue;
+                for (const auto &[name, value] : *places[p])
+                    if (name.k == key("monitor-" + out)) {
+                        (p == 0 ? found.device : found.later) = value ? value->k : std::string();
+                        if (p > 0 || !found.later)
+                            found.written = value ? value->written : std::string();
+                    }
+            }
+            return found;
+        };
+        const Found mine = find(output);
+        if (mine.device && mine.later && *mine.device != *mine.later)
+            return std::nullopt;
+        const std::optional<std::string> chosen = mine.later ? mine.later : mine.device;
+        const std::string wanted = chosen ? *chosen : key(output);
+        if (screen && screen->monitor && screen->monitor->k == wanted)
+            return std::nullopt;
+        for (const auto *place : places)
+            if (place)
+                for (const auto &[name, value] : *place) {
+                    const std::string other = name.written.substr(
+                        std::min(name.written.find('-') + 1, name.written.size()));
+                    if (name.k.rfind("=monitor-", 0) != 0 || name.k == key("monitor-" + output) ||
+                        other.empty())
+                        continue;
+                    const Found theirs = find(other);
+                    const std::optional<std::string> taken =
+                        theirs.later ? theirs.later : theirs.device;
+                    if (taken && *taken == wanted)
+                        return std::nullopt;
+                }
         if (const Section *target = firstNamed(all, "=monitor", wanted))
             return rewriteSection(s, lx, *target, gamma);
+        if (chosen && chosen->empty())
+            return std::nullopt;
         return s + std::string(lineFeedsBeforeAppending(s), '\n') +
-               "Section \"Monitor\"\n\tIdentifier\t\"" + (byOption ? byOption->written : output) +
-               "\"\n" + gamma + "EndSection\n";
+               "Section \"Monitor\"\n\tIdentifier\t\"" + (chosen ? mine.written : output) + "\"\n" +
+               gamma + "EndSection\n";
     }
     if (!screen || !screen->monitor)
         return std::nullopt;

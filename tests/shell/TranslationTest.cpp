@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -631,6 +633,36 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::DriverDependent);
          out.monitor = "Monitor0";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"SharedWithAnotherOutput",
+     [] {
+         config_save::SaveOutcome out =
+             amongServerFiles(config_save::SaveOutcome::Kind::SharedWithOutput);
+         out.monitor = "DUMMY0";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"OptionWithoutAValue",
+     [] {
+         return shell::StatusText::afterSave(
+             amongServerFiles(config_save::SaveOutcome::Kind::OptionWithoutValue), kValues, kPaths,
+             true, true);
+     },
+     false},
+    {"PastTheFilesTheServerReads",
+     [] {
+         config_save::SaveOutcome out =
+             amongServerFiles(config_save::SaveOutcome::Kind::TooManyFiles);
+         out.path = "/etc/X11/xorg.conf.d";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"Interrupted",
+     [] {
+         config_save::SaveOutcome out =
+             config_save::failedStep(config_save::SaveStep::Interrupted, SIGTERM, kPaths.config);
          return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
      },
      false},
