@@ -6,15 +6,63 @@
 // With --server-files for the configuration, it saves the screen's gamma where the X server
 // reads it (the fixed system places: a test runs it in a private mount namespace), and prints
 // the outcome line of each section it changed.
+// With --signal-at MOMENT SIGNAL first, it notes the signals that end a program as the save
+// helper does, and sends itself SIGNAL (a number) when the save reaches MOMENT (copying,
+// swapped, backed-up); it then prints the outcome line on standard output, and ends with the
+// helper's status for it.
+#include "config_save/SaveInterruption.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "config_save/ServerSave.h"
 #include "save_client/SaveReport.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 
+namespace {
+config_save::SaveMoment signalMoment;
+int signalToSend = 0;
+
+std::optional<config_save::SaveMoment> momentNamed(const char *name) {
+    using config_save::SaveMoment;
+    if (std::strcmp(name, "copying") == 0)
+        return SaveMoment::Copying;
+    if (std::strcmp(name, "swapped") == 0)
+        return SaveMoment::Swapped;
+    if (std::strcmp(name, "backed-up") == 0)
+        return SaveMoment::BackedUp;
+    return std::nullopt;
+}
+
+// A save that receives the signal at the moment asked, as from a terminal or a kill.
+int saveSignalled(const char *config) {
+    config_save::SaveInterruption interruption;
+    config_save::FileOps ops = config_save::posixFileOps();
+    ops.reached = [](config_save::SaveMoment moment) {
+        if (moment == signalMoment)
+            std::raise(signalToSend);
+    };
+    const config_save::SaveOutcome outcome =
+        config_save::saveGamma(config_save::pathsFor(config), {1.25f, 0.9f, 2.0f}, ops);
+    std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
+    std::fflush(stdout);
+    interruption.handled();
+    return config_save::helperStatusOf(outcome);
+}
+} // namespace
+
 int main(int argc, char **argv) {
+    if (argc == 5 && std::string(argv[1]) == "--signal-at") {
+        const std::optional<config_save::SaveMoment> moment = momentNamed(argv[2]);
+        if (!moment)
+            return 2;
+        signalMoment = *moment;
+        signalToSend = std::atoi(argv[3]);
+        return saveSignalled(argv[4]);
+    }
     if (argc != 2 && argc != 5)
         return 2;
     gamma_values::GammaTriple triple{1.25f, 0.9f, 2.0f};

@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Which section each save writes, judged by the X server: a table of small configurations, each
+# saved by the real helper as root and, where it saves, the server restarted as a desktop starts
+# it (no -config), and each output's gamma on the screen (xgamma times the output's own ramp)
+# compared with what was asked, every other output unchanged and still on. Where the save
+# refuses, every file is left byte for byte. Runs in a private mount namespace, with private
+# /etc/X11, /usr/share/X11/xorg.conf.d and /run.
+#   save-rules.sh HELPER OUTPUT_RAMPS
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+set -euo pipefail
+
+helper=$1 output_ramps=$2
+here=$(cd "$(dirname "$0")" && pwd)
+script_args=("$@")
+source "$here/xserver.sh"
+enter_private_namespace python3
+
+work=$(mktemp -d /tmp/gammatune-save-rules.XXXXXX)
+trap 'stop_servers; rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAILED ($case): $*"
+    failures=$((failures + 1))
+}
+
+system=/usr/share/X11/xorg.conf.d
+mkdir -p "$work/stock"
+cp -a "$system/." "$work/stock/" 2>/dev/null || true
+mount -t tmpfs -o mode=0755 tmpfs /etc/X11
+mount -t tmpfs -o mode=0755 tmpfs "$system"
+mount -t tmpfs -o mode=0755 tmpfs /run
+
+# The pieces the cases are made of.
+device() { printf 'Section "Device"\n\tIdentifier "%s"\n\tDriver "dummy"\n\tVideoRam 64000\n%bEndSection\n' "$1" "${2:-}"; }
+monitor() { printf 'Section "Monitor"\n\tIdentifier "%s"\n%bEndSection\n' "$1" "${2:-}"; }
+screen() { printf 'Section "Screen"\n%b\tDevice "card"\nEndSection\n' "$1"; }
+option() { printf '\tOption "Monitor-%s" "%s"\n' "$1" "$2"; }
+# What turns DUMMY1 on at the server's start, right of DUMMY0.
+on_right='\tOption "Enable" "true"\n\tOption "RightOf" "DUMMY0"\n'
+snippet() {
+    mkdir -p /etc/X11/xorg.conf.d
+    cat >"/etc/X11/xorg.conf.d/$1"
+}
+
+# A fresh system: the stock system snippets and nothing else.
+fresh() {
+    stop_servers
+    find /etc/X11 "$system" /run -mindepth 1 -delete
+    cp -a "$work/stock/." "$system/"
+}
+
+# Each output that is on as "NAME=R/G/B", the gamma on its screen: xgamma's times its ramp's.
+screens() {
+    local screen
+    screen=$(xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p')
+    "$output_ramps" | awk -v s="$screen" '
+        BEGIN { split(s, g, " ") }
+        { printf "%s%s=%.3f/%.3f/%.3f", n++ ? " " : "", $1, $2 * g[1], $3 * g[2], $4 * g[3] }
+        END { print "" }'
+}
+
+# Saves with the helper's arguments, and judges:
+#   judge "saved DUMMY0=R/G/B DUMMY1=R/G/B" ARGUMENTS...   after a restart, exactly those
+#                                                          outputs are on, with those gammas
+#   judge "refused KIND" ARGUMENTS...                      the helper says KIND; no file changed
+judge() {
+    local expected=$1 status=0 line
+    shift
+    rm -rf "$work/before"
+    mkdir -p "$work/before"
+    cp -a /etc/X11 "$work/before/etc"
+    cp -a "$system" "$work/before/system"
+    line=$("$helper" "$@" 2>"$work/err") || status=$?
+    local kind=${line%%$'\t'*}
+    case $expected in
+    saved*)
+        [ "$status" -eq 0 ] || { fail "the save did not save (exit $status): $line $(cat "$work/err")"; return; }
+        stop_servers
+        start_on_own_display "$work/xorg.out" Xorg -seat seat0 -noreset -nolisten tcp \
+            -logfile "$work/xorg.log" || { fail "Xorg did not start on the saved files"; return; }
+        eventually xgamma >/dev/null 2>&1 || { fail "Xorg did not answer xgamma"; return; }
+        local got
+        got=$(screens)
+        [ "$got" = "${expected#saved }" ] ||
+            fail "after the restart the screens show '$got', expected '${expected#saved }'"
+        stop_servers
+        ;;
+    refused*)
+        [ "$status" -ne 0 ] && [ "$kind" = "${expected#refused }" ] ||
+            fail "the helper said '$line' (exit $status), expected ${expected#refused}"
+        diff -r "$work/before/etc" /etc/X11 >/dev/null && diff -r "$work/before/system" "$system" >/dev/null ||
+            fail "a refused save changed a file: $(diff -r "$work/before/etc" /etc/X11; diff -r "$work/before/system" "$system")"
+        ;;
+    esac
+    echo "judged: $case"
+}
+
+case=device-for-another-seat
+fresh
+{
+    device seat1card "\tMatchSeat \"seat1\"\n$(option DUMMY1 right)\n"
+    device card
+    monitor right "$on_right"
+    monitor DUMMY1 "$on_right"
+} | snippet 10-cards.conf
+judge "saved DUMMY0=1.000/1.000/1.000 DUMMY1=1.200/1.100/1.000" 1.2 1.1 1.0 DUMMY1
+
+case=one-section-two-outputs
+fresh
+{
+    device card "$(option DUMMY0 samsung)\n$(option DUMMY1 samsung)\n"
+    monitor samsung '\tOption "Enable" "true"\n'
+} | snippet 10-alike.conf
+judge "refused shared-with-output" 1.2 1.2 1.2 DUMMY0
+judge "saved DUMMY0=1.200/1.200/1.200 DUMMY1=1.200/1.200/1.200" 1.2 1.2 1.2 DUMMY0 1.2 1.2 1.2 DUMMY1
+
+case=screen-names-a-section-nobody-wrote
+fresh
+{
+    device card
+    screen '\tIdentifier "s"\n\tMonitor "DUMMY0"\n'
+    monitor DUMMY1 "$on_right"
+} | snippet 10-screen.conf
+judge "refused shared-section" 1.2 1.2 1.2 DUMMY0
+
+case=xf86config4-through-the-link
+fresh
+{
+    device card
+    screen '\tIdentifier "s"\n\tMonitor "mon"\n'
+    monitor mon '\tGamma 1.3\n'
+} >/etc/X11/XF86Config-4
+ln -s XF86Config-4 /etc/X11/xorg.conf
+monitor mon '\tGamma 1.1\n' | snippet 50-mon.conf
+judge "saved DUMMY0=1.200/1.200/1.200" 1.2 1.2 1.2
+
+case=xf86config4-shared-section
+fresh
+{
+    device card "$(option DUMMY0 mon)\n"
+    screen '\tIdentifier "s"\n\tMonitor "mon"\n'
+    monitor mon
+} >/etc/X11/XF86Config-4
+ln -s XF86Config-4 /etc/X11/xorg.conf
+judge "refused shared-section" 1.2 1.2 1.2 DUMMY0
+
+# The Display subsection the server takes: that of the screen's depth and bits per pixel (24
+# and 32 unless it says), in any spelling, of any name; DUMMY0 must take "a" there, not "b".
+display() { printf '\tSubSection "%s"\n%b\t\tOption "Monitor-DUMMY0" "%s"\n\tEndSubSection\n' "$@"; }
+for shape in colour-depth fbbpp-alone any-name; do
+    case="display-subsection-$shape"
+    fresh
+    case $shape in
+    colour-depth) entries="\tDefaultColorDepth 16\n$(display Display '\t\tDepth 24\n' b)$(display Display '\t\tDepth 16\n' a)" ;;
+    fbbpp-alone) entries="$(display Display '\t\tDepth 24\n\t\tFbBpp 24\n' b)$(display Display '\t\tFbBpp 32\n' a)" ;;
+    any-name) entries="$(display Display '\t\tDepth 16\n' b)$(display Other '\t\tDepth 24\n' a)" ;;
+    esac
+    {
+        device card
+        monitor a
+        monitor b
+        screen "\tIdentifier \"s\"\n$entries"
+    } | snippet 10-display.conf
+    judge "saved DUMMY0=1.200/1.200/1.200" 1.2 1.2 1.2 DUMMY0
+    grep -q "using monitor section a" "$work/xorg.log" || fail "DUMMY0 did not take the section a"
+done
+
+case=valueless-monitor-option
+fresh
+{
+    device card '\tOption "Monitor-DUMMY0"\n'
+    monitor DUMMY0 '\tGamma 1.4\n'
+} | snippet 10-card.conf
+judge "refused option-without-value" 1.2 1.2 1.2 DUMMY0
+
+case=bare-default-server-layout
+fresh
+{
+    device card
+    monitor m1 '\tGamma 1.1\n'
+    monitor m2 '\tGamma 1.3\n'
+    screen '\tIdentifier "s1"\n\tMonitor "m1"\n'
+    screen '\tIdentifier "s2"\n\tMonitor "m2"\n'
+    printf 'Section "ServerLayout"\n\tIdentifier "L1"\n\tScreen "s1"\nEndSection\n'
+    printf 'Section "ServerLayout"\n\tIdentifier "L2"\n\tScreen "s2"\nEndSection\n'
+    printf 'Section "ServerFlags"\n\tDefaultServerLayout "L2"\nEndSection\n'
+} >/etc/X11/xorg.conf
+judge "saved DUMMY0=1.200/1.200/1.200" 1.2 1.2 1.2
+grep -q 'ServerLayout "L2"' "$work/xorg.log" || fail "the server did not take the layout L2"
+
+case=screen-named-by-its-driver-entry
+fresh
+{
+    device card
+    monitor mon '\tGamma 1.3\n'
+    screen '\tDriver "scr"\n\tMonitor "mon"\n'
+    printf 'Section "ServerLayout"\n\tIdentifier "L"\n\tScreen "scr"\nEndSection\n'
+} >/etc/X11/xorg.conf
+judge "saved DUMMY0=1.200/1.200/1.200" 1.2 1.2 1.2
+
+case=screen-number-past-an-int
+fresh
+{
+    device card
+    device card1
+    monitor m1 '\tGamma 1.1\n'
+    monitor m2 '\tGamma 1.3\n'
+    screen '\tIdentifier "s1"\n\tMonitor "m1"\n'
+    printf 'Section "Screen"\n\tIdentifier "s2"\n\tDevice "card1"\n\tMonitor "m2"\nEndSection\n'
+    printf 'Section "ServerLayout"\n\tIdentifier "L"\n\tScreen 1 "s1"\n\tScreen 4294967296 "s2" RightOf "s1"\nEndSection\n'
+} >/etc/X11/xorg.conf
+judge "saved DUMMY0=1.200/1.200/1.200" 1.2 1.2 1.2
+grep -q 'Screen "s2" (0)' "$work/xorg.log" || fail "the server did not number s2 as screen 0"
+
+case=past-the-64-files-the-server-opens
+fresh
+device card | snippet 10-card.conf
+for i in $(seq 11 73); do echo "# $i" | snippet "$i-note.conf"; done
+judge "refused too-many-files" 1.2 1.2 1.2 DUMMY0
+
+case=neutral-keeps-what-else-the-section-holds
+fresh
+device card | snippet 10-card.conf
+monitor DUMMY1 "\tGamma\t\t1.200 1.200 1.200\n$on_right" | snippet 90-gammatune.conf
+judge "saved DUMMY0=1.000/1.000/1.000 DUMMY1=1.000/1.000/1.000" 1 1 1 DUMMY1
+
+case=neutral-with-a-later-section-of-the-name
+fresh
+device card | snippet 10-card.conf
+monitor DUMMY0 '\tGamma\t\t1.200 1.200 1.200\n' | snippet 90-gammatune.conf
+monitor DUMMY0 '\tGamma 1.5\n' >/etc/X11/xorg.conf
+judge "saved DUMMY0=1.000/1.000/1.000" 1 1 1 DUMMY0
+
+case=snippet-folder-leads-into-usr
+fresh
+device card >"$system/10-card.conf"
+ln -s "$system" /etc/X11/xorg.conf.d
+judge "refused package-file" 1.2 1.2 1.2 DUMMY0
+
+[ "$failures" -eq 0 ] && echo "PASSED" || exit 1
