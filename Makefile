@@ -7,7 +7,7 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
 RELEASE_DIR ?= build-release
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 # The tests wait on X servers and on the programs they start much of the time: twice as many
 # at once as JOBS keep the processors busy.
@@ -96,11 +96,13 @@ SEED ?= 20261218
 judge: build
 	tests/realx/generated.sh $(BUILD_DIR)/tests/save_once $(CASES) $(SEED)
 
-# Each fuzz target for FUZZ_SECONDS; what it finds beyond the seeds goes to $(SANITIZE_DIR)/fuzz.
+# Each fuzz target for FUZZ_SECONDS, with JOBS workers; what it finds beyond the seeds goes to
+# $(SANITIZE_DIR)/fuzz. A zero byte's fault the rewrite once had took one worker about 160 s to
+# find from the seeds, eight workers 20 s.
 fuzz: sanitize-build
 	@for target in reply rewrite; do \
 	  mkdir -p $(SANITIZE_DIR)/fuzz/found-$$target && \
-	  ./$(SANITIZE_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	  ./$(SANITIZE_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -fork=$(JOBS) \
 	      -artifact_prefix=$(SANITIZE_DIR)/fuzz/ \
 	      $(SANITIZE_DIR)/fuzz/found-$$target fuzz/corpus/$$target || exit 1; \
 	done

@@ -48,7 +48,7 @@ void Lexer::emit(TokenKind kind) {
     Token token;
     token.kind = kind;
     token.begin = start_;
-    token.end = offset_;
+    token.end = tokenEnd_;
     token.text = text_;
     token.cut = cut_;
     state_ = State::Idle;
@@ -82,7 +82,7 @@ void Lexer::freshBuffer() {
 // A "," or "-" that no letter follows: a token of its one byte.
 void Lexer::emitMark() {
     const off_t here = offset_;
-    offset_ = start_ + 1;
+    offset_ = tokenEnd_ = start_ + 1;
     emit(state_ == State::AfterComma ? TokenKind::Comma : TokenKind::Dash);
     offset_ = here;
 }
@@ -224,9 +224,8 @@ void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
         break;
     case State::String:
         if (c == '"') {
-            ++offset_;
+            tokenEnd_ = offset_ + 1;
             emit(TokenKind::String);
-            --offset_;
         } else if (c == '\n' || c == '\r') {
             emit(TokenKind::String);
             idleAt(c, rest, end, used);
@@ -347,6 +346,10 @@ std::size_t Lexer::feedByte(const char *data, std::size_t size) {
     std::size_t used = 1;
     take(c, data + 1, data + size, used);
     ++offset_;
+    // An open token ends after the last byte the server reads of it: the bytes a zero byte
+    // drops are none of its own.
+    if (state_ != State::Idle && state_ != State::Comment && state_ != State::AfterCr)
+        tokenEnd_ = offset_;
     counted(used - 1);
     if (data[used - 1] == '\n')
         freshBuffer();

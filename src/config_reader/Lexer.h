@@ -20,7 +20,9 @@ enum class TokenKind {
 struct Token {
     TokenKind kind = TokenKind::Word;
     off_t begin = 0; // the offset of its first byte (a string's opening quote)
-    off_t end = 0;   // the offset after its last byte (a string's closing quote, if any)
+    // The offset after its last byte (a string's closing quote, if any): bytes that a zero byte
+    // makes the server drop, inside it or after it, are not its own.
+    off_t end = 0;
     // A word: its key (see nameKey), without the leading mark. A string: its bytes without the
     // quotes, whole. A number: its characters. Of a word or a number, only the first kMaxText
     // bytes are kept: no keyword is longer.
@@ -136,7 +138,8 @@ private:
     LexerListener *listener_;
     State state_ = State::Idle;
     off_t offset_ = 0;
-    off_t start_ = 0; // of the open token, comment or CR
+    off_t start_ = 0;    // of the open token, comment or CR
+    off_t tokenEnd_ = 0; // after the last byte of the open token
     std::string text_;
     bool cut_ = false;
     bool hex_ = false;
