@@ -232,7 +232,10 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     pendingValues_ = values;
     pendingSave_ = new QProcess(this);
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
-    const SaveChoice choice = chooseSave(values, true);
+    SaveChoice choice = chooseSave(values, true);
+    // On the XF86Config-4 route too the save may write a snippet that holds the section.
+    if (!choice.plan)
+        choice.plan = config_save::planSave(places_, choice.gammas);
     QStringList arguments;
     for (const std::string &argument : save_client::privilegedSaveArguments(saver_, choice.gammas))
         arguments << QString::fromStdString(argument);
@@ -258,15 +261,14 @@ void AppController::saveThroughPkexec(gamma_values::GammaTriple values) {
     enableButton(button, false);
     pendingPaths_ = paths_;
     std::vector<std::string> files;
-    if (choice.plan) {
-        for (const config_save::SectionChange &change : choice.plan->changes)
-            if (std::find(files.begin(), files.end(), change.file) == files.end())
-                files.push_back(change.file);
-        if (!files.empty())
-            pendingPaths_ = config_save::pathsFor(files.front());
-    } else {
-        files.push_back(paths_.config);
-    }
+    for (const config_save::SectionChange &change : choice.plan->changes)
+        if (std::find(files.begin(), files.end(), change.file) == files.end())
+            files.push_back(change.file);
+    if (files.empty())
+        files.push_back(route_ == config_save::SaveRoute::XF86Config4 ? paths_.config
+                                                                       : places_.ownSnippet);
+    else if (files.front() != paths_.config)
+        pendingPaths_ = config_save::pathsFor(files.front());
     showStatus(status, StatusText::waitingForAuthorisation(values, files, chosenName()));
     process->start();
 }
