@@ -248,6 +248,18 @@
         <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
         <translation>Für %1 wurde nichts gespeichert: Der X-Server liest höchstens 64 Konfigurationsdateien, und bei denen in %2 läse er %3 nicht, oder eine spätere nicht mehr. Entfernen Sie eine Datei, die Sie nicht brauchen, und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also %3&apos;s own, so the X server would apply the gamma twice on %3, which would then not show what was saved. Let the Screen section&apos;s Monitor entry name another Monitor section, then save again.</source>
+        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“ in %2 gibt dem Bildschirm sein Gamma und ist auch der eigene von %3; der X-Server wendete das Gamma auf %3 also doppelt an, und %3 zeigte dann nicht, was gespeichert wurde. Lassen Sie den Monitor-Eintrag des Screen-Abschnitts einen anderen Monitor-Abschnitt nennen, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The Monitor section &quot;%1&quot; that %2 takes gives it no gamma, so the X server gives %2 its default gamma at its next start already: nothing needed saving.</source>
+        <translation>Der Monitor-Abschnitt „%1“, den %2 nimmt, gibt ihm kein Gamma, also gibt der X-Server %2 bei seinem nächsten Start schon seinen Standard-Gammawert: Es war nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Took the Gamma line of the Monitor section &quot;%1&quot; for %2 out of %3, which keeps the rest of the section, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>Die Gamma-Zeile des Monitor-Abschnitts „%1“ für %2 wurde aus %3 entfernt, der Rest des Abschnitts bleibt; also gibt der X-Server %2 bei seinem nächsten Start seinen Standard-Gammawert; die vorige Datei ist jetzt %4.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -596,14 +608,6 @@
         <translation>%1 (primär)</translation>
     </message>
     <message>
-        <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
-        <translation>%1 hat ein eigenes Gamma, %2. Jeder Regler wendet seinen Wert nur auf %1 an.</translation>
-    </message>
-    <message>
-        <source>It comes on top of %1 for all displays.</source>
-        <translation>Es kommt zu %1 für alle Bildschirme hinzu.</translation>
-    </message>
-    <message>
         <source>The sliders set all displays again, %1. Each slider applies its value at once.</source>
         <translation>Die Regler stellen wieder alle Bildschirme ein, %1. Jeder Regler wendet seinen Wert sofort an.</translation>
     </message>
@@ -668,30 +672,6 @@
         <translation>Die Gammakurve von %1 ist kein einfaches Gamma (eine Kalibrierkurve oder eine Helligkeit ungleich 1); die Regler zeigen das nächstliegende Gamma, %2. Speichern und Bei Anmeldung anwenden bleiben für %1 aus, bis ein Regler ein einfaches Gamma einstellt, denn sie behielten das Gamma ohne den Rest der Kurve.</translation>
     </message>
     <message>
-        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
-        <translation>%1 hat ein eigenes Gamma, %2, außerhalb des Bereichs der Regler von %3 bis %4; sie zeigen das Nächste, das sie erreichen, und eine Bewegung bringt %1 in diesen Bereich. Speichern und Bei Anmeldung anwenden bleiben für %1 bis dahin aus: Der X-Server und xgamma nehmen nur ein Gamma von %5 bis %6.</translation>
-    </message>
-    <message>
-        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
-        <translation>%1 hat ein eigenes Gamma, %2, außerhalb des Bereichs der Regler von %3 bis %4; sie zeigen das Nächste, das sie erreichen, und eine Bewegung bringt %1 in diesen Bereich.</translation>
-    </message>
-    <message>
-        <source>%1 has a gamma of its own, which comes on top of this one.</source>
-        <translation>%1 hat ein eigenes Gamma, das zu diesem hinzukommt.</translation>
-    </message>
-    <message>
-        <source>%1 have gammas of their own, which come on top of this one.</source>
-        <translation>%1 haben eigene Gammas, die zu diesem hinzukommen.</translation>
-    </message>
-    <message>
-        <source>%1 gets it with its own gamma on top.</source>
-        <translation>%1 erhält es mit seinem eigenen Gamma dazu.</translation>
-    </message>
-    <message>
-        <source>%1 get it with their own gammas on top.</source>
-        <translation>%1 erhalten es mit ihren eigenen Gammas dazu.</translation>
-    </message>
-    <message>
         <source>Undone: %1 applied again.</source>
         <translation>Rückgängig gemacht: %1 wieder angewendet.</translation>
     </message>
@@ -731,6 +711,30 @@
         <source>the save was stopped before it replaced %1, which is as it was</source>
         <comment>a step of a save, after a colon</comment>
         <translation>das Speichern wurde angehalten, bevor es %1 ersetzte; die Datei ist unverändert</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
+        <translation>%1 zeigt %2, außerhalb des Bereichs der Regler von %3 bis %4; sie zeigen den nächsten Wert, den sie erreichen, und eine Bewegung bringt %1 in diesen Bereich. Speichern und Bei Anmeldung anwenden bleiben für %1 bis dahin aus: Der X-Server und xgamma nehmen nur ein Gamma von %5 bis %6.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
+        <translation>%1 zeigt %2, außerhalb des Bereichs der Regler von %3 bis %4; sie zeigen den nächsten Wert, den sie erreichen, und eine Bewegung bringt %1 in diesen Bereich.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2. Each slider applies its value to %1 alone.</source>
+        <translation>%1 zeigt %2. Jeder Regler wendet seinen Wert nur auf %1 an.</translation>
+    </message>
+    <message>
+        <source>%1 shows another gamma, %2.</source>
+        <translation>%1 zeigt ein anderes Gamma, %2.</translation>
+    </message>
+    <message>
+        <source>A move gives every display the sliders&apos; gamma.</source>
+        <translation>Eine Bewegung gibt jedem Bildschirm das Gamma der Regler.</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login stay off until then: they could not keep a curve that is no plain gamma.</source>
+        <translation>Speichern und Bei Anmeldung anwenden bleiben bis dahin aus: Sie könnten eine Kurve, die kein einfaches Gamma ist, nicht behalten.</translation>
     </message>
 </context>
 <context>

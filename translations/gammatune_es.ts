@@ -248,6 +248,18 @@
         <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
         <translation>No se guardó nada para %1: el servidor X lee como mucho 64 archivos de configuración, y con los de %2 no leería %3, o dejaría de leer uno posterior. Quite un archivo que no necesite y guarde de nuevo.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also %3&apos;s own, so the X server would apply the gamma twice on %3, which would then not show what was saved. Let the Screen section&apos;s Monitor entry name another Monitor section, then save again.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» en %2 da a la pantalla su gamma y es también la propia de %3, así que el servidor X aplicaría la gamma dos veces a %3, que entonces no mostraría lo guardado. Haga que la entrada Monitor de la sección Screen nombre otra sección Monitor y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>The Monitor section &quot;%1&quot; that %2 takes gives it no gamma, so the X server gives %2 its default gamma at its next start already: nothing needed saving.</source>
+        <translation>La sección Monitor «%1» que toma %2 no le da ningún gamma, así que el servidor X ya da a %2 su gamma predeterminado en su próximo arranque: no había nada que guardar.</translation>
+    </message>
+    <message>
+        <source>Took the Gamma line of the Monitor section &quot;%1&quot; for %2 out of %3, which keeps the rest of the section, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>Se quitó la línea Gamma de la sección Monitor «%1» para %2 de %3, que conserva el resto de la sección, así que el servidor X da a %2 su gamma predeterminado en su próximo arranque; el archivo anterior es ahora %4.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -596,14 +608,6 @@
         <translation>%1 (principal)</translation>
     </message>
     <message>
-        <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
-        <translation>%1 tiene su propia gamma, %2. Cada control aplica su valor solo a %1.</translation>
-    </message>
-    <message>
-        <source>It comes on top of %1 for all displays.</source>
-        <translation>Se suma a %1 para todas las pantallas.</translation>
-    </message>
-    <message>
         <source>The sliders set all displays again, %1. Each slider applies its value at once.</source>
         <translation>Los controles vuelven a ajustar todas las pantallas, %1. Cada control aplica su valor al instante.</translation>
     </message>
@@ -668,30 +672,6 @@
         <translation>La curva de gamma de %1 no es una gamma simple (una curva de calibración, o un brillo distinto de 1); los controles muestran la gamma más cercana, %2. Guardar y Aplicar al iniciar sesión siguen desactivados para %1 hasta que un control ajuste una gamma simple, pues conservarían la gamma sin el resto de la curva.</translation>
     </message>
     <message>
-        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
-        <translation>%1 tiene su propia gamma, %2, fuera del rango de los controles, de %3 a %4; muestran lo más cercano que alcanzan, y un movimiento lleva %1 a ese rango. Guardar y Aplicar al iniciar sesión siguen desactivados para %1 hasta entonces: el servidor X y xgamma solo aceptan una gamma de %5 a %6.</translation>
-    </message>
-    <message>
-        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
-        <translation>%1 tiene su propia gamma, %2, fuera del rango de los controles, de %3 a %4; muestran lo más cercano que alcanzan, y un movimiento lleva %1 a ese rango.</translation>
-    </message>
-    <message>
-        <source>%1 has a gamma of its own, which comes on top of this one.</source>
-        <translation>%1 tiene una gamma propia, que se suma a esta.</translation>
-    </message>
-    <message>
-        <source>%1 have gammas of their own, which come on top of this one.</source>
-        <translation>%1 tienen gammas propias, que se suman a esta.</translation>
-    </message>
-    <message>
-        <source>%1 gets it with its own gamma on top.</source>
-        <translation>%1 la recibe, con su propia gamma además.</translation>
-    </message>
-    <message>
-        <source>%1 get it with their own gammas on top.</source>
-        <translation>%1 la reciben, con sus propias gammas además.</translation>
-    </message>
-    <message>
         <source>Undone: %1 applied again.</source>
         <translation>Deshecho: %1 aplicada de nuevo.</translation>
     </message>
@@ -731,6 +711,30 @@
         <source>the save was stopped before it replaced %1, which is as it was</source>
         <comment>a step of a save, after a colon</comment>
         <translation>el guardado se detuvo antes de reemplazar %1, que sigue como estaba</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
+        <translation>%1 muestra %2, fuera del rango de los controles de %3 a %4; muestran el valor más cercano que alcanzan, y un movimiento lleva %1 a ese rango. Guardar y Aplicar al iniciar sesión quedan desactivados para %1 hasta entonces: el servidor X y xgamma solo aceptan una gamma de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
+        <translation>%1 muestra %2, fuera del rango de los controles de %3 a %4; muestran el valor más cercano que alcanzan, y un movimiento lleva %1 a ese rango.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2. Each slider applies its value to %1 alone.</source>
+        <translation>%1 muestra %2. Cada control aplica su valor solo a %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows another gamma, %2.</source>
+        <translation>%1 muestra otra gamma, %2.</translation>
+    </message>
+    <message>
+        <source>A move gives every display the sliders&apos; gamma.</source>
+        <translation>Un movimiento da a cada pantalla la gamma de los controles.</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login stay off until then: they could not keep a curve that is no plain gamma.</source>
+        <translation>Guardar y Aplicar al iniciar sesión quedan desactivados hasta entonces: no podrían conservar una curva que no es una gamma simple.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,18 @@
         <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
         <translation>Rien n’a été enregistré pour %1&#xa0;: le serveur X lit au plus 64 fichiers de configuration, et avec ceux de %2 il ne lirait pas %3, ou plus un fichier suivant. Retirez un fichier dont vous n’avez pas besoin, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also %3&apos;s own, so the X server would apply the gamma twice on %3, which would then not show what was saved. Let the Screen section&apos;s Monitor entry name another Monitor section, then save again.</source>
+        <translation>Rien n’a été enregistré&#xa0;: la section Monitor «&#xa0;%1&#xa0;» dans %2 donne son gamma à l’écran et est aussi celle de %3, donc le serveur X appliquerait le gamma deux fois à %3, qui ne montrerait alors pas ce qui a été enregistré. Faites nommer une autre section Monitor par l’entrée Monitor de la section Screen, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The Monitor section &quot;%1&quot; that %2 takes gives it no gamma, so the X server gives %2 its default gamma at its next start already: nothing needed saving.</source>
+        <translation>La section Monitor «&#xa0;%1&#xa0;» que prend %2 ne lui donne aucun gamma, donc le serveur X donne déjà à %2 son gamma par défaut à son prochain démarrage&#xa0;: il n’y avait rien à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Took the Gamma line of the Monitor section &quot;%1&quot; for %2 out of %3, which keeps the rest of the section, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>La ligne Gamma de la section Monitor «&#xa0;%1&#xa0;» pour %2 a été retirée de %3, qui garde le reste de la section, donc le serveur X donne à %2 son gamma par défaut à son prochain démarrage&#xa0;; le fichier précédent est maintenant %4.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -596,14 +608,6 @@
         <translation>%1 (principal)</translation>
     </message>
     <message>
-        <source>%1 has its own gamma, %2. Each slider applies its value to %1 alone.</source>
-        <translation>%1 a son propre gamma, %2. Chaque curseur applique sa valeur à %1 seul.</translation>
-    </message>
-    <message>
-        <source>It comes on top of %1 for all displays.</source>
-        <translation>Il s’ajoute à %1 pour tous les écrans.</translation>
-    </message>
-    <message>
         <source>The sliders set all displays again, %1. Each slider applies its value at once.</source>
         <translation>Les curseurs règlent de nouveau tous les écrans, %1. Chaque curseur applique sa valeur aussitôt.</translation>
     </message>
@@ -668,30 +672,6 @@
         <translation>La courbe de gamma de %1 n’est pas un gamma simple (une courbe d’étalonnage, ou une luminosité autre que 1) ; les curseurs montrent le gamma le plus proche, %2. Enregistrer et Appliquer à la connexion restent désactivés pour %1 jusqu’à ce qu’un curseur règle un gamma simple, car ils garderaient le gamma sans le reste de la courbe.</translation>
     </message>
     <message>
-        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
-        <translation>%1 a son propre gamma, %2, hors de la plage des curseurs, de %3 à %4 ; ils montrent le plus proche qu’ils atteignent, et un déplacement ramène %1 dans cette plage. Enregistrer et Appliquer à la connexion restent désactivés pour %1 jusque-là : le serveur X et xgamma n’acceptent qu’un gamma de %5 à %6.</translation>
-    </message>
-    <message>
-        <source>%1 has its own gamma, %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
-        <translation>%1 a son propre gamma, %2, hors de la plage des curseurs, de %3 à %4 ; ils montrent le plus proche qu’ils atteignent, et un déplacement ramène %1 dans cette plage.</translation>
-    </message>
-    <message>
-        <source>%1 has a gamma of its own, which comes on top of this one.</source>
-        <translation>%1 a son propre gamma, qui s’ajoute à celui-ci.</translation>
-    </message>
-    <message>
-        <source>%1 have gammas of their own, which come on top of this one.</source>
-        <translation>%1 ont leur propre gamma, qui s’ajoute à celui-ci.</translation>
-    </message>
-    <message>
-        <source>%1 gets it with its own gamma on top.</source>
-        <translation>%1 le reçoit, avec son propre gamma en plus.</translation>
-    </message>
-    <message>
-        <source>%1 get it with their own gammas on top.</source>
-        <translation>%1 le reçoivent, avec leur propre gamma en plus.</translation>
-    </message>
-    <message>
         <source>Undone: %1 applied again.</source>
         <translation>Annulé&#xa0;: %1 de nouveau appliqué.</translation>
     </message>
@@ -731,6 +711,30 @@
         <source>the save was stopped before it replaced %1, which is as it was</source>
         <comment>a step of a save, after a colon</comment>
         <translation>l’enregistrement a été arrêté avant de remplacer %1, qui est resté tel quel</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
+        <translation>%1 montre %2, hors de la plage des curseurs de %3 à %4&#xa0;; ils montrent la valeur la plus proche qu’ils atteignent, et un déplacement ramène %1 dans cette plage. Enregistrer et Appliquer à la connexion restent désactivés pour %1 d’ici là&#xa0;: le serveur X et xgamma ne prennent qu’un gamma de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range.</source>
+        <translation>%1 montre %2, hors de la plage des curseurs de %3 à %4&#xa0;; ils montrent la valeur la plus proche qu’ils atteignent, et un déplacement ramène %1 dans cette plage.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2. Each slider applies its value to %1 alone.</source>
+        <translation>%1 montre %2. Chaque curseur applique sa valeur à %1 seul.</translation>
+    </message>
+    <message>
+        <source>%1 shows another gamma, %2.</source>
+        <translation>%1 montre un autre gamma, %2.</translation>
+    </message>
+    <message>
+        <source>A move gives every display the sliders&apos; gamma.</source>
+        <translation>Un déplacement donne à chaque écran le gamma des curseurs.</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login stay off until then: they could not keep a curve that is no plain gamma.</source>
+        <translation>Enregistrer et Appliquer à la connexion restent désactivés d’ici là&#xa0;: ils ne pourraient pas garder une courbe qui n’est pas un simple gamma.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamma_values/GammaTriple.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -52,6 +54,10 @@ struct MonitorSection {
     // It holds an entry besides its Identifier and Gamma entries (an Option, a VertRefresh...),
     // or lines that were passed over unread and may hold one.
     bool holdsOther = false;
+    // It holds a Gamma entry: without one, it gives the server's default gamma; and the values of
+    // the last whole one, which the server takes.
+    bool holdsGamma = false;
+    std::optional<gamma_values::GammaTriple> gamma;
     // Another Monitor section of its Identifier follows it, which the server takes in its
     // place once it is gone.
     bool repeated = false;

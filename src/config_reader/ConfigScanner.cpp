@@ -286,6 +286,8 @@ void ConfigScanner::Parser::finishMonitor(MonitorBuild &build) {
     section.overflowed = build.overflowed;
     section.monitorOptions = build.reader.monitorOptions();
     section.holdsOther = build.reader.holdsOther();
+    section.holdsGamma = build.reader.holdsGamma() || build.overflowed;
+    section.gamma = build.reader.gamma();
     for (MonitorBuild::Change &change : build.changes)
         if (section.place && (!change.comment || change.edit.end <= section.place->at ||
                               change.edit.begin == section.place->at))

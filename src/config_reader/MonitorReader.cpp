@@ -3,6 +3,7 @@
 
 #include "config_reader/NameKey.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace config_reader {
@@ -101,7 +102,7 @@ void MonitorReader::startEntry(const Token &token) {
         }
     } else if (key == "gamma") {
         expect_ = Expect::Gamma1;
-        gammaEntry_ = true;
+        gammaEntry_ = holdsGamma_ = true;
     } else if (key == "modeline") {
         expect_ = Expect::ModeLineName;
     } else if (key == "mode") {
@@ -119,10 +120,13 @@ void MonitorReader::advance(const Token &token) {
             identifier_ = nameOf(token);
         expect_ = Expect::Entry;
         break;
+    case Expect::Gamma3:
+        noteGammaNumber(token);
+        expect_ = Expect::Entry;
+        break;
     case Expect::String:
     case Expect::OptionValue:
     case Expect::Size2:
-    case Expect::Gamma3:
         expect_ = Expect::Entry;
         break;
     case Expect::OptionName:
@@ -145,9 +149,11 @@ void MonitorReader::advance(const Token &token) {
         expect_ = Expect::AfterComma;
         break;
     case Expect::Gamma1:
+        noteGammaNumber(token);
         expect_ = Expect::Gamma2;
         break;
     case Expect::Gamma2:
+        noteGammaNumber(token);
         expect_ = Expect::Gamma3;
         break;
     case Expect::ModeLineName:
@@ -207,11 +213,30 @@ bool MonitorReader::token(const Token &token) {
     else if (withOptions_ && expect_ == Expect::OptionName)
         optionName_ = continued ? nameOf(token) : std::nullopt;
     updateFinders(continued);
-    if (continued)
+    if (continued) {
         advance(token);
-    else
+    } else {
+        gammaEnded();
         startEntry(token);
+    }
     return gammaEntry_;
+}
+
+void MonitorReader::noteGammaNumber(const Token &token) {
+    float value = 0;
+    const std::string_view text = token.text;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    gammaNumbers_.push_back(value);
+}
+
+// A Gamma entry ended: one value is all three channels', three are each one's; the server
+// takes no other count.
+void MonitorReader::gammaEnded() {
+    if (gammaNumbers_.size() == 1)
+        gamma_ = gamma_values::GammaTriple{gammaNumbers_[0], gammaNumbers_[0], gammaNumbers_[0]};
+    else if (gammaNumbers_.size() == 3)
+        gamma_ = gamma_values::GammaTriple{gammaNumbers_[0], gammaNumbers_[1], gammaNumbers_[2]};
+    gammaNumbers_.clear();
 }
 
 void MonitorReader::lineEnded(off_t end) {
@@ -221,6 +246,7 @@ void MonitorReader::lineEnded(off_t end) {
 }
 
 void MonitorReader::endSection(const Token &endSection) {
+    gammaEnded();
     if (withOptions_ && expect_ == Expect::OptionValue)
         optionEnded(std::nullopt);
     for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_})
@@ -230,6 +256,7 @@ void MonitorReader::endSection(const Token &endSection) {
 }
 
 void MonitorReader::endOfFile(off_t at, bool lineBreakBefore) {
+    gammaEnded();
     for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_})
         if (finder->active && !finder->done)
             accept(*finder, finder->candidate ? GammaPlace{*finder->candidate, false}
@@ -240,6 +267,7 @@ void MonitorReader::skipped(bool tokensMissed) {
     if (!tokensMissed)
         return;
     holdsOther_ = true;
+    gammaNumbers_.clear();
     if (expect_ != Expect::ModeBlock)
         expect_ = Expect::Unknown;
     gammaEntry_ = false;

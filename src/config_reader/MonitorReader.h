@@ -4,6 +4,7 @@
 #include "config_reader/ConfigIndex.h"
 #include "config_reader/Lexer.h"
 #include "config_reader/LineSkip.h"
+#include "gamma_values/GammaTriple.h"
 
 #include <optional>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     const std::optional<Name> &identifier() const { return identifier_; }
     // It holds an entry besides its Identifier and Gamma entries, or may in lines passed over.
     bool holdsOther() const { return holdsOther_; }
+    // It holds a Gamma entry; the values of the last whole one, which the server takes.
+    bool holdsGamma() const { return holdsGamma_; }
+    const std::optional<gamma_values::GammaTriple> &gamma() const { return gamma_; }
     const std::vector<OptionEntry> &monitorOptions() const { return options_; }
     // Once the section has ended: where the Gamma line goes.
     std::optional<GammaPlace> place() const;
@@ -85,6 +89,8 @@ private:
     void accept(PlaceFinder &finder, GammaPlace place);
 
     void optionEnded(const std::optional<Name> &value);
+    void noteGammaNumber(const Token &token);
+    void gammaEnded();
 
     off_t begin_;
     bool withOptions_;
@@ -96,6 +102,9 @@ private:
     std::optional<Name> identifier_;
     bool vertRefreshSeen_ = false;
     bool holdsOther_ = false;
+    bool holdsGamma_ = false;
+    std::vector<float> gammaNumbers_; // of the Gamma entry being read
+    std::optional<gamma_values::GammaTriple> gamma_;
     PlaceFinder afterIdentifier_, afterVertRefresh_;
 };
 

@@ -83,21 +83,24 @@ std::optional<gamma_values::GammaTriple> channelValues(const char *const *argv, 
 std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
                                            std::string &problem) {
     const int count = argc > 0 ? argc - 1 : 0;
-    const bool screen = count == 3;
-    const bool outputs = count >= 4 && count % 4 == 0 && std::size_t(count / 4) <= kMostOutputs;
-    if (!screen && !outputs) {
-        problem = "needs the red, green and blue gamma, or those of each output followed by its "
-                  "name (at most " +
-                  std::to_string(kMostOutputs) + "); got " + std::to_string(count) + " arguments";
+    // The screen's three values first, where there are any: then each output's four.
+    const bool screen = count % 4 == 3;
+    const int outputs = (screen ? count - 3 : count) / 4;
+    if (count < 3 || (!screen && count % 4 != 0) || std::size_t(outputs) > kMostOutputs) {
+        problem = "needs the red, green and blue gamma of the screen, or those of each output "
+                  "followed by its name (at most " +
+                  std::to_string(kMostOutputs) + "), or both; got " + std::to_string(count) +
+                  " arguments";
         return std::nullopt;
     }
     SaveArguments arguments;
-    for (int first = 1; first < argc; first += screen ? 3 : 4) {
+    for (int first = 1; first < argc;) {
+        const bool forScreen = screen && first == 1;
         const std::optional<gamma_values::GammaTriple> triple = channelValues(argv, first, problem);
         if (!triple)
             return std::nullopt;
         GammaFor gamma{{}, *triple};
-        if (!screen) {
+        if (!forScreen) {
             const int at = first + 3;
             const std::string which =
                 "argument " + std::to_string(at) + " (output) \"" + shown(argv[at]) + "\" ";
@@ -114,6 +117,7 @@ std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
                 }
         }
         arguments.gammas.push_back(gamma);
+        first += forScreen ? 3 : 4;
     }
     return arguments;
 }

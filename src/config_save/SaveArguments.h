@@ -27,6 +27,7 @@ struct GammaFor {
 // What a privileged save is asked to save, as its command line gives it:
 //   RED GREEN BLUE                    the screen's gamma
 //   RED GREEN BLUE OUTPUT [RED GREEN BLUE OUTPUT]...   each output's own
+//   RED GREEN BLUE RED GREEN BLUE OUTPUT [...]          the screen's, then each output's own
 // Each value is a plain decimal number in C notation (digits with at most one full stop,
 // nothing else) within xgamma's range; each output a name (see isOutputName), once, and at most
 // kMostOutputs of them.

@@ -136,6 +136,10 @@ std::string describe(const SaveOutcome &outcome) {
     case Kind::OptionWithoutValue:
         return "the option \"Monitor-" + outcome.output + "\" in " + outcome.config +
                " has no value, so the X server gives " + outcome.output + " no Monitor section";
+    case Kind::AppliedTwice:
+        return "the Monitor section \"" + outcome.section + "\" in " + outcome.config +
+               " gives the screen its gamma and is also " + outcome.output +
+               "'s own, so the X server would apply the gamma twice there";
     case Kind::TooManyFiles:
         return "the X server reads at most 64 configuration files, so it would not read " +
                outcome.config + ", or would read another one no longer";

@@ -52,6 +52,9 @@ struct SaveOutcome {
                             // value, so the server gives `output` no section
         TooManyFiles,       // nothing changed: the server would not read `config` (it opens at
                             // most 64 files), or would read another file no longer
+        AppliedTwice,       // nothing changed: the screen's section `section` in `config` is also
+                            // `output`'s own, so the server would apply the screen's gamma
+                            // twice there
     };
 
     Kind kind = Kind::Saved;
@@ -74,6 +77,10 @@ struct SaveOutcome {
     // the file was left with no section, and went to the backup.
     bool sectionRemoved = false;
     bool fileRemoved = false;
+    // For Saved: only the section's Gamma entries were taken out, as it holds more; and, for
+    // one that needed nothing, its section is there and gives no gamma already.
+    bool gammaRemoved = false;
+    bool sectionWithoutGamma = false;
     // For Saved: the file was not there, and the save made it.
     bool fileCreated = false;
     // For a save for one RandR output: its name, and whether its section was added.

@@ -27,7 +27,8 @@ constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
                                  {Kind::DriverDependent, "driver-dependent"},
                                  {Kind::SharedWithOutput, "shared-with-output"},
                                  {Kind::OptionWithoutValue, "option-without-value"},
-                                 {Kind::TooManyFiles, "too-many-files"}};
+                                 {Kind::TooManyFiles, "too-many-files"},
+                                 {Kind::AppliedTwice, "applied-twice"}};
 
 constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
                                      {SaveStep::OpenLock, "open-lock"},
@@ -146,6 +147,8 @@ HelperStatus helperStatusOf(const SaveOutcome &outcome) {
         return kHelperOptionWithoutValue;
     case Kind::TooManyFiles:
         return kHelperTooManyFiles;
+    case Kind::AppliedTwice:
+        return kHelperAppliedTwice;
     case Kind::Failed:
         break;
     }
@@ -175,7 +178,12 @@ std::string outcomeLine(const SaveOutcome &outcome) {
     add(outcome.sectionAdded ? "1" : "0");
     add(std::to_string(outcome.line));
     add(escaped(outcome.config));
-    add(outcome.fileCreated ? "3" : outcome.fileRemoved ? "2" : outcome.sectionRemoved ? "1" : "0");
+    add(outcome.fileCreated           ? "3"
+        : outcome.fileRemoved         ? "2"
+        : outcome.sectionWithoutGamma ? "5"
+        : outcome.sectionRemoved      ? "1"
+        : outcome.gammaRemoved        ? "4"
+                                      : "0");
     return line;
 }
 
@@ -229,9 +237,11 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     outcome.sectionAdded = *added;
     outcome.line = lineNumber;
     outcome.config = *text[8];
-    outcome.sectionRemoved = parts[16] == "1" || parts[16] == "2";
+    outcome.sectionRemoved = parts[16] == "1" || parts[16] == "2" || parts[16] == "5";
     outcome.fileRemoved = parts[16] == "2";
     outcome.fileCreated = parts[16] == "3";
+    outcome.gammaRemoved = parts[16] == "4";
+    outcome.sectionWithoutGamma = parts[16] == "5";
     return outcome;
 }
 

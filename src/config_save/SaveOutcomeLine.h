@@ -27,6 +27,7 @@ enum HelperStatus {
     kHelperSharedWithOutput = 13,
     kHelperOptionWithoutValue = 14,
     kHelperTooManyFiles = 15,
+    kHelperAppliedTwice = 16,
 };
 
 HelperStatus helperStatusOf(const SaveOutcome &outcome);
@@ -34,11 +35,14 @@ HelperStatus helperStatusOf(const SaveOutcome &outcome);
 // The outcome of a save as one line of fixed words and tab-separated fields, which the helper
 // prints and the window reads back, to tell it in the user's language:
 //   saved|no-target|link|not-regular|hard-linked|unsafe-shape|failed|package-file|
-//   shared-section|driver-dependent|shared-with-output|option-without-value|too-many-files  STEP
+//   shared-section|driver-dependent|shared-with-output|option-without-value|too-many-files|
+//   applied-twice  STEP
 //   ERRNO  PATH  OTHER  SECTION  WHY  LAYOUT  SCREEN MONITOR  SEAT  PREVIOUS  OUTPUT  ADDED  LINE
 //   CONFIG  FILE
 // SEAT and ADDED are 0 or 1; LINE is a line number, or 0; FILE is 0, 1 where the section was
-// taken out, 2 where its file went with it, 3 where the save made the file. A save that wrote
+// taken out (or, without PREVIOUS, nothing needed saving), 2 where its file went with it, 3
+// where the save made the file, 4 where only its Gamma line was taken out, 5 where nothing
+// needed saving as its section gives no gamma. A save that wrote
 // several files prints a line for each section it changed. Tabs, newlines and backslashes inside a
 // field are written as \t, \n and \\.
 std::string outcomeLine(const SaveOutcome &outcome);

@@ -102,6 +102,12 @@ std::string fileOfTarget(const Planning &planning, const config_reader::OutputTa
                                                        : planning.files.ownSnippet;
 }
 
+const GammaFor *screenGamma(const std::vector<GammaFor> &gammas) {
+    const auto found = std::find_if(gammas.begin(), gammas.end(),
+                                    [](const GammaFor &gamma) { return gamma.output.empty(); });
+    return found == gammas.end() ? nullptr : &*found;
+}
+
 void planOutput(Planning &planning, const GammaFor &gamma) {
     const config_reader::OutputTarget target =
         config_reader::findOutputTarget(planning.merged, gamma.output);
@@ -112,10 +118,22 @@ void planOutput(Planning &planning, const GammaFor &gamma) {
         planning.refuse(outcome);
         return;
     }
-    // An output without a section has the server's default already.
-    if (!target.target && gamma_values::isNeutral(gamma.triple)) {
-        planning.plan.changes.push_back({Change::Nothing, gamma, fileOfTarget(planning, target),
-                                         target.identifier, target.key});
+    const bool neutral = gamma_values::isNeutral(gamma.triple);
+    // Saved with the screen's gamma, a section that is both the screen's and the output's has
+    // it twice on that output: neither can be what the output shows, unless both are neutral.
+    if (const GammaFor *screen = screenGamma(planning.gammas);
+        screen && target.sharedWithScreen &&
+        !(neutral && gamma_values::isNeutral(screen->triple))) {
+        planning.refuse(refusalFor(SaveOutcome::Kind::AppliedTwice, gamma,
+                                   fileOfTarget(planning, target), target.identifier));
+        return;
+    }
+    // An output without a section, or whose section holds no Gamma, has the server's default
+    // already.
+    if (neutral && (!target.target || !target.target->holdsGamma)) {
+        planning.plan.changes.push_back({target.target ? Change::NothingInSection : Change::Nothing,
+                                         gamma, fileOfTarget(planning, target), target.identifier,
+                                         target.key});
         return;
     }
     if (target.optionWithoutValue && !target.target) {

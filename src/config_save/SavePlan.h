@@ -21,7 +21,8 @@ struct SectionChange {
         Remove,     // the section goes: the output is back to the server's default
         ClearGamma, // its Gamma entries go and the rest stays: the same for a section that holds
                     // more, or that a later one of its name would stand in for
-        Nothing     // nothing to do: the output has no section and keeps the default
+        Nothing,    // nothing to do: the output has no section and keeps the default
+        NothingInSection // nothing to do: its section gives no gamma, so it keeps the default
     };
     Kind kind = Kind::Gamma;
     GammaFor gamma;

@@ -33,13 +33,15 @@ struct ReadFiles {
     Reading reading; // of the first that could not be read, or changed
 };
 
+// `saving`: for a save, which reads XF86Config-4, where it is the main file, as saves have
+// always read it; else only to learn what the files hold.
 void readAll(const Setup &setup, const ServerFiles &files,
-             const config_reader::ScanOptions &options, const FileOps &ops, ReadFiles &read) {
+             const config_reader::ScanOptions &options, const FileOps &ops, ReadFiles &read,
+             bool saving = true) {
     for (const std::string &file : files.files) {
         ReadConfig config;
-        // XF86Config-4, where it is the main file, is read as saves have always read it.
         const ConfigPaths paths = setup.pathsOf(file);
-        const bool own = files.route == SaveRoute::XF86Config4 && file == files.mainFile;
+        const bool own = saving && files.route == SaveRoute::XF86Config4 && file == files.mainFile;
         read.reading = readConfig(file, options, read.watch, ops, config, own ? &paths : nullptr);
         if (read.reading.failure || read.reading.changed)
             return;
@@ -88,6 +90,7 @@ FilePlan filePlan(const ConfigIndex &index, const std::vector<const SectionChang
             continue;
         case Change::Gamma:
         case Change::Nothing:
+        case Change::NothingInSection:
             inSections.emplace_back(section->begin, config_reader::planForSection(*section, line));
             continue;
         }
@@ -120,7 +123,9 @@ SaveOutcome outcomeOf(const Setup &setup, const SaveOutcome &fileOutcome,
     outcome.output = change.gamma.output;
     outcome.sectionAdded = change.kind == Change::Add;
     outcome.sectionRemoved = change.kind == Change::Remove || change.kind == Change::Nothing ||
-                             change.kind == Change::ClearGamma;
+                             change.kind == Change::NothingInSection;
+    outcome.gammaRemoved = change.kind == Change::ClearGamma;
+    outcome.sectionWithoutGamma = change.kind == Change::NothingInSection;
     return outcome;
 }
 
@@ -190,7 +195,10 @@ Written attemptSave(const Setup &setup, const std::vector<GammaFor> &gammas, con
         std::vector<const SectionChange *> inFile;
         const std::string &file = plan.changes[at].file;
         for (; at < plan.changes.size() && plan.changes[at].file == file; ++at)
-            (plan.changes[at].kind == Change::Nothing ? nothing : inFile)
+            (plan.changes[at].kind == Change::Nothing ||
+                     plan.changes[at].kind == Change::NothingInSection
+                 ? nothing
+                 : inFile)
                 .push_back(&plan.changes[at]);
         if (inFile.empty())
             continue;
@@ -249,7 +257,7 @@ SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gamma
     const Setup setup = setupFor(places);
     const ServerFiles files = setup.find();
     ReadFiles read;
-    readAll(setup, files, scanFor(gammas), posixFileOps(), read);
+    readAll(setup, files, scanFor(gammas), posixFileOps(), read, false);
     if (read.reading.failure) {
         SavePlan plan;
         plan.files = files;
@@ -258,6 +266,20 @@ SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gamma
         return plan;
     }
     return config_save::planSave(files, indexesOf(read), gammas);
+}
+
+std::optional<gamma_values::GammaTriple> screenGammaAtStart(const ConfigPlaces &places) {
+    const Setup setup = setupFor(places);
+    const ServerFiles files = setup.find();
+    ReadFiles read;
+    readAll(setup, files, {}, posixFileOps(), read, false);
+    if (read.reading.failure || read.reading.changed)
+        return std::nullopt;
+    const ConfigIndex merged = config_reader::mergeIndexes(indexesOf(read));
+    const config_reader::TargetSearch search = config_reader::findScreenTarget(merged);
+    const gamma_values::GammaTriple neutral{
+        gamma_values::kNeutralGamma, gamma_values::kNeutralGamma, gamma_values::kNeutralGamma};
+    return search.target && search.target->gamma ? *search.target->gamma : neutral;
 }
 
 } // namespace config_save

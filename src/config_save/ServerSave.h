@@ -10,6 +10,7 @@
 #include "gamma_values/GammaTriple.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace config_save {
@@ -46,6 +47,12 @@ SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple
 // The plan of a save of the gammas on the files as they are now, for the window to tell where
 // Save will write: a file that cannot be read is a refusal.
 SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas);
+
+// The screen-wide gamma the X server gives at its next start, from the files as they are now:
+// the Gamma of the Monitor section the screen takes, the neutral 1.000 where it takes none or
+// that section has none; nothing where a file cannot be read. An output's own gamma comes on
+// top of it.
+std::optional<gamma_values::GammaTriple> screenGammaAtStart(const ConfigPlaces &places);
 
 // The heading of the program's snippet when a save makes it.
 inline constexpr const char *kOwnSnippetHeading =

@@ -43,6 +43,17 @@ inline bool sameToThreeDecimals(GammaTriple a, GammaTriple b) {
            toThreeDecimals(a.blue) == toThreeDecimals(b.blue);
 }
 
+// Two gammas one after the other, as the screen-wide gamma and an output's own ramp give the
+// monitor their product, channel by channel.
+inline GammaTriple times(GammaTriple a, GammaTriple b) {
+    return {a.red * b.red, a.green * b.green, a.blue * b.blue};
+}
+
+// The gamma that, after `first`, gives `wanted`: their quotient, channel by channel.
+inline GammaTriple over(GammaTriple wanted, GammaTriple first) {
+    return {wanted.red / first.red, wanted.green / first.green, wanted.blue / first.blue};
+}
+
 // Whether the gamma, as it is written, leaves every channel unchanged.
 inline bool isNeutral(GammaTriple triple) {
     return sameToThreeDecimals(triple, {kNeutralGamma, kNeutralGamma, kNeutralGamma});

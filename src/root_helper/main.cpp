@@ -151,13 +151,17 @@ int main(int argc, char **argv) {
     const std::vector<config_save::SaveOutcome> outcomes =
         config_save::saveToServer(config_save::systemConfigPlaces(), arguments->gammas);
     for (const config_save::SaveOutcome &outcome : outcomes) {
+        // An output that needed nothing changed nothing: the log records changes alone.
+        const bool nothing = outcome.saved() && outcome.sectionRemoved && outcome.previous.empty();
+        std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
+        if (nothing)
+            continue;
         const auto gamma = std::find_if(
             arguments->gammas.begin(), arguments->gammas.end(),
             [&outcome](const config_save::GammaFor &one) { return one.output == outcome.output; });
         record(user, outcome,
                (gamma != arguments->gammas.end() ? *gamma : arguments->gammas.front()).triple,
                outcome.config.empty() ? config_save::kServerConfigPath : outcome.config);
-        std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
     }
     std::fflush(stdout);
     // The outcome of a save a signal stopped is told: the helper ends with its status.

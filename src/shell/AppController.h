@@ -15,6 +15,7 @@
 #include "save_client/PrivilegedSave.h"
 
 #include "GammaHistory.h"
+#include "ScreenLayers.h"
 
 #include <QObject>
 
@@ -37,8 +38,9 @@ class GammaSlider;
 
 // The program's one controller. The window's loader creates it, points its outlets at the
 // window's controls, connects the controls to its actions and calls awakeFromNib once.
-// After that the sliders show the gamma of what they set, all displays or the output chosen, and
-// the status line tells what the last action did.
+// After that the sliders show the gamma on the screen of what they set, all displays or the
+// output chosen: the screen-wide gamma of xgamma times the monitor's own ramp. Every change
+// leaves the screen at what the sliders show, and the status line tells what it did.
 class AppController : public QObject {
     Q_OBJECT
 public:
@@ -120,11 +122,14 @@ public slots:
 
 private:
     void applyFromSlider(GammaSlider *slider, gamma_control::GammaTarget target);
-    GammaHistory &history();
     void updateHistoryActions();
-    void applyStep(gamma_values::GammaTriple to, bool undone);
+    void applyOutputStep(gamma_values::GammaTriple to, bool undone);
+    void applyLayersStep(const ScreenLayers &to, bool undone);
     gamma_control::AppliedGamma applyToAllDisplays(gamma_values::GammaTriple from,
                                                    gamma_values::GammaTriple to);
+    void setScreenChannel(gamma_control::GammaTarget target, float value);
+    void evenOutputs();
+    void giveRamp(const output_gamma::OutputInfo &output, const OwnRamp &ramp);
     void applyToOutput(gamma_control::GammaTarget target, float value);
     void sendToOutput();
     void outputSetsAnswered();
@@ -134,24 +139,31 @@ private:
         std::vector<config_save::GammaFor> gammas;
         std::optional<config_save::SavePlan> plan; // of the gammas, where one was made
     };
-    SaveChoice chooseSave(gamma_values::GammaTriple values, bool withPlan) const;
+    SaveChoice chooseSave(bool withPlan) const;
     std::optional<config_save::SavePlan> planForStatus() const;
     std::optional<config_save::ServerLog> runningServerLog() const;
+    static std::vector<config_save::SaveOutcome>
+    toldOf(const std::vector<config_save::SaveOutcome> &outcomes,
+           const std::vector<config_save::GammaFor> &gammas);
     void showSaved(const std::vector<config_save::SaveOutcome> &outcomes,
-                   gamma_values::GammaTriple values, bool asRoot);
-    void report(const std::vector<config_save::SaveOutcome> &outcomes) const;
-    void saveHere(gamma_values::GammaTriple values);
-    void saveThroughPkexec(gamma_values::GammaTriple values);
+                   const std::vector<config_save::GammaFor> &gammas, bool asRoot);
+    void report(const std::vector<config_save::SaveOutcome> &outcomes,
+                const std::vector<config_save::GammaFor> &gammas) const;
+    void saveHere();
+    void saveThroughPkexec();
     void privilegedSaveEnded(const save_client::PrivilegedResult &result);
+    bool keepable() const;
     bool saveAllowed() const;
     bool loginAllowed() const;
     std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }
     void updateLoginButtons();
     void updateKeepButtons();
-    std::vector<std::string>
-    outputsWithOwnGamma(const std::vector<output_gamma::OutputInfo> &on) const;
-    void showAllDisplaysMove(const gamma_control::AppliedGamma &applied, QString said);
     std::vector<output_gamma::OutputInfo> outputsOn() const;
+    std::vector<std::string> namesOn() const;
+    void readOwnRamps(const std::vector<output_gamma::OutputInfo> &on);
+    OwnRamp readOwnRamp(const output_gamma::OutputInfo &output) const;
+    gamma_values::GammaTriple allDisplaysShown() const;
+    std::vector<OutputShown> differing() const;
     void offer(const std::vector<output_gamma::OutputInfo> &outputs);
     void chooseOutput(const output_gamma::OutputInfo &output);
     void backToAllDisplays();
@@ -166,27 +178,25 @@ private:
     login_entry::UserContext user_;
     save_client::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;
-    gamma_values::GammaTriple pendingValues_{};
-    config_save::ConfigPaths pendingPaths_; // the file a pending save names first
+    std::vector<config_save::GammaFor> pendingGammas_; // what a pending save keeps
+    config_save::ConfigPaths pendingPaths_;            // the file a pending save names first
     std::optional<gamma_control::PendingQuery> startedQuery_;
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;
     bool gammaRead_ = false; // xgamma reported the gamma of all displays at start
     safe_file::OpenedFile::Problem configProblem_ = safe_file::OpenedFile::Problem::None;
     int configError_ = 0;
-    // The gamma of all displays, as read at start and set since, shown again when the chooser
-    // returns to all displays.
-    gamma_values::GammaTriple allDisplays_{gamma_values::kNeutralGamma, gamma_values::kNeutralGamma,
-                                           gamma_values::kNeutralGamma};
+    // The display's gamma in its layers: xgamma's as read at start and set since, and the own
+    // ramp of each output that is on, as read and set since.
+    ScreenLayers layers_;
+    // Undo's steps for all displays, the layers after each, from those at start.
+    std::optional<History<ScreenLayers>> allHistory_;
 
     std::unique_ptr<output_gamma::Outputs> outputs_;
     std::vector<output_gamma::OutputInfo> offered_; // the chooser's outputs, after "All displays"
     std::optional<output_gamma::OutputInfo> chosen_;
     bool chosenPlain_ = false; // the chosen output's ramp is a plain gamma, which a save can keep
-    // The outputs whose ramp is a gamma of their own, on top of what all displays get: looked at
-    // when all displays are chosen, at start and again.
-    std::vector<std::string> ownGamma_;
-    // Undo's steps for all displays (under "") and for each output chosen, by its name.
+    // Undo's steps for each output chosen, by its name: what its monitor showed after each.
     std::map<std::string, GammaHistory> histories_;
     // The output the status line last said went off (empty: that one display was left), until
     // it or a second display is on again.

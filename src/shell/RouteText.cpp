@@ -78,10 +78,19 @@ std::optional<QString> RouteText::savedChange(const config_save::SaveOutcome &ou
         return tr("Took the Monitor section \"%1\" for %2 out of %3, which held nothing else and "
                   "is now %4: the X server gives %2 its default gamma at its next start.")
             .arg(section, output, file, previous);
+    if (outcome.sectionWithoutGamma)
+        return tr("The Monitor section \"%1\" that %2 takes gives it no gamma, so the X server "
+                  "gives %2 its default gamma at its next start already: nothing needed saving.")
+            .arg(section, output);
     if (outcome.sectionRemoved && outcome.previous.empty())
         return tr("%1 has no Monitor section of its own, so the X server gives it its default "
                   "gamma at its next start already: nothing needed saving.")
             .arg(output);
+    if (outcome.gammaRemoved)
+        return tr("Took the Gamma line of the Monitor section \"%1\" for %2 out of %3, which "
+                  "keeps the rest of the section, so the X server gives %2 its default gamma at "
+                  "its next start; the previous file is now %4.")
+            .arg(section, output, file, previous);
     if (outcome.sectionRemoved)
         return tr("Took the Monitor section \"%1\" for %2 out of %3, so the X server gives %2 its "
                   "default gamma at its next start; the previous file is now %4.")
@@ -137,6 +146,12 @@ std::optional<QString> RouteText::refusal(const config_save::SaveOutcome &outcom
                   "server gives %1 no Monitor section at all. Give the option the name of a "
                   "Monitor section, or remove it, then save again.")
             .arg(output, file);
+    case Kind::AppliedTwice:
+        return tr("Nothing was saved: the Monitor section \"%1\" in %2 gives the screen its "
+                  "gamma and is also %3's own, so the X server would apply the gamma twice on %3, "
+                  "which would then not show what was saved. Let the Screen section's Monitor "
+                  "entry name another Monitor section, then save again.")
+            .arg(section, file, output);
     case Kind::TooManyFiles:
         return tr("Nothing was saved for %1: the X server reads at most 64 configuration files, "
                   "and with those in %2 it would not read %3, or a later one no longer. Remove a "

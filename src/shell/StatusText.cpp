@@ -188,9 +188,9 @@ QString StatusText::atStart(const StartFacts &facts, const config_save::ConfigPa
         status = queryFailed(facts.query) + QLatin1Char(' ') + saveStaysOff(paths);
     } else {
         status = tr("The display's gamma is %1. Each slider applies its value at once.")
-                     .arg(channels(facts.query.gamma));
-        if (!facts.ownGamma.empty())
-            status += QLatin1Char(' ') + ownGammaOnTop(facts.ownGamma);
+                     .arg(channels(facts.shown));
+        if (!facts.differing.empty())
+            status += QLatin1Char(' ') + othersDiffer(facts.differing, facts.curves);
         if (facts.configProblem != safe_file::OpenedFile::Problem::None)
             status +=
                 QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
@@ -414,6 +414,7 @@ QString StatusText::afterSave(const config_save::SaveOutcome &outcome,
     case Kind::SharedWithOutput:
     case Kind::OptionWithoutValue:
     case Kind::TooManyFiles:
+    case Kind::AppliedTwice:
         return RouteText::refusal(outcome, values).value_or(QString());
     case Kind::UnsafeShape:
         return tr("Nothing was saved: from line %1 on, %2 has a shape that the save cannot write "
@@ -559,15 +560,6 @@ QString StatusText::afterLoginChange(const login_entry::LoginOutcome &outcome,
 
 // What the status line says of single outputs: the display chooser's entries, a choice, a move
 // on one output, an output that went away, and what a save or the login entry did for one.
-namespace {
-QString listed(const std::vector<std::string> &names) {
-    QStringList texts;
-    for (const std::string &name : names)
-        texts << text(name);
-    return QLocale().createSeparatedList(texts);
-}
-
-} // namespace
 
 QString StatusText::allDisplaysChoice() {
     return tr("All displays");
@@ -596,56 +588,47 @@ QString StatusText::chosenRamp(const OutputFacts &facts) {
                   "gamma without the rest of the curve.")
             .arg(output, values);
     if (facts.beyondSliders && !config_save::withinGammaRange(facts.reading.gamma))
-        return tr("%1 has its own gamma, %2, beyond the sliders' range of %3 to %4; they show the "
-                  "nearest they reach, and a move brings %1 into that range. Save and Apply at "
-                  "login stay off for %1 until then: the X server and xgamma take a gamma from %5 "
-                  "to %6 only.")
+        return tr("%1 shows %2, beyond the sliders' range of %3 to %4; they show the nearest they "
+                  "reach, and a move brings %1 into that range. Save and Apply at login stay off "
+                  "for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.")
             .arg(output, values, low, high, number(config_save::kLowestGamma),
                  number(config_save::kHighestGamma));
     if (facts.beyondSliders)
-        return tr("%1 has its own gamma, %2, beyond the sliders' range of %3 to %4; they show the "
-                  "nearest they reach, and a move brings %1 into that range.")
+        return tr("%1 shows %2, beyond the sliders' range of %3 to %4; they show the nearest they "
+                  "reach, and a move brings %1 into that range.")
             .arg(output, values, low, high);
-    return tr("%1 has its own gamma, %2. Each slider applies its value to %1 alone.")
-        .arg(output, values);
+    return tr("%1 shows %2. Each slider applies its value to %1 alone.").arg(output, values);
 }
 
 QString StatusText::atOutputChoice(const OutputFacts &facts,
                                    const config_save::ConfigPaths &paths) {
     QString status = chosenRamp(facts);
-    if (facts.allDisplays && !gamma_values::isNeutral(*facts.allDisplays))
-        status += QLatin1Char(' ') +
-                  tr("It comes on top of %1 for all displays.").arg(channels(*facts.allDisplays));
     if (facts.configProblem != safe_file::OpenedFile::Problem::None)
         status += QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
     return status;
 }
 
 QString StatusText::atAllDisplaysChoice(gamma_values::GammaTriple values,
-                                        const std::vector<std::string> &ownGamma) {
+                                        const std::vector<OutputShown> &differing, bool curves) {
     QString status =
         tr("The sliders set all displays again, %1. Each slider applies its value at once.")
             .arg(channels(values));
-    if (!ownGamma.empty())
-        status += QLatin1Char(' ') + ownGammaOnTop(ownGamma);
+    if (!differing.empty())
+        status += QLatin1Char(' ') + othersDiffer(differing, curves);
     return status;
 }
 
-QString StatusText::ownGammaOnTop(const std::vector<std::string> &outputs) {
-    if (outputs.empty())
+QString StatusText::othersDiffer(const std::vector<OutputShown> &differing, bool curves) {
+    if (differing.empty())
         return {};
-    if (outputs.size() == 1)
-        return tr("%1 has a gamma of its own, which comes on top of this one.")
-            .arg(listed(outputs));
-    return tr("%1 have gammas of their own, which come on top of this one.").arg(listed(outputs));
-}
-
-QString StatusText::ownGammaUnderMove(const std::vector<std::string> &outputs) {
-    if (outputs.empty())
-        return {};
-    if (outputs.size() == 1)
-        return tr("%1 gets it with its own gamma on top.").arg(listed(outputs));
-    return tr("%1 get it with their own gammas on top.").arg(listed(outputs));
+    QStringList said;
+    for (const OutputShown &output : differing)
+        said << tr("%1 shows another gamma, %2.").arg(text(output.name), channels(output.gamma));
+    said << tr("A move gives every display the sliders' gamma.");
+    if (curves)
+        said << tr("Save and Apply at login stay off until then: they could not keep a curve "
+                   "that is no plain gamma.");
+    return said.join(QLatin1Char(' '));
 }
 
 QString StatusText::afterOutputMove(gamma_control::GammaTarget target, float value,

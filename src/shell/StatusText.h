@@ -12,6 +12,8 @@
 #include "safe_file/RegularFile.h"
 #include "save_client/PrivilegedSave.h"
 
+#include "ScreenLayers.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -29,7 +31,11 @@ struct StartFacts {
     int configError = 0; // for a configuration that cannot be opened: why
     login_entry::LoginEntryState loginEntry = login_entry::LoginEntryState::Absent;
     bool root = false; // run as root, where Apply at login would write root's own entry
-    std::vector<std::string> ownGamma; // outputs with a ramp of their own on top of xgamma's
+    // What the sliders show: the gamma on the screen of all displays (the primary monitor's,
+    // where there are monitors), and the monitors that show another.
+    gamma_values::GammaTriple shown{1.0f, 1.0f, 1.0f};
+    std::vector<OutputShown> differing;
+    bool curves = false; // a monitor among them has a curve that no plain gamma is
     // Where Save will write, without XF86Config-4.
     std::optional<config_save::SavePlan> plan;
     // What the running server's log says it read.
@@ -40,11 +46,11 @@ struct StartFacts {
 struct OutputFacts {
     std::string name;
     bool readable = false; // its ramp could be read
+    // What the monitor shows, the screen-wide gamma times its ramp's; and whether that ramp is a
+    // plain gamma curve.
     output_gamma::RampReading reading;
     // A plain reading beyond the sliders' ends: they show the nearest they can reach.
     bool beyondSliders = false;
-    // The gamma of all displays, which multiplies with the output's, where it is known.
-    std::optional<gamma_values::GammaTriple> allDisplays;
     safe_file::OpenedFile::Problem configProblem = safe_file::OpenedFile::Problem::None;
     int configError = 0;
 };
@@ -93,11 +99,10 @@ public:
 
     static QString atOutputChoice(const OutputFacts &facts, const config_save::ConfigPaths &paths);
     static QString atAllDisplaysChoice(gamma_values::GammaTriple values,
-                                       const std::vector<std::string> &ownGamma);
-    // For all displays: the outputs whose own gamma comes on top of xgamma's, at start and at the
-    // choice, and after a move that they get as well. Empty without such outputs.
-    static QString ownGammaOnTop(const std::vector<std::string> &outputs);
-    static QString ownGammaUnderMove(const std::vector<std::string> &outputs);
+                                       const std::vector<OutputShown> &differing, bool curves);
+    // For all displays: the monitors that show another gamma than the sliders, until a move
+    // gives them the sliders' too. Empty without such monitors.
+    static QString othersDiffer(const std::vector<OutputShown> &differing, bool curves);
     static QString afterOutputMove(gamma_control::GammaTarget target, float value,
                                    const std::string &output);
     // Undo or Redo applied `values` again: to all displays through xgamma, or to one output.

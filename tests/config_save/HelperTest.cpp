@@ -146,8 +146,8 @@ TEST_P(HelperArguments, WrongArgumentsTouchNothing) {
               "2||gammatune-save: " + c.complaint + "\n|untouched");
 }
 
-const std::string kCount = "needs the red, green and blue gamma, or those of each output followed "
-                           "by its name (at most 32); got ";
+const std::string kCount = "needs the red, green and blue gamma of the screen, or those of each "
+                           "output followed by its name (at most 32), or both; got ";
 
 // 33 outputs, one more than a save takes.
 std::vector<std::string> tooManyOutputs() {
@@ -165,7 +165,11 @@ const ArgumentCase kArguments[] = {
     {"None", {}, kCount + "0 arguments"},
     {"Two", {"1.0", "1.0"}, kCount + "2 arguments"},
     {"Five", {"1", "1", "1", "DUMMY1", "DUMMY2"}, kCount + "5 arguments"},
-    {"SecondOutputWithoutName", {"1", "1", "1", "DUMMY0", "1", "1", "1"}, kCount + "7 arguments"},
+    // Seven are the screen's three, then an output's four: here the name stands first.
+    {"SecondOutputWithoutName",
+     {"1", "1", "1", "DUMMY0", "1", "1", "1"},
+     "argument 4 (red) \"DUMMY0\" " + kNotPlain},
+    {"ScreenThenAnOutputWithoutName", {"1", "1", "1", "1", "1", "1"}, kCount + "6 arguments"},
     {"TooManyOutputs", tooManyOutputs(), kCount + "132 arguments"},
     {"OutputTwice",
      {"1", "1", "1", "DUMMY0", "1.2", "1", "1", "DUMMY0"},

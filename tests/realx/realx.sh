@@ -666,6 +666,60 @@ snippets)
     expect_ramp DUMMY1 "1.030 1.000 0.990 plain"
     no_xf86config4
     ;;
+stock-one-monitor)
+    # A stock system with one monitor: no configuration file, the dummy driver's Device in a
+    # package's snippet. Save keeps 0.5 in DUMMY0's own section, which the server restarted as a
+    # desktop starts it puts in DUMMY0's ramp; the window opened again shows 0.500, the product
+    # of xgamma's 1.000 and that ramp. Ctrl+0 gives a neutral screen, Ctrl+Z 0.5 again.
+    private_system_snippets
+    printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
+        >/usr/share/X11/xorg.conf.d/20-dummy.conf
+    chmod 0755 /etc/X11
+    start_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
+    start_app
+    expect_chooser none
+    focus_app
+    keys alt+g Tab ctrl+a
+    xdotool type --delay 30 "0.5"
+    keys Return
+    expect_gamma "0.500 0.500 0.500"
+    keys alt+s
+    eventually test -f /etc/X11/xorg.conf.d/90-gammatune.conf || fail "Save made no snippet"
+    grep -q $'^\tGamma\t\t0.500 0.500 0.500$' /etc/X11/xorg.conf.d/90-gammatune.conf ||
+        fail "the snippet holds $(cat /etc/X11/xorg.conf.d/90-gammatune.conf)"
+    restart_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
+    expect_gamma "1.000 1.000 1.000"
+    expect_ramp DUMMY0 "0.500 0.500 0.500 plain"
+    start_app
+    focus_app
+    expect_status "The display's gamma is red 0.500, green 0.500, blue 0.500. Each slider applies its value at once. There is no X server configuration file, so Save keeps the gamma of each display in a Monitor section of its own, which the X server reads from its folders of configuration snippets at its start. Save writes the gamma of DUMMY0 into its Monitor section \"DUMMY0\" of /etc/X11/xorg.conf.d/90-gammatune.conf.$root_login"
+    [ "$(atspi value 'Gamma')" = "0.5" ] || fail "the Gamma slider holds $(atspi value 'Gamma')"
+    keys ctrl+0
+    expect_gamma "1.000 1.000 1.000"
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    keys ctrl+z
+    expect_ramp DUMMY0 "0.500 0.500 0.500 plain"
+    expect_gamma "1.000 1.000 1.000"
+    no_xf86config4
+    ;;
+screen-section-is-the-outputs)
+    # The Screen names the Monitor section that is also DUMMY0's own, as 14 of 78 real
+    # xorg.conf.d folders do: the server applies its Gamma twice on DUMMY0, so Save refuses, names
+    # the line to change, and leaves every file as it was.
+    private_system_snippets
+    chmod 0755 /etc/X11
+    mkdir -m 0755 /etc/X11/xorg.conf.d
+    printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\nSection "Monitor"\n\tIdentifier "DUMMY0"\nEndSection\nSection "Screen"\n\tIdentifier "s"\n\tDevice "card"\n\tMonitor "DUMMY0"\nEndSection\n' \
+        >/etc/X11/xorg.conf.d/10-screen.conf
+    cp -a /etc/X11/xorg.conf.d "$work/before.d"
+    start_xorg_as_desktop
+    start_app
+    focus_app
+    keys alt+g Right
+    expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" in /etc/X11/xorg.conf.d/10-screen.conf gives the screen its gamma and is also DUMMY0's own, so the X server would apply the gamma twice on DUMMY0, which would then not show what was saved. Let the Screen section's Monitor entry name another Monitor section, then save again."
+    diff -r "$work/before.d" /etc/X11/xorg.conf.d >/dev/null || fail "a snippet changed"
+    no_xf86config4
+    ;;
 xorg-conf)
     # Only an /etc/X11/xorg.conf, as a driver's tool writes it: the save rewrites that file,
     # its backup beside it, and makes nothing named XF86Config-4.
@@ -692,7 +746,10 @@ snippet-refusals)
     start_xorg_as_desktop
     printf 'Section "Monitor"\n\tIdentifier "DUMMY0"\nEndSection\n' >/usr/share/X11/xorg.conf.d/40-vendor.conf
     start_app
-    expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package, and the X server takes a package's section before any other of that name. Add the line \"Gamma 1.000 1.000 1.000\" to that section yourself; an update of the package may undo it."
+    # A gamma to save: at 1.000 nothing needs saving for a section without a Gamma.
+    focus_app
+    keys alt+g Right
+    expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package, and the X server takes a package's section before any other of that name. Add the line \"Gamma 1.010 1.010 1.010\" to that section yourself; an update of the package may undo it."
     rm /usr/share/X11/xorg.conf.d/40-vendor.conf
     mv /etc/X11/xorg.conf.d/50-right.conf /etc/X11/right.conf
     ln -s ../right.conf /etc/X11/xorg.conf.d/50-right.conf
@@ -794,7 +851,9 @@ Saved red 1.010, green 1.010, blue 1.010 to the Monitor section \"DUMMY1\" of $r
     expect_ramp DUMMY1 "1.010 1.010 1.010 plain"
     ;;
 outputs)
-    # One output: no chooser, the window as it always was. Two: one monitor at a time.
+    # One output: no chooser, the window as it always was. Two: the sliders show what a monitor's
+    # screen shows, xgamma's gamma times its output's own ramp, and every change leaves the
+    # screen at what they show, checked by reading back xgamma and the ramps.
     cp "$here/fixture.conf" "$config"
     start_xorg "$config"
     start_app
@@ -805,38 +864,52 @@ outputs)
     start_app
     focus_app
     expect_chooser "Display: All displays"
-    expect_status "The display's gamma is red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 has a gamma of its own, which comes on top of this one.$root_login"
+    expect_status "The display's gamma is red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 shows another gamma, red 1.560, green 1.080, blue 0.840. A move gives every display the sliders' gamma.$root_login"
     keys alt+y Down Down
     expect_chooser "Display: DUMMY1"
-    expect_status "DUMMY1 has its own gamma, red 1.300, green 0.900, blue 0.700. Each slider applies its value to DUMMY1 alone. It comes on top of red 1.200, green 1.200, blue 1.200 for all displays."
-    [ "$(atspi value 'Red gamma')" = "1.2999999523162842" ] || fail "the red slider holds $(atspi value 'Red gamma')"
+    expect_status "DUMMY1 shows red 1.560, green 1.080, blue 0.840. Each slider applies its value to DUMMY1 alone."
+    [ "$(atspi value 'Red gamma')" = "1.5600000619888306" ] || fail "the red slider holds $(atspi value 'Red gamma')"
     expect_window_within 1024 2048
     import -window "$window" "$output_dir/screenshot-two-displays.png"
     echo "screenshot: $output_dir/screenshot-two-displays.png"
     keys alt+r Right
-    expect_ramp DUMMY1 "1.310 0.900 0.700 plain"
+    # 1.57 on the screen: its own ramp gives 1.57 over xgamma's 1.2.
+    expect_ramp DUMMY1 "1.308 0.900 0.700 plain"
     expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
     expect_gamma "1.200 1.200 1.200"
-    expect_status "Red gamma 1.310 applied to DUMMY1."
+    expect_status "Red gamma 1.570 applied to DUMMY1."
     logged=$(grep -E '^(xgamma -|xrandr |Setting )' "$work/app.err" || true)
-    [ "$logged" = "$(printf '%s\n' "xrandr --output DUMMY1 --gamma 1.310:0.900:0.700" "Setting DUMMY1 gamma to 1.310 0.900 0.700")" ] ||
+    [ "$logged" = "$(printf '%s\n' "xrandr --output DUMMY1 --gamma 1.308:0.900:0.700" "Setting DUMMY1 gamma to 1.308 0.900 0.700")" ] ||
         fail "the log holds: $logged"
+    # Ctrl+0 gives DUMMY1 a neutral screen under xgamma's 1.2.
     keys ctrl+0
-    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+    expect_ramp DUMMY1 "0.833 0.833 0.833 plain"
     expect_gamma "1.200 1.200 1.200"
     keys alt+y Up Up
-    expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once."
+    expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 shows another gamma, red 1.000, green 1.000, blue 1.000. A move gives every display the sliders' gamma."
     # A plain curve beyond the sliders, and beyond what the server's Gamma takes.
     xrandr --output DUMMY1 --gamma 8.0:0.07:1.0
     keys alt+y Down Down
-    expect_status "DUMMY1 has its own gamma, red 8.000, green 0.070, blue 1.000, beyond the sliders' range of 0.100 to 5.000; they show the nearest they reach, and a move brings DUMMY1 into that range. Save and Apply at login stay off for DUMMY1 until then: the X server and xgamma take a gamma from 0.100 to 10.000 only. It comes on top of red 1.200, green 1.200, blue 1.200 for all displays."
+    expect_status "DUMMY1 shows red 9.600, green 0.084, blue 1.200, beyond the sliders' range of 0.100 to 5.000; they show the nearest they reach, and a move brings DUMMY1 into that range. Save and Apply at login stay off for DUMMY1 until then: the X server and xgamma take a gamma from 0.100 to 10.000 only."
     expect_save_enabled no
     keys alt+y Up Up
-    expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 has a gamma of its own, which comes on top of this one."
+    expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 shows another gamma, red 9.600, green 0.084, blue 1.200. A move gives every display the sliders' gamma."
+    # A move on all displays gives both monitors the sliders' gamma, and Ctrl+0 a neutral screen.
     keys alt+b Right
-    expect_status "Blue gamma 1.210 applied. DUMMY1 gets it with its own gamma on top."
-    expect_ramp DUMMY1 "8.000 0.070 1.000 plain"
+    expect_status "Blue gamma 1.210 applied."
     expect_gamma "1.200 1.200 1.210"
+    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    # Another program gives DUMMY1 a ramp of its own again; Ctrl+0 takes it too.
+    xrandr --output DUMMY1 --gamma 1.3:0.9:0.7
+    keys ctrl+0
+    expect_gamma "1.000 1.000 1.000"
+    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    # Undo brings back both layers as they were before: xgamma's 1.2/1.2/1.21, and DUMMY1's own.
+    keys ctrl+z
+    expect_gamma "1.200 1.200 1.210"
+    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
     # The chosen monitor goes off: back to all displays, on the one left.
     keys alt+y Down Down
     xrandr --output DUMMY1 --off
@@ -848,7 +921,8 @@ outputs)
     ;;
 output-save)
     # DUMMY1's own Monitor section turns it on at the server's start; the save writes its Gamma
-    # there, and the server restarted on the file gives DUMMY1 that gamma and DUMMY0 none.
+    # there: what DUMMY1 shows over the screen's gamma the file gives (1.3/0.9/0.7). The server
+    # restarted on the file shows on DUMMY1 what the window showed, and DUMMY0 as it was.
     cp "$here/fixture.conf" "$config"
     printf '%s\n' 'Section "Monitor"' '    Identifier  "DUMMY1"' '    Option      "Enable" "true"' \
         '    Option      "RightOf" "DUMMY0"' 'EndSection' >>"$config"
@@ -858,18 +932,25 @@ output-save)
     start_app
     focus_app
     keys alt+y Down Down alt+r Right alt+b Left
-    expect_ramp DUMMY1 "1.010 1.000 0.990 plain"
+    # DUMMY1 shows 1.31/0.9/0.69: its own ramp over xgamma's 1.3/0.9/0.7.
+    expect_ramp DUMMY1 "1.008 1.000 0.986 plain"
     keys alt+s
-    expect_status "Saved red 1.010, green 1.000, blue 0.990 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
+    expect_status "Saved red 1.008, green 1.000, blue 0.986 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
     cmp -s <("$here/sections.py" "$config" DUMMY1) <("$here/sections.py" "$work/before.conf" DUMMY1) ||
         fail "a section other than DUMMY1 changed"
-    grep -q $'^\tGamma\t\t1.010 1.000 0.990$' "$config" || fail "no Gamma line in $config"
+    grep -q $'^\tGamma\t\t1.008 1.000 0.986$' "$config" || fail "no Gamma line in $config"
     stop_app
     stop_servers
     start_xorg "$config"
-    expect_ramp DUMMY1 "1.010 1.000 0.990 plain"
+    expect_ramp DUMMY1 "1.008 1.000 0.986 plain"
     expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
     expect_gamma "1.300 0.900 0.700"
+    # Reopened, the window shows on DUMMY1 what it showed before the restart.
+    start_app
+    focus_app
+    keys alt+y Down Down
+    expect_status "DUMMY1 shows red 1.310, green 0.900, blue 0.690. Each slider applies its value to DUMMY1 alone."
+    stop_app
     stop_servers
     # Without a section of its own, one is added at the end, and nothing else changes.
     cp "$here/fixture.conf" "$config"
@@ -877,10 +958,10 @@ output-save)
     plug_second_output
     start_app
     focus_app
-    keys alt+y Down Down alt+g Right
+    keys alt+y Down Down alt+r Right
     keys alt+s
-    expect_status "Saved red 1.010, green 1.010, blue 1.010 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The section is new, added at the end of the file for DUMMY1. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
-    cmp -s "$config" <(cat "$here/fixture.conf"; printf 'Section "Monitor"\n\tIdentifier\t"DUMMY1"\n\tGamma\t\t1.010 1.010 1.010\nEndSection\n') ||
+    expect_status "Saved red 1.008, green 1.000, blue 1.000 to the Monitor section \"DUMMY1\" of $config; the previous file is now $config.Backup. The section is new, added at the end of the file for DUMMY1. The X server gives it to DUMMY1 when that output is on at the server's start. The X server reads /etc/X11/xorg.conf, which is not this file: see \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md."
+    cmp -s "$config" <(cat "$here/fixture.conf"; printf 'Section "Monitor"\n\tIdentifier\t"DUMMY1"\n\tGamma\t\t1.008 1.000 1.000\nEndSection\n') ||
         fail "the file is not the old one with a DUMMY1 section after it: $(diff "$here/fixture.conf" "$config")"
     stop_app
     stop_servers
@@ -889,7 +970,8 @@ output-save)
         fail "the server does not take the new section for DUMMY1"
     ;;
 output-login)
-    # The login entry keeps all displays' gamma and DUMMY1's own; at login it restores both.
+    # The login entry keeps all displays' gamma and DUMMY1's own over it; at login it restores
+    # both, so that DUMMY1 shows again what it showed.
     command -v desktop-file-validate >/dev/null ||
         { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
     cp "$here/fixture.conf" "$config"
@@ -902,14 +984,14 @@ output-login)
     keys alt+r Right alt+l
     eventually test -f "$entry" || fail "no autostart entry was written"
     keys alt+y Down Down alt+b Left Left alt+l
-    expect_status "Your login will apply red 1.000, green 1.000, blue 0.980 to DUMMY1: written to $entry."
+    expect_status "Your login will apply red 1.310, green 0.900, blue 0.680 to DUMMY1: written to $entry."
     desktop-file-validate "$entry" || fail "the entry does not validate"
     xgamma -gamma 1 2>/dev/null
     xrandr --output DUMMY1 --gamma 1:1:1
     expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
     sh -c "$(sed -n 's/^Exec=//p' "$entry")" 2>/dev/null
     expect_gamma "1.310 0.900 0.700"
-    expect_ramp DUMMY1 "1.000 1.000 0.980 plain"
+    expect_ramp DUMMY1 "1.000 1.000 0.971 plain"
     ;;
 *)
     fail "unknown scenario"

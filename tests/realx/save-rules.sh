@@ -238,4 +238,27 @@ device card >"$system/10-card.conf"
 ln -s "$system" /etc/X11/xorg.conf.d
 judge "refused package-file" 1.2 1.2 1.2 DUMMY0
 
+# All displays saves the screen's gamma and each output's own beside it, so that every monitor
+# shows the screen's at the next start: DUMMY1's own section, which gave it 1.3 on top, is made
+# neutral.
+case=all-displays-evens-an-outputs-own-section
+fresh
+{
+    device card
+    screen '\tIdentifier "s"\n\tMonitor "mon"\n'
+    monitor mon
+    monitor DUMMY1 "\tGamma 1.3\n$on_right"
+} >/etc/X11/xorg.conf
+judge "saved DUMMY0=1.200/1.200/1.200 DUMMY1=1.200/1.200/1.200" 1.2 1.2 1.2 1 1 1 DUMMY0 1 1 1 DUMMY1
+
+# The Screen names DUMMY0's own section: the screen's Gamma there would reach DUMMY0 twice.
+case=screen-section-is-an-outputs-own
+fresh
+{
+    device card
+    monitor DUMMY0
+    screen '\tIdentifier "s"\n\tMonitor "DUMMY0"\n'
+} | snippet 10-screen.conf
+judge "refused applied-twice" 1.1 1.1 1.1 1 1 1 DUMMY0
+
 [ "$failures" -eq 0 ] && echo "PASSED" || exit 1

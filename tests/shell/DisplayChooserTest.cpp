@@ -94,75 +94,95 @@ TEST_F(DisplayChooser, OffersAllDisplaysThenEachOutputByNameAndMonitor) {
     EXPECT_EQ(read->text(QAccessible::Value), "All displays");
 }
 
-TEST_F(DisplayChooser, AnOutputShowsItsOwnGammaAndMovesSetItAlone) {
+// A monitor shows xgamma's gamma times its output's own: HDMI-1 shows 1.2 times 1.3/0.9/0.7. The
+// sliders show that, and a move gives HDMI-1's own ramp what makes it show the sliders, logged as
+// the xrandr command that would do the same.
+TEST_F(DisplayChooser, AnOutputShowsWhatItsScreenShowsAndMovesSetItAlone) {
     load();
     LogCapture log;
     choose(2);
-    EXPECT_EQ(sliders(), (std::vector<float>{(1.3f + 0.9f + 0.7f) / 3, 1.3f, 0.9f, 0.7f}));
-    EXPECT_EQ(shown(), "HDMI-1 has its own gamma, red 1.300, green 0.900, blue 0.700. Each slider "
-                       "applies its value to HDMI-1 alone. It comes on top of red 1.200, green "
-                       "1.200, blue 1.200 for all displays.");
+    EXPECT_EQ(sliders(), (std::vector<float>{(1.2f * 1.3f + 1.2f * 0.9f + 1.2f * 0.7f) / 3,
+                                             1.2f * 1.3f, 1.2f * 0.9f, 1.2f * 0.7f}));
+    EXPECT_EQ(shown(), "HDMI-1 shows red 1.560, green 1.080, blue 0.840. Each slider applies its "
+                       "value to HDMI-1 alone.");
     EXPECT_TRUE(ui().button->isEnabled());
     QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_NEAR(1.2 * rampOf("HDMI-1").gamma.red, 1.57, 0.002);
+    EXPECT_NEAR(1.2 * rampOf("HDMI-1").gamma.green, 1.08, 0.002);
     QTest::keyClick(ui().gamma, Qt::Key_End);
-    EXPECT_EQ(log.texts(QtInfoMsg), (Strings{"xrandr --output HDMI-1 --gamma 1.310:0.900:0.700",
-                                             "Setting HDMI-1 gamma to 1.310 0.900 0.700",
-                                             "xrandr --output HDMI-1 --gamma 5.000:5.000:5.000",
-                                             "Setting HDMI-1 gamma to 5.000 5.000 5.000"}));
+    EXPECT_EQ(log.texts(QtInfoMsg), (Strings{"xrandr --output HDMI-1 --gamma 1.308:0.900:0.700",
+                                             "Setting HDMI-1 gamma to 1.308 0.900 0.700",
+                                             "xrandr --output HDMI-1 --gamma 4.167:4.167:4.167",
+                                             "Setting HDMI-1 gamma to 4.167 4.167 4.167"}));
     EXPECT_EQ(display->setFor, (Strings{"HDMI-1", "HDMI-1"}));
-    EXPECT_FLOAT_EQ(rampOf("HDMI-1").gamma.green, 5.0f);
+    EXPECT_NEAR(1.2 * rampOf("HDMI-1").gamma.green, 5.0, 0.005);
     EXPECT_FLOAT_EQ(rampOf("DUMMY0").gamma.green, 1.0f);
     EXPECT_TRUE(xgamma.calls().empty()) << "a move on one output ran xgamma";
     EXPECT_EQ(shown(), "Gamma 5.000 applied to red, green and blue of HDMI-1.");
-    // Ctrl+0 resets the chosen output.
+    // Ctrl+0 gives the chosen monitor a neutral screen: its own ramp undoes xgamma's.
     QTest::keyClick(&loaded->window, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_FLOAT_EQ(rampOf("HDMI-1").gamma.red, 1.0f);
+    EXPECT_NEAR(1.2 * rampOf("HDMI-1").gamma.red, 1.0, 0.002);
+    EXPECT_NEAR(1.2 * rampOf("HDMI-1").gamma.blue, 1.0, 0.002);
     EXPECT_TRUE(xgamma.calls().empty());
 }
 
-TEST_F(DisplayChooser, AllDisplaysAgainShowTheirGammaAndGoThroughXgamma) {
+// On all displays the sliders show the primary monitor's screen; the first move runs xgamma for
+// the slider and gives every other monitor's own ramp what makes it show the sliders too.
+TEST_F(DisplayChooser, AllDisplaysGoThroughXgammaAndEveryMonitorShowsTheSliders) {
     load();
+    EXPECT_NE(shown().find("HDMI-1 shows another gamma, red 1.560, green 1.080, blue 0.840. A "
+                           "move gives every display the sliders' gamma."),
+              std::string::npos)
+        << shown();
+    LogCapture log;
     QTest::keyClick(ui().bgamma, Qt::Key_Left);
+    EXPECT_EQ(log.texts(QtInfoMsg), (Strings{"xgamma -bgamma 1.190", "Setting bgamma to 1.190",
+                                             "xrandr --output HDMI-1 --gamma 1.000:1.000:1.000",
+                                             "Setting HDMI-1 gamma to 1.000 1.000 1.000"}));
+    EXPECT_TRUE(rampOf("HDMI-1").plain);
+    EXPECT_FLOAT_EQ(rampOf("HDMI-1").gamma.red, 1.0f);
+    EXPECT_EQ(shown(), "Blue gamma 1.190 applied.");
     choose(2);
+    EXPECT_EQ(shown(), "HDMI-1 shows red 1.200, green 1.200, blue 1.190. Each slider applies its "
+                       "value to HDMI-1 alone.");
     choose(0);
     EXPECT_EQ(sliders(), (std::vector<float>{gamma_values::combinedGamma({1.2f, 1.2f, 1.19f}), 1.2f,
                                              1.2f, 1.19f}));
     EXPECT_EQ(shown(), "The sliders set all displays again, red 1.200, green 1.200, blue 1.190. "
-                       "Each slider applies its value at once. HDMI-1 has a gamma of its own, "
-                       "which comes on top of this one.");
+                       "Each slider applies its value at once.");
     QTest::keyClick(ui().rgamma, Qt::Key_Right);
     EXPECT_EQ(xgamma.calls(), (Strings{"-bgamma 1.190", "-rgamma 1.210"}));
-    EXPECT_TRUE(display->setFor.empty());
-    EXPECT_EQ(shown(), "Red gamma 1.210 applied. HDMI-1 gets it with its own gamma on top.");
+    EXPECT_EQ(display->setFor, Strings{"HDMI-1"}) << "a ramp already even was set again";
+    EXPECT_EQ(shown(), "Red gamma 1.210 applied.");
 }
 
-// xgamma's gamma multiplies with each output's own ramp: All displays names the outputs that
-// have one, from start on, and follows them as they change. (The C locale lists names with a
-// comma; a language's own list has its "and".)
-TEST_F(DisplayChooser, AllDisplaysNamesTheOutputsWithAGammaOfTheirOwn) {
+// All displays names the monitors that show another gamma than the sliders, from start on, and
+// follows them as they change. The move that evens them leaves alone those that are even.
+TEST_F(DisplayChooser, AllDisplaysNamesTheMonitorsThatShowAnother) {
     display->add("DP-2", plainRamp(1, 1, 1));
     display->add("DP-3", plainRamp(2.2f, 2.2f, 2.2f));
     load(false);
     EXPECT_EQ(shown(), "The display's gamma is red 1.200, green 1.200, blue 1.200. Each slider "
-                       "applies its value at once. HDMI-1, DP-3 have gammas of their own, "
-                       "which come on top of this one.");
+                       "applies its value at once. HDMI-1 shows another gamma, red 1.560, green "
+                       "1.080, blue 0.840. DP-3 shows another gamma, red 2.640, green 2.640, blue "
+                       "2.640. A move gives every display the sliders' gamma.");
     QTest::keyClick(ui().gamma, Qt::Key_Right);
-    EXPECT_EQ(shown(), "Gamma 1.210 applied to red, green and blue. HDMI-1, DP-3 get it with "
-                       "their own gammas on top.");
-    // Reset on HDMI-1 gives it the identity; DP-2 gets a curve of its own.
-    choose(2);
-    QTest::keyClick(&loaded->window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "Gamma 1.210 applied to red, green and blue.");
+    EXPECT_EQ(display->setFor, (Strings{"HDMI-1", "DP-3"}));
     choose(3);
     QTest::keyClick(ui().ggamma, Qt::Key_Left);
     choose(0);
     EXPECT_EQ(shown(), "The sliders set all displays again, red 1.210, green 1.210, blue 1.210. "
-                       "Each slider applies its value at once. DP-2, DP-3 have gammas of their "
-                       "own, which come on top of this one.");
+                       "Each slider applies its value at once. DP-2 shows another gamma, red "
+                       "1.210, green 1.200, blue 1.210. A move gives every display the sliders' "
+                       "gamma.");
+    // Another program evens DP-2 again.
     display->ramps["DP-2"] = plainRamp(1, 1, 1);
-    display->ramps["DP-3"] = plainRamp(1, 1, 1);
     loaded->controller.outputsChanged();
+    display->setFor.clear();
     QTest::keyClick(ui().gamma, Qt::Key_Left);
     EXPECT_EQ(shown(), "Gamma 1.200 applied to red, green and blue.");
+    EXPECT_TRUE(display->setFor.empty());
 }
 
 struct CurveCase {
@@ -207,44 +227,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CurveCase{"Brightness", dimmed(),
                   "The gamma curve of HDMI-1 is no plain gamma (a calibration curve, or a "
-                  "brightness other than 1); the sliders show the nearest gamma, red 2.200, green "
-                  "2.200, blue 2.200. Save and Apply at login stay off for HDMI-1 until a slider "
+                  "brightness other than 1); the sliders show the nearest gamma, red 2.640, green "
+                  "2.640, blue 2.640. Save and Apply at login stay off for HDMI-1 until a slider "
                   "sets a plain gamma, as they would keep the gamma without the rest of the "
-                  "curve. It comes on top of red 1.200, green 1.200, blue 1.200 for all "
-                  "displays."},
+                  "curve."},
         CurveCase{"Unreadable",
                   {},
                   "The gamma of HDMI-1 cannot be read; the sliders show the neutral 1.000. Save "
-                  "and Apply at login stay off for HDMI-1 until a slider sets its gamma. It comes "
-                  "on top of red 1.200, green 1.200, blue 1.200 for all displays."}),
+                  "and Apply at login stay off for HDMI-1 until a slider sets its gamma."}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// xrandr takes any gamma; the sliders reach 0.10 to 5.00 and the server's Gamma 0.1 to 10.
+// xrandr takes any gamma; the sliders reach 0.10 to 5.00 and the server's Gamma 0.1 to 10. The
+// configuration gives the screen no gamma: at the next start HDMI-1's own section is to give it
+// all it shows now.
 TEST_F(DisplayChooser, APlainGammaBeyondTheSlidersIsShownAsItIs) {
     display->ramps["HDMI-1"] = plainRamp(8.0f, 1.0f, 1.0f);
     load();
     choose(2);
-    EXPECT_EQ(sliders(), (std::vector<float>{(8.0f + 1.0f + 1.0f) / 3, 8.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(ui().rgammaField->text(), "8.000");
-    EXPECT_EQ(shown(), "HDMI-1 has its own gamma, red 8.000, green 1.000, blue 1.000, beyond the "
-                       "sliders' range of 0.100 to 5.000; they show the nearest they reach, and a "
-                       "move brings HDMI-1 into that range. It comes on top of red 1.200, green "
-                       "1.200, blue 1.200 for all displays.");
-    ASSERT_TRUE(ui().button->isEnabled()) << "the server takes a Gamma of 8";
+    EXPECT_EQ(sliders(),
+              (std::vector<float>{(1.2f * 8.0f + 1.2f + 1.2f) / 3, 1.2f * 8.0f, 1.2f, 1.2f}));
+    EXPECT_EQ(ui().rgammaField->text(), "9.600");
+    EXPECT_EQ(shown(), "HDMI-1 shows red 9.600, green 1.200, blue 1.200, beyond the sliders' "
+                       "range of 0.100 to 5.000; they show the nearest they reach, and a move "
+                       "brings HDMI-1 into that range.");
+    ASSERT_TRUE(ui().button->isEnabled()) << "the server takes a Gamma of 9.6";
     ui().button->click();
-    EXPECT_NE(readFile(paths.config).find("\tGamma\t\t8.000 1.000 1.000\n"), std::string::npos);
+    EXPECT_NE(readFile(paths.config).find("\tGamma\t\t9.600 1.200 1.200\n"), std::string::npos);
 }
 
 TEST_F(DisplayChooser, AGammaTheServerWouldRefuseIsKeptNowhereUntilAMoveBringsItIn) {
     display->ramps["HDMI-1"] = plainRamp(8.0f, 0.07f, 1.0f);
     load(false);
     choose(2);
-    EXPECT_EQ(shown(), "HDMI-1 has its own gamma, red 8.000, green 0.070, blue 1.000, beyond the "
-                       "sliders' range of 0.100 to 5.000; they show the nearest they reach, and a "
-                       "move brings HDMI-1 into that range. Save and Apply at login stay off for "
-                       "HDMI-1 until then: the X server and xgamma take a gamma from 0.100 to "
-                       "10.000 only. It comes on top of red 1.200, green 1.200, blue 1.200 for all "
-                       "displays.");
+    EXPECT_EQ(shown(), "HDMI-1 shows red 9.600, green 0.084, blue 1.200, beyond the sliders' "
+                       "range of 0.100 to 5.000; they show the nearest they reach, and a move "
+                       "brings HDMI-1 into that range. Save and Apply at login stay off for HDMI-1 "
+                       "until then: the X server and xgamma take a gamma from 0.100 to 10.000 "
+                       "only.");
     EXPECT_FALSE(ui().button->isEnabled());
     EXPECT_FALSE(ui().loginButton->isEnabled());
     // Red comes into range; green is still 0.070.
@@ -301,7 +320,7 @@ TEST_F(DisplayChooser, AMoveTheServerRefusesIsTold) {
     choose(2);
     display->refusal = "the X server refused it (X error 8)";
     QTest::keyClick(ui().rgamma, Qt::Key_Right);
-    EXPECT_EQ(shown(), "Red gamma 1.310 applied to HDMI-1.") << "before the server's answer";
+    EXPECT_EQ(shown(), "Red gamma 1.570 applied to HDMI-1.") << "before the server's answer";
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return shown() == "The gamma of HDMI-1 could not be set: the X server refused it (X "
                           "error 8).";
@@ -312,18 +331,21 @@ TEST_F(DisplayChooser, AMoveTheServerRefusesIsTold) {
     EXPECT_TRUE(ui().button->isEnabled());
 }
 
-// Saved as root: the output's own Monitor section, here a new one at the end of the file.
+// Saved as root: the output's own Monitor section, here a new one at the end of the file. Its
+// Gamma is what the monitor shows over the screen's gamma at the next start: here the
+// configuration's 1.500.
 TEST_F(DisplayChooser, SaveWritesTheOutputsOwnSection) {
+    writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n\tGamma 1.5\n"));
     load();
     choose(2);
     QTest::keyClick(ui().rgamma, Qt::Key_Right);
     ::testing::internal::CaptureStdout();
     ui().button->click();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(readFile(paths.config), monitorUsed("\tVertRefresh 50 - 90\n") +
+    EXPECT_EQ(readFile(paths.config), monitorUsed("\tVertRefresh 50 - 90\n\tGamma 1.5\n") +
                                           "Section \"Monitor\"\n\tIdentifier\t\"HDMI-1\"\n"
-                                          "\tGamma\t\t1.310 0.900 0.700\nEndSection\n");
-    EXPECT_EQ(shown(), "Saved red 1.310, green 0.900, blue 0.700 to the Monitor section "
+                                          "\tGamma\t\t1.047 0.720 0.560\nEndSection\n");
+    EXPECT_EQ(shown(), "Saved red 1.047, green 0.720, blue 0.560 to the Monitor section "
                        "\"HDMI-1\" of " +
                            paths.config + "; the previous file is now " + paths.backup +
                            ". The section is new, added at the end of the file for HDMI-1. The X "
@@ -350,14 +372,18 @@ TEST_F(DisplayChooser, RunAsRootApplyAtLoginIsOffWithTheReason) {
 TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
     load(false);
     const std::string entry = testUser(dir).loginEntry;
+    // All displays keeps what each monitor shows: xgamma's 1.2, and HDMI-1's own beside it.
     ui().loginButton->click();
+    EXPECT_FLOAT_EQ(login_entry::readLoginEntry(testUser(dir)).valuesFor("HDMI-1")->green, 0.9f);
     choose(2);
-    EXPECT_FALSE(ui().noLoginButton->isEnabled()) << "the entry has nothing for HDMI-1 yet";
+    EXPECT_TRUE(ui().noLoginButton->isEnabled()) << "the entry keeps HDMI-1's own";
     ui().loginButton->click();
-    EXPECT_EQ(shown(), "Your login will apply red 1.300, green 0.900, blue 0.700 to HDMI-1: "
+    EXPECT_EQ(shown(), "Your login will apply red 1.560, green 1.080, blue 0.840 to HDMI-1: "
                        "written to " +
                            entry + ".");
     EXPECT_TRUE(ui().noLoginButton->isEnabled());
+    // All displays kept xgamma's 1.2 and, for HDMI-1, what it shows over that: at login it shows
+    // what it shows now.
     const login_entry::LoginGamma kept = login_entry::readLoginEntry(testUser(dir));
     EXPECT_FLOAT_EQ(kept.valuesFor("")->red, 1.2f);
     EXPECT_FLOAT_EQ(kept.valuesFor("HDMI-1")->red, 1.3f);

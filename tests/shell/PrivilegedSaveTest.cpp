@@ -228,13 +228,15 @@ TEST_F(PrivilegedWindow, ASaveForAnOutputNamesItToTheHelper) {
     loaded->controller.display->setCurrentIndex(2);
     loaded->controller.chooseDisplay(loaded->controller.display);
     loaded->ui.button->click();
-    EXPECT_EQ(shown(), "Waiting for authorisation to save red 2.200, green 2.200, blue 2.200 for "
+    // DP-2 shows xgamma's 1.3/0.9/0.7 times its own 2.2; the configuration gives the screen no
+    // gamma, so DP-2's own is to be that whole.
+    EXPECT_EQ(shown(), "Waiting for authorisation to save red 2.860, green 1.980, blue 1.540 for "
                        "DP-2 to " +
                            paths.config + "…");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !loaded->controller.savePending(); }, 5000));
     EXPECT_EQ(pkexec.arguments(),
-              "--disable-internal-agent " + pkexec.helper() + " 2.200 2.200 2.200 DP-2\n");
-    EXPECT_EQ(shown(), "Saved red 2.200, green 2.200, blue 2.200 to the Monitor section \"DP-2\" "
+              "--disable-internal-agent " + pkexec.helper() + " 2.860 1.980 1.540 DP-2\n");
+    EXPECT_EQ(shown(), "Saved red 2.860, green 1.980, blue 1.540 to the Monitor section \"DP-2\" "
                        "of " +
                            paths.config + "; the previous file is now " + paths.backup +
                            ". The section is new, added at the end of the file for DP-2. The X "

@@ -263,7 +263,7 @@ shell::StartFacts
 started(int status, const std::string &message, bool xwayland = false,
         safe_file::OpenedFile::Problem problem = safe_file::OpenedFile::Problem::None) {
     shell::StartFacts facts;
-    facts.query.gamma = kValues;
+    facts.query.gamma = facts.shown = kValues;
     facts.query.status = {gamma_control::CommandStatus::Kind::Exited, status};
     facts.query.message = message;
     facts.onXWayland = xwayland;
@@ -489,7 +489,6 @@ const Outcome kOutcomes[] = {
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, true};
-         facts.allDisplays = gamma_values::GammaTriple{1.31f, 1.31f, 1.31f};
          return shell::StatusText::atOutputChoice(facts, kPaths);
      },
      true},
@@ -522,19 +521,18 @@ const Outcome kOutcomes[] = {
          return shell::StatusText::atOutputChoice(facts, kPaths);
      },
      true},
-    {"AllDisplaysWithAnOwnGamma",
-     [] { return shell::StatusText::atAllDisplaysChoice(kValues, {"DUMMY1"}); }, true},
-    {"AllDisplaysWithOwnGammas",
+    {"AllDisplaysWithAMonitorShowingAnother",
      [] {
-         return shell::StatusText::atAllDisplaysChoice(kValues, {"DUMMY1", "HDMI-1"});
+         return shell::StatusText::atAllDisplaysChoice(kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}},
+                                                       false);
      },
      true},
-    {"MoveOnAnOwnGamma", [] { return shell::StatusText::ownGammaUnderMove({"DUMMY1"}); }, false},
-    {"MoveOnOwnGammas",
+    {"AllDisplaysWithMonitorsShowingOthersAndACurve",
      [] {
-         return shell::StatusText::ownGammaUnderMove({"DUMMY1", "HDMI-1"});
+         return shell::StatusText::atAllDisplaysChoice(
+             kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}, {"HDMI-1", {0.8f, 0.8f, 0.8f}}}, true);
      },
-     false},
+     true},
     {"StartedAsRoot",
      [] {
          shell::StartFacts facts = started(0, "");
@@ -634,6 +632,28 @@ const Outcome kOutcomes[] = {
              amongServerFiles(config_save::SaveOutcome::Kind::DriverDependent);
          out.monitor = "Monitor0";
          return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"GammaLineTakenOut",
+     [] {
+         config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
+         out.gammaRemoved = true;
+         out.previous = kSnippet + ".Backup";
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"NothingNeededInASectionWithoutGamma",
+     [] {
+         config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
+         out.sectionRemoved = out.sectionWithoutGamma = true;
+         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+     },
+     false},
+    {"AppliedTwice",
+     [] {
+         return shell::StatusText::afterSave(
+             amongServerFiles(config_save::SaveOutcome::Kind::AppliedTwice), kValues, kPaths, true,
+             true);
      },
      false},
     {"SharedWithAnotherOutput",

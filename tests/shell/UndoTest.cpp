@@ -130,30 +130,38 @@ TEST_F(Undo, TakesBackADragAsOneAndATypedValueAndResetEachAsOne) {
     EXPECT_FALSE(ui().undoAction->isEnabled());
 }
 
-TEST_F(Undo, KeepsTheStepsOfEachOutputApart) {
+// Each output's steps are its own; those of all displays hold both layers, so that Undo gives
+// every monitor back what it showed, xgamma's gamma and each output's own ramp.
+TEST_F(Undo, KeepsTheStepsOfEachOutputApartAndBothLayers) {
     auto display = std::make_shared<FakeDisplay>();
     display->add("DUMMY0", plainRamp(1, 1, 1), true);
     display->add("HDMI-1", plainRamp(1.2f, 1.1f, 1.0f), false);
     load(std::make_unique<FakeOutputs>(display));
-    QTest::keyClick(ui().rgamma, Qt::Key_Right); // all displays: red 1.31
+    const auto rampOf = [&display](const std::string &output) {
+        return triple(output_gamma::readRamp(display->ramps.at(output)).gamma);
+    };
+    // All displays: red 1.31 through xgamma, and HDMI-1 even with DUMMY0.
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(rampOf("HDMI-1"), (std::vector<float>{1.0f, 1.0f, 1.0f}));
     QComboBox *chooser = loaded->controller.display;
     chooser->setCurrentIndex(2);
     loaded->controller.chooseDisplay(chooser);
     EXPECT_FALSE(ui().undoAction->isEnabled()) << "HDMI-1 has no steps of its own yet";
     QTest::keyClick(ui().ggamma, Qt::Key_Right);
-    EXPECT_FLOAT_EQ(output_gamma::readRamp(display->ramps.at("HDMI-1")).gamma.green, 1.11f);
+    EXPECT_NEAR(0.9 * rampOf("HDMI-1")[1], 0.91, 0.0005);
     ui().ggamma->setFocus();
     undo();
-    EXPECT_EQ(triple(output_gamma::readRamp(display->ramps.at("HDMI-1")).gamma),
-              (std::vector<float>{1.2f, 1.1f, 1.0f}));
-    EXPECT_EQ(shown(), "Undone: red 1.200, green 1.100, blue 1.000 applied to HDMI-1 again.");
+    EXPECT_EQ(rampOf("HDMI-1"), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(shown(), "Undone: red 1.310, green 0.900, blue 0.700 applied to HDMI-1 again.");
     chooser->setCurrentIndex(0);
     loaded->controller.chooseDisplay(chooser);
     EXPECT_TRUE(ui().undoAction->isEnabled());
     undo();
     EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.310", "-rgamma 1.300"}));
-    EXPECT_EQ(triple(output_gamma::readRamp(display->ramps.at("HDMI-1")).gamma),
-              (std::vector<float>{1.2f, 1.1f, 1.0f}));
+    EXPECT_EQ(rampOf("HDMI-1"), (std::vector<float>{1.2f, 1.1f, 1.0f}));
+    EXPECT_EQ(channels(), (std::vector<float>{1.3f, 0.9f, 0.7f}));
+    redo();
+    EXPECT_EQ(rampOf("HDMI-1"), (std::vector<float>{1.0f, 1.0f, 1.0f}));
 }
 
 } // namespace

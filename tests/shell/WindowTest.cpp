@@ -257,7 +257,6 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
     facts.readable = true;
     facts.reading = {{8.0f, 0.07f, 1.3f}, true};
     facts.beyondSliders = true;
-    facts.allDisplays = gamma_values::GammaTriple{1.2f, 1.2f, 1.2f};
     facts.configProblem = safe_file::OpenedFile::Problem::HardLinked;
     for (const char *language : {"", "de", "fr", "es"}) {
         QTranslator translator;
