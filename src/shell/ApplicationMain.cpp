@@ -38,6 +38,10 @@ int applicationMain(int argc, char **argv) {
         std::fputs(versionText().c_str(), stdout);
         return 0;
     }
+    if (!line.problem.empty()) {
+        std::fprintf(stderr, "%s\n", line.problem.c_str());
+        return 2;
+    }
     // xgamma, a child, opens DISPLAY: it is to be the display the window is put on.
     if (!line.display.empty())
         setenv("DISPLAY", line.display.c_str(), 1);

@@ -31,6 +31,7 @@ struct Options {
     Options() {
         // -display, as Qt and X programs write it, is the long option, not -d -i -s ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        addQtsOwnOptions();
         parser.setApplicationDescription(
             QStringLiteral("Sets the gamma correction of an X display: a slider for the combined\n"
                            "gamma, one each for red, green and blue, applied as they move, and\n"
@@ -39,7 +40,71 @@ struct Options {
                            "as -style, are passed on to Qt; see gammatune(1)."));
         parser.addOptions({help, version, display, platform});
     }
+
+    // The options QApplication and its X11 plugin take out of the command line themselves: known
+    // here so that they are no errors, and left out of --help, which gammatune(1) sends to Qt's.
+    void addQtsOwnOptions() {
+        static const char *const withValue[] = {"platformpluginpath",
+                                                "platformtheme",
+                                                "plugin",
+                                                "qwindowgeometry",
+                                                "qwindowtitle",
+                                                "qwindowicon",
+                                                "session",
+                                                "style",
+                                                "stylesheet",
+                                                "qmljsdebugger",
+                                                "name",
+                                                "visual",
+                                                "title",
+                                                "geometry",
+                                                "icon"};
+        static const char *const flags[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                            "testability"};
+        for (const char *name : withValue) {
+            QCommandLineOption option(QString::fromLatin1(name), QString(),
+                                      QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        for (const char *name : flags) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    }
 };
+
+// The argument as the user wrote it that gave the option of that name.
+QString spelledAs(const QStringList &arguments, const QString &name) {
+    for (const QString &argument : arguments) {
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (bare == name && argument.startsWith(QLatin1Char('-')))
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return QLatin1Char('-') + name;
+}
+
+// Why the command line cannot be read: an option that neither gammatune nor Qt takes, an option
+// without its value (the last argument), or a word that
+// is no option.
+std::string lineProblem(const Options &options, const QStringList &arguments) {
+    const QCommandLineParser &parser = options.parser;
+    if (!parser.unknownOptionNames().isEmpty())
+        return "gammatune: unknown option \"" +
+               spelledAs(arguments, parser.unknownOptionNames().front()).toStdString() +
+               "\"; see gammatune --help.";
+    if (!parser.positionalArguments().isEmpty())
+        return "gammatune: unexpected argument \"" +
+               parser.positionalArguments().front().toStdString() +
+               "\": gammatune takes options only; see gammatune --help.";
+    // Every other argument is taken as the value of the option before it: the one without its
+    // value is the last.
+    return "gammatune: the option \"" + arguments.back().toStdString() +
+           "\" needs a value; see gammatune --help.";
+}
 
 bool isX11(const QString &platform) {
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("xcb:"));
@@ -52,13 +117,14 @@ CommandLine readCommandLine(int argc, const char *const *argv, const char *platf
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Qt's options that this parser does not know are Qt's to read: they are not errors here.
-    options.parser.parse(arguments);
     CommandLine line;
+    const bool read = options.parser.parse(arguments);
     if (options.parser.isSet(options.help))
         line.ask = CommandLine::Ask::Help;
     else if (options.parser.isSet(options.version))
         line.ask = CommandLine::Ask::Version;
+    else if (!read || !options.parser.positionalArguments().isEmpty())
+        line.problem = lineProblem(options, arguments);
     line.display = options.parser.value(options.display).toStdString();
     const QString platform = options.parser.isSet(options.platform)
                                  ? options.parser.value(options.platform)
@@ -88,7 +154,7 @@ std::string versionText() {
 std::optional<std::string> displayProblem(const std::string &display, const char *displayVariable) {
     const bool named = !display.empty() || (displayVariable && *displayVariable);
     if (!named)
-        return "gammatune: no X display to open: DISPLAY is not set and no -display was given; "
+        return "gammatune: no X display to open: DISPLAY is not set and no --display was given; "
                "gammatune needs an X display.";
     xcb_connection_t *connection =
         xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);

@@ -7,12 +7,16 @@
 namespace shell {
 
 // What the command line asks before any window is made: the help, the version, or the window on
-// a display. Qt's own options (-platform, -style, ...) are left for Qt; -display is Qt's too, and
-// read here as well, so that everything the program does goes to the display the window is on.
+// a display. Qt's own options (-platform, -style, ...) are left for Qt, and any other option is an
+// error; --display is Qt's too, and read here as well, so that everything the program does goes to
+// the display the window is on.
 struct CommandLine {
     enum class Ask { Window, Help, Version };
     Ask ask = Ask::Window;
-    std::string display; // -display or --display; empty for DISPLAY's
+    std::string display; // --display or -display; empty for DISPLAY's
+    // Why the command line cannot be read, in one line; empty where it can. Help and the version
+    // are answered all the same.
+    std::string problem;
     // Whether Qt is to open an X display: no -platform and no QT_QPA_PLATFORM name another
     // platform (`platformVariable`, QT_QPA_PLATFORM's value, may be null), and where neither
     // names one, no Wayland session offers Qt its own.

@@ -118,6 +118,36 @@ TEST_P(ReadCommandLine, TellsWhatItAsksAndWhichDisplay) {
 INSTANTIATE_TEST_SUITE_P(Lines, ReadCommandLine, ::testing::ValuesIn(kLines),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Qt takes its own options out of the command line when the application is made; every other
+// option, an option without its value and a word that is no option are errors, told in one line.
+TEST(ReadCommandLine, TakesQtsOptionsAndTellsOfAnyOther) {
+    struct Case {
+        std::vector<const char *> arguments;
+        std::string problem;
+    } const cases[] = {
+        {{"-style", "fusion", "-reverse", "-qwindowtitle", "t", "-nograb", "--stylesheet=a.qss",
+          "-name", "n", "-geometry", "10x10", "-display", ":1"},
+         ""},
+        {{"--bogus"}, "gammatune: unknown option \"--bogus\"; see gammatune --help."},
+        {{"-style", "fusion", "-bogus=1"},
+         "gammatune: unknown option \"-bogus\"; see gammatune --help."},
+        {{"-display"}, "gammatune: the option \"-display\" needs a value; see gammatune --help."},
+        {{"-reverse", "--platform"},
+         "gammatune: the option \"--platform\" needs a value; see gammatune --help."},
+        {{"file.conf"},
+         "gammatune: unexpected argument \"file.conf\": gammatune takes options "
+         "only; see gammatune --help."},
+    };
+    for (const Case &c : cases) {
+        std::vector<const char *> argv{"gammatune"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const shell::CommandLine line =
+            shell::readCommandLine(int(argv.size()), argv.data(), nullptr, nullptr);
+        EXPECT_EQ(line.problem, c.problem) << c.arguments.front();
+        EXPECT_EQ(line.ask, shell::CommandLine::Ask::Window);
+    }
+}
+
 struct ProgramRun {
     std::string out, err;
     int status;
@@ -153,12 +183,24 @@ TEST(ProgramWithoutADisplay, AnswersHelpAndVersionAtOnce) {
     EXPECT_LT(version.seconds, 0.5);
 }
 
+// A command line it cannot read is told before any display is looked for, with the status of a
+// usage error; help is still answered.
+TEST(ProgramWithoutADisplay, RefusesAnOptionItDoesNotTake) {
+    const ProgramRun bogus = runProgram("", "--bogus");
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.err, "gammatune: unknown option \"--bogus\"; see gammatune --help.\n");
+    EXPECT_EQ(bogus.out, "");
+    const ProgramRun help = runProgram("", "--bogus --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: gammatune [options]\n", 0), 0u);
+}
+
 TEST(ProgramWithoutADisplay, SaysWhichDisplayItCouldNotOpenInOneLine) {
     struct Case {
         const char *environment, *arguments, *said;
     } const cases[] = {
         {"", "",
-         "gammatune: no X display to open: DISPLAY is not set and no -display was given; "
+         "gammatune: no X display to open: DISPLAY is not set and no --display was given; "
          "gammatune needs an X display.\n"},
         {"DISPLAY=/nonexistent/x:7", "",
          "gammatune: cannot open the X display \"/nonexistent/x:7\" (from DISPLAY); gammatune "
