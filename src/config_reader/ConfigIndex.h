@@ -36,6 +36,11 @@ struct OptionEntry {
 struct GammaPlace {
     off_t at = 0;
     bool lineBreakFirst = false;
+    // The blanks before the entry the line follows, where that entry starts its line: the new
+    // line lines up with it. [indentBegin, indentEnd) of the file; unknown where that entry
+    // shares its line with what is before it.
+    bool indentKnown = false;
+    off_t indentBegin = 0, indentEnd = 0;
 };
 
 // A Monitor section, the first of its Identifier: where it lies, where a Gamma line goes in it,

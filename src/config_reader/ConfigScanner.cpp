@@ -147,7 +147,7 @@ SkipMode ConfigScanner::Parser::skipMode() const {
 void ConfigScanner::Parser::skipped(bool tokensMissed) {
     lineStart_ = lexer_.offset();
     if (kind_ == Kind::Monitor)
-        monitor_->reader.skipped(tokensMissed);
+        monitor_->reader.skipped(tokensMissed, lineStart_);
 }
 
 void ConfigScanner::Parser::token(const Token &token) {

@@ -87,7 +87,7 @@ void MonitorReader::startEntry(const Token &token) {
     if (key == "identifier") {
         expect_ = Expect::Identifier;
         if (!afterIdentifier_.active)
-            afterIdentifier_ = {true, false, std::nullopt, {}};
+            activate(afterIdentifier_, token);
     } else if (key == "vendorname" || key == "modelname" || key == "usemodes") {
         expect_ = Expect::String;
     } else if (key == "option") {
@@ -98,7 +98,7 @@ void MonitorReader::startEntry(const Token &token) {
         expect_ = Expect::RangeLow;
         if (key == "vertrefresh" && !vertRefreshSeen_) {
             vertRefreshSeen_ = true;
-            afterVertRefresh_ = {true, false, std::nullopt, {}};
+            activate(afterVertRefresh_, token);
         }
     } else if (key == "gamma") {
         expect_ = Expect::Gamma1;
@@ -184,6 +184,17 @@ void MonitorReader::advance(const Token &token) {
 void MonitorReader::accept(PlaceFinder &finder, GammaPlace place) {
     finder.done = true;
     finder.found = place;
+    finder.found.indentKnown = finder.indent.indentKnown;
+    finder.found.indentBegin = finder.indent.indentBegin;
+    finder.found.indentEnd = finder.indent.indentEnd;
+}
+
+// The finder looks for the place after this entry, and keeps the blanks before it where the
+// entry starts its line.
+void MonitorReader::activate(PlaceFinder &finder, const Token &entry) {
+    finder = {true, false, std::nullopt, {}, {}};
+    if (lineStart_ && !tokenOnLine_)
+        finder.indent = {0, false, true, *lineStart_, entry.begin};
 }
 
 // A line end that no entry goes on past is where a Gamma line can follow an entry: it is one
@@ -219,6 +230,7 @@ bool MonitorReader::token(const Token &token) {
         gammaEnded();
         startEntry(token);
     }
+    tokenOnLine_ = true;
     return gammaEntry_;
 }
 
@@ -240,6 +252,8 @@ void MonitorReader::gammaEnded() {
 }
 
 void MonitorReader::lineEnded(off_t end) {
+    lineStart_ = end;
+    tokenOnLine_ = false;
     for (PlaceFinder *finder : {&afterIdentifier_, &afterVertRefresh_})
         if (finder->active && !finder->done && !finder->candidate)
             finder->candidate = end;
@@ -263,7 +277,9 @@ void MonitorReader::endOfFile(off_t at, bool lineBreakBefore) {
                                               : GammaPlace{at, !lineBreakBefore});
 }
 
-void MonitorReader::skipped(bool tokensMissed) {
+void MonitorReader::skipped(bool tokensMissed, off_t lineStart) {
+    lineStart_ = lineStart;
+    tokenOnLine_ = false;
     if (!tokensMissed)
         return;
     holdsOther_ = true;

@@ -32,8 +32,9 @@ public:
     void endSection(const Token &endSection);
     void endOfFile(off_t at, bool lineBreakBefore);
     // Lines were passed over unread; `tokensMissed`: they may have held tokens (the mode passed
-    // over lines without the words it seeks, not only comment lines).
-    void skipped(bool tokensMissed);
+    // over lines without the words it seeks, not only comment lines); the next line starts at
+    // `lineStart`.
+    void skipped(bool tokensMissed, off_t lineStart);
 
     // Nothing the section's next lines hold can matter unless they hold a word the mode seeks.
     SkipMode skipMode() const;
@@ -80,6 +81,7 @@ private:
         bool done = false;
         std::optional<off_t> candidate; // the line start after its last token
         GammaPlace found;
+        GammaPlace indent; // the entry's indentation, where it starts its line
     };
 
     bool continues(const Token &token) const;
@@ -87,6 +89,7 @@ private:
     void advance(const Token &token);
     void updateFinders(bool continued);
     void accept(PlaceFinder &finder, GammaPlace place);
+    void activate(PlaceFinder &finder, const Token &entry);
 
     void optionEnded(const std::optional<Name> &value);
     void noteGammaNumber(const Token &token);
@@ -106,6 +109,8 @@ private:
     std::vector<float> gammaNumbers_; // of the Gamma entry being read
     std::optional<gamma_values::GammaTriple> gamma_;
     PlaceFinder afterIdentifier_, afterVertRefresh_;
+    std::optional<off_t> lineStart_; // of the line being read, where it is known
+    bool tokenOnLine_ = false;       // that line has had a token
 };
 
 } // namespace config_reader

@@ -16,6 +16,10 @@ std::string gammaLine(gamma_values::GammaTriple triple) {
     return line;
 }
 
+std::string gammaLine(gamma_values::GammaTriple triple, std::string_view indent) {
+    return std::string(indent) + gammaLine(triple).substr(1);
+}
+
 RewritePlan planForSection(const MonitorSection &section, const std::string &line) {
     RewritePlan plan;
     const GammaPlace place = section.place.value_or(GammaPlace{section.end, true});

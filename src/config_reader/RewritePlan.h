@@ -15,6 +15,8 @@ namespace config_reader {
 
 // The Gamma line of a save: "\tGamma\t\t%0.3f %0.3f %0.3f\n" with the triple, in C notation.
 std::string gammaLine(gamma_values::GammaTriple triple);
+// The same with `indent` in place of the first tab.
+std::string gammaLine(gamma_values::GammaTriple triple, std::string_view indent);
 
 // What a save changes in a configuration, as edits in the order of the bytes: the Gamma line put
 // in, and the old gamma settings taken out. Where the section kept too many to list

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace config_save {
 
@@ -62,9 +63,27 @@ config_reader::ScanOptions scanFor(const std::vector<GammaFor> &gammas) {
     return options;
 }
 
-// The edits of one file's changes, on what the file holds as the save read it.
+// The blanks that start the line of the entry a Gamma line follows in the section, so that the
+// line lines up with the entries an administrator wrote; a tab, as XF86Config-4 has always had
+// it, where they are not known or are not blanks alone.
+std::string entryIndent(int fd, const config_reader::MonitorSection &section) {
+    constexpr off_t kLongest = 32;
+    const std::optional<config_reader::GammaPlace> &place = section.place;
+    if (!place || !place->indentKnown || place->indentEnd - place->indentBegin > kLongest)
+        return "\t";
+    std::string indent(std::size_t(place->indentEnd - place->indentBegin), ' ');
+    if (!indent.empty() &&
+        pread(fd, indent.data(), indent.size(), place->indentBegin) != ssize_t(indent.size()))
+        return "\t";
+    if (indent.find_first_not_of(" \t") != std::string::npos)
+        return "\t";
+    return indent;
+}
+
+// The edits of one file's changes, on what the file holds as the save read it; `fd` is open on
+// it where its Gamma lines line up with the section's entries, -1 where they keep their tab.
 FilePlan filePlan(const ConfigIndex &index, const std::vector<const SectionChange *> &changes,
-                  bool ownSnippet) {
+                  bool ownSnippet, int fd) {
     FilePlan plan;
     std::vector<std::pair<off_t, config_reader::RewritePlan>> inSections;
     std::vector<config_reader::NewSection> added;
@@ -76,7 +95,10 @@ FilePlan filePlan(const ConfigIndex &index, const std::vector<const SectionChang
             plan.changed = true;
             return plan;
         }
-        const std::string line = config_reader::gammaLine(change->gamma.triple);
+        const std::string line =
+            section && fd >= 0
+                ? config_reader::gammaLine(change->gamma.triple, entryIndent(fd, *section))
+                : config_reader::gammaLine(change->gamma.triple);
         switch (change->kind) {
         case Change::Add:
             added.push_back({change->identifier, line});
@@ -151,7 +173,9 @@ Written saveFile(const Setup &setup, const ServerFiles &files, const ReadFiles &
         attempt.changed = true; // a file that took the program's snippet's name meanwhile
     else
         attempt = attemptFileSave(paths, *config, read.watch,
-                                  filePlan(config->index, changes, file == files.ownSnippet), ops);
+                                  filePlan(config->index, changes, file == files.ownSnippet,
+                                           file == setup.xf86Config4 ? -1 : config->fd),
+                                  ops);
     Written written;
     written.changed = attempt.changed;
     if (attempt.changed)

@@ -226,6 +226,38 @@ TEST_F(ServerRoot, WithOnlyAnXorgConfTheScreenIsSavedThereWithItsBackupBeside) {
     EXPECT_TRUE(snippetNames().empty());
 }
 
+// In an administrator's file the Gamma line lines up with the entry it follows; in XF86Config-4
+// it keeps the tab it has always had.
+TEST_F(ServerRoot, TheGammaLineLinesUpWithTheEntryBeforeIt) {
+    struct Case {
+        const char *file, *before, *after;
+    } const cases[] = {
+        {"etc/X11/xorg.conf.d/50-m.conf", "    Identifier \"DUMMY0\"\n    VendorName \"x\"\n",
+         "    Identifier \"DUMMY0\"\n    Gamma\t\t1.200 1.000 0.850\n    VendorName \"x\"\n"},
+        {"etc/X11/xorg.conf.d/50-m.conf", "  Identifier \"DUMMY0\"\n  VertRefresh 60\n",
+         "  Identifier \"DUMMY0\"\n  VertRefresh 60\n  Gamma\t\t1.200 1.000 0.850\n"},
+        {"etc/X11/xorg.conf.d/50-m.conf", "Identifier \"DUMMY0\"\n",
+         "Identifier \"DUMMY0\"\nGamma\t\t1.200 1.000 0.850\n"},
+        {"etc/X11/xorg.conf.d/50-m.conf", " \t Identifier \"DUMMY0\" # the left one\n",
+         " \t Identifier \"DUMMY0\" # the left one\n \t Gamma\t\t1.200 1.000 0.850\n"},
+        // The entry shares its line with the section's start: nothing to line up with.
+        {"etc/X11/xorg.conf.d/50-m.conf", "", ""},
+        {"etc/X11/XF86Config-4", "    Identifier \"DUMMY0\"\n",
+         "    Identifier \"DUMMY0\"\n\tGamma\t\t1.200 1.000 0.850\n"},
+    };
+    for (const Case &c : cases) {
+        const bool oneLine = std::string(c.before).empty();
+        const std::string head =
+            oneLine ? "Section \"Monitor\" Identifier \"DUMMY0\"\n" : "Section \"Monitor\"\n";
+        put(c.file, head + c.before + "EndSection\n");
+        ASSERT_EQ(save({{"DUMMY0", kWarm}}).size(), 1u);
+        const std::string after =
+            oneLine ? head + "\tGamma\t\t1.200 1.000 0.850\n" : head + c.after;
+        EXPECT_EQ(read(c.file), after + "EndSection\n") << c.before;
+        fs::remove(at(c.file));
+    }
+}
+
 // Where each gamma lands when the sections are spread over the files the server reads.
 struct Landing {
     const char *name;
