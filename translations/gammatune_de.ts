@@ -125,15 +125,6 @@
         <translation>Gamma</translation>
     </message>
     <message>
-        <source>Write the red, green and blue gamma into /etc/X11/XF86Config-4, for every user (asks for an administrator&apos;s password)</source>
-        <translation>Das Gamma für Rot, Grün und Blau in /etc/X11/XF86Config-4 schreiben, für alle Benutzer (fragt nach dem Passwort eines Administrators)</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <comment>what screen readers say of the line that tells what happened</comment>
-        <translation>Status</translation>
-    </message>
-    <message>
         <source>Displa&amp;y:</source>
         <translation>Bildsc&amp;hirm:</translation>
     </message>
@@ -161,6 +152,23 @@
         <source>Ed&amp;it</source>
         <translation>Bearbei&amp;ten</translation>
     </message>
+    <message>
+        <source>Write the red, green and blue gamma into the X server&apos;s configuration, for every user</source>
+        <translation>Das rote, grüne und blaue Gamma in die Konfiguration des X-Servers schreiben, für alle Benutzer</translation>
+    </message>
+    <message>
+        <source>Det&amp;ails</source>
+        <translation>Deta&amp;ils</translation>
+    </message>
+    <message>
+        <source>Show the whole text of the status line, or its first sentences alone again</source>
+        <translation>Den ganzen Text der Statuszeile zeigen, oder wieder nur ihre ersten Sätze</translation>
+    </message>
+    <message>
+        <source>Where Save writes, and whether it can</source>
+        <comment>what screen readers say of the line beside Save</comment>
+        <translation>Wohin Speichern schreibt, und ob es das kann</translation>
+    </message>
 </context>
 <context>
     <name>RouteText</name>
@@ -185,6 +193,248 @@
         <translation>Speichern schreibt den Gammawert von %1 in dessen Monitor-Abschnitt „%2“ von %3.</translation>
     </message>
     <message>
+        <source>The running X server&apos;s log, %1, says it also read %2, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.</source>
+        <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er auch %2 gelesen hat, die ein so wie vom Desktop gestarteter Server nicht liest: Speichern schreibt für einen solchen Start, also nimmt dieser Server den gespeicherten Gammawert vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
+        <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er %2 gelesen hat, während ein so wie vom Desktop gestarteter Server %3 liest, wohin Speichern schreibt: Dieser Server nimmt den gespeicherten Gammawert vielleicht nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLine</name>
+    <message>
+        <source>Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in %1.</source>
+        <translation>Speichern bleibt aus, damit das hier gezeigte neutrale 1,000 nie ein in %1 gespeichertes Gamma ersetzt.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>Speichern ist aus: %1 ist ein symbolischer Link, den das Speichern durch eine Datei ersetzen würde.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is not a regular file.</source>
+        <translation>Speichern ist aus: %1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>Speichern ist aus: %1 hat mehr als einen Namen (einen harten Link), und das Speichern würde sie trennen: Der andere Name behielte die alte Datei.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 cannot be read (%2).</source>
+        <translation>Speichern ist aus: %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login are off for %1 until a slider sets its gamma.</source>
+        <translation>Speichern und Bei Anmeldung anwenden sind für %1 aus, bis ein Regler sein Gamma einstellt.</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login are off for %1 until a move brings its gamma within %2 to %3, which the X server and xgamma take.</source>
+        <translation>Speichern und Bei Anmeldung anwenden sind für %1 aus, bis eine Bewegung sein Gamma in den Bereich von %2 bis %3 bringt, den der X-Server und xgamma annehmen.</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login are off while a monitor has a curve that no plain gamma is; a move gives every display the sliders&apos; gamma.</source>
+        <translation>Speichern und Bei Anmeldung anwenden sind aus, solange ein Monitor eine Kurve hat, die kein einfaches Gamma ist; eine Bewegung gibt jedem Bildschirm das Gamma der Regler.</translation>
+    </message>
+    <message>
+        <source>Save is off until a move gives every display the sliders&apos; gamma.</source>
+        <translation>Speichern ist aus, bis eine Bewegung jedem Bildschirm das Gamma der Regler gibt.</translation>
+    </message>
+    <message>
+        <source>Save cannot keep the gamma here: %1.</source>
+        <translation>Speichern kann das Gamma hier nicht festhalten: %1.</translation>
+    </message>
+    <message>
+        <source>Save keeps the gamma in the X server&apos;s configuration, after asking for an administrator&apos;s password.</source>
+        <translation>Speichern hält das Gamma in der Konfiguration des X-Servers fest, nachdem es nach dem Passwort eines Administrators gefragt hat.</translation>
+    </message>
+    <message>
+        <source>Save keeps the gamma in the X server&apos;s configuration.</source>
+        <translation>Speichern hält das Gamma in der Konfiguration des X-Servers fest.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into %2, after asking for an administrator&apos;s password.</source>
+        <translation>Speichern schreibt das Gamma von %1 in %2, nachdem es nach dem Passwort eines Administrators gefragt hat.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into %2.</source>
+        <translation>Speichern schreibt das Gamma von %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Save writes %1, after asking for an administrator&apos;s password.</source>
+        <translation>Speichern schreibt %1, nachdem es nach dem Passwort eines Administrators gefragt hat.</translation>
+    </message>
+    <message>
+        <source>Save writes %1.</source>
+        <translation>Speichern schreibt %1.</translation>
+    </message>
+    <message>
+        <source>The sliders and Save are off: this display&apos;s gamma cannot be set.</source>
+        <translation>Die Regler und Speichern sind aus: Das Gamma dieses Bildschirms lässt sich nicht einstellen.</translation>
+    </message>
+    <message>
+        <source>Write the red, green and blue gamma into %1, for every user (asks for an administrator&apos;s password)</source>
+        <translation>Das rote, grüne und blaue Gamma in %1 schreiben, für alle Benutzer (fragt nach dem Passwort eines Administrators)</translation>
+    </message>
+    <message>
+        <source>Write the red, green and blue gamma into %1, for every user</source>
+        <translation>Das rote, grüne und blaue Gamma in %1 schreiben, für alle Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>SaveStepText</name>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <translation>die Sperrdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>another save is still running; try again when it has finished</source>
+        <translation>ein anderer Speichervorgang läuft noch; versuchen Sie es erneut, wenn er beendet ist</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot give %1 the owner, mode and attributes of %2: %3</source>
+        <translation>%1 kann nicht Eigentümer, Modus und Attribute von %2 erhalten: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot link %1 to %2: %3</source>
+        <translation>%1 kann nicht als %2 verlinkt werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <translation>%1 kann nicht nach %2 verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht synchronisiert werden: %2</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was being saved; try again</source>
+        <translation>ein anderes Programm hat die Datei während des Speicherns immer wieder geändert; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the save was stopped before it replaced %1, which is as it was</source>
+        <translation>das Speichern wurde angehalten, bevor es %1 ersetzte; die Datei ist unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>SaveText</name>
+    <message>
+        <source>The X server takes this section when it runs for seat0, the seat display managers start it for; the file has sections for other seats too.</source>
+        <translation>Der X-Server nimmt diesen Abschnitt, wenn er für seat0 läuft, den Sitz, für den Display-Manager ihn starten; die Datei hat auch Abschnitte für andere Sitze.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1.</source>
+        <comment>the argument says why</comment>
+        <translation>Es wurde nichts gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in %4 shows.</source>
+        <translation>Behalten Sie die Konfiguration als gewöhnliche Datei in %1 und verlinken Sie stattdessen %2 darauf, wie es „%3“ in %4 zeigt.</translation>
+    </message>
+    <message>
+        <source>Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.</source>
+        <translation>Machen Sie den anderen Namen stattdessen zu einem symbolischen Link darauf, wie es ln -sf %1 %2 tut.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>Es wurde nichts gespeichert: %1 ist ein symbolischer Link, den das Speichern durch eine Datei ersetzen würde.</translation>
+    </message>
+    <message>
+        <source>Put the file itself in %1 instead of the link, then save again.</source>
+        <translation>Legen Sie statt des Links die Datei selbst in %1 ab, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is not a regular file.</source>
+        <translation>Es wurde nichts gespeichert: %1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one name (a hard link)</source>
+        <translation>%1 hat mehr als einen Namen (einen harten Link)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>Es wurde nichts gespeichert: %1 hat mehr als einen Namen (einen harten Link), und das Speichern würde sie trennen: Der andere Name behielte die alte Datei.</translation>
+    </message>
+    <message>
+        <source>Keep %1 under that one name, then save again.</source>
+        <translation>Behalten Sie %1 unter diesem einen Namen, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>from line %1 on, %2 has a shape that the save cannot write safely</source>
+        <translation>ab Zeile %1 hat %2 eine Form, die das Speichern nicht sicher schreiben kann</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
+        <translation>Es wurde nichts gespeichert: ab Zeile %1 hat %2 eine Form, die das Speichern nicht sicher schreiben kann: Mit der neuen Gamma-Zeile läse der X-Server mehr von der Datei anders als zuvor. Suchen Sie dort nach einem Null-Byte oder nach Zeilen, die nur mit einem Wagenrücklauf enden, beheben Sie sie und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
+        <translation>Der X-Server liest %1, und das ist nicht diese Datei: siehe „%2“ in %3.</translation>
+    </message>
+    <message>
+        <source>Nothing needed saving for %1: the X server gives it its default gamma at its next start already.</source>
+        <translation>Für %1 musste nichts gespeichert werden: Der X-Server gibt ihm bei seinem nächsten Start ohnehin seinen Standard-Gammawert.</translation>
+    </message>
+    <message>
+        <source>Saved the default gamma for %1: %2 no longer gives it one.</source>
+        <translation>Den Standard-Gammawert für %1 gespeichert: %2 gibt ihm keines mehr.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2, but the save did not finish.</source>
+        <translation>%1 in %2 gespeichert, aber das Speichern wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Saved %1 for %2 to %3.</source>
+        <translation>%1 für %2 in %3 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2.</source>
+        <translation>%1 in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
+        <translation>%1 im Monitor-Abschnitt „%2“ von %3 gespeichert, aber das Speichern wurde nicht abgeschlossen: %4; die vorige Datei ist noch %5.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3; the previous file is now %4.</source>
+        <translation>%1 im Monitor-Abschnitt „%2“ von %3 gespeichert; die vorige Datei ist jetzt %4.</translation>
+    </message>
+    <message>
+        <source>The new configuration is in place, but the save did not finish: %1.</source>
+        <translation>Die neue Konfiguration ist an ihrem Platz, aber das Speichern wurde nicht abgeschlossen: %1.</translation>
+    </message>
+    <message>
         <source>Saved %1 for %2 to the new file %3, in a Monitor section &quot;%4&quot; of its own. The X server gives it to %2 when that output is on at the server&apos;s start.</source>
         <translation>%1 für %2 in der neuen Datei %3 gespeichert, in einem eigenen Monitor-Abschnitt „%4“. Der X-Server gibt es %2, wenn dieser Ausgang beim Start des Servers an ist.</translation>
     </message>
@@ -193,36 +443,84 @@
         <translation>Der Monitor-Abschnitt „%1“ für %2 wurde aus %3 entfernt, die sonst nichts enthielt und jetzt %4 ist: Der X-Server gibt %2 bei seinem nächsten Start seinen Standard-Gammawert.</translation>
     </message>
     <message>
+        <source>The Monitor section &quot;%1&quot; that %2 takes gives it no gamma, so the X server gives %2 its default gamma at its next start already: nothing needed saving.</source>
+        <translation>Der Monitor-Abschnitt „%1“, den %2 nimmt, gibt ihm kein Gamma, also gibt der X-Server %2 bei seinem nächsten Start schon seinen Standard-Gammawert: Es war nichts zu speichern.</translation>
+    </message>
+    <message>
         <source>%1 has no Monitor section of its own, so the X server gives it its default gamma at its next start already: nothing needed saving.</source>
         <translation>%1 hat keinen eigenen Monitor-Abschnitt, also gibt der X-Server ihm bei seinem nächsten Start schon seinen Standard-Gammawert: Es war nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Took the Gamma line of the Monitor section &quot;%1&quot; for %2 out of %3, which keeps the rest of the section, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>Die Gamma-Zeile des Monitor-Abschnitts „%1“ für %2 wurde aus %3 entfernt, der Rest des Abschnitts bleibt; also gibt der X-Server %2 bei seinem nächsten Start seinen Standard-Gammawert; die vorige Datei ist jetzt %4.</translation>
     </message>
     <message>
         <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
         <translation>Der Monitor-Abschnitt „%1“ für %2 wurde aus %3 entfernt, also gibt der X-Server %2 bei seinem nächsten Start seinen Standard-Gammawert; die vorige Datei ist jetzt %4.</translation>
     </message>
     <message>
-        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
-        <translation>Für %1 wurde nichts gespeichert: Sein Monitor-Abschnitt „%2“ in %3 ist auch der, den der Screen-Abschnitt nennt; eine Gamma-Zeile dort gälte also für jeden Bildschirm, und für %1 doppelt. Speichern Sie den Gammawert stattdessen unter Alle Bildschirme, oder geben Sie %1 einen eigenen Monitor-Abschnitt, im Device-Abschnitt mit Option „Monitor-%1“ genannt, und speichern Sie dann erneut.</translation>
+        <source>The X server gives it to %1 when that output is on at the server&apos;s start.</source>
+        <translation>Der X-Server gibt es %1, wenn dieser Ausgang beim Start des Servers an ist.</translation>
     </message>
     <message>
-        <source>Nothing was saved for %1: the Device section&apos;s Option &quot;Monitor-%1&quot; names the Monitor section &quot;%2&quot;, and the Screen section&apos;s names &quot;%3&quot;; which of the two the X server takes depends on its driver. Keep one of the two options, then save again.</source>
-        <translation>Für %1 wurde nichts gespeichert: Die Option „Monitor-%1“ des Device-Abschnitts nennt den Monitor-Abschnitt „%2“, die des Screen-Abschnitts „%3“; welchen der beiden der X-Server nimmt, hängt von seinem Treiber ab. Behalten Sie eine der beiden Optionen, und speichern Sie dann erneut.</translation>
+        <source>The section is new, added at the end of the file for %1.</source>
+        <translation>Der Abschnitt ist neu, für %1 am Ende der Datei angefügt.</translation>
     </message>
     <message>
-        <source>Put the file itself in %1 instead of the link, then save again.</source>
-        <translation>Legen Sie statt des Links die Datei selbst in %1 ab, und speichern Sie dann erneut.</translation>
+        <source>%1 has no Screen section</source>
+        <translation>%1 hat keinen Screen-Abschnitt</translation>
     </message>
     <message>
-        <source>Keep %1 under that one name, then save again.</source>
-        <translation>Behalten Sie %1 unter diesem einen Namen, und speichern Sie dann erneut.</translation>
+        <source>Nothing was saved: %1 has no Screen section, so the X server uses its default monitor and would ignore a Gamma line. Add a Screen section whose Monitor entry names your Monitor section, then save again.</source>
+        <translation>Es wurde nichts gespeichert: %1 hat keinen Screen-Abschnitt, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Fügen Sie einen Screen-Abschnitt hinzu, dessen Monitor-Eintrag Ihren Monitor-Abschnitt nennt, und speichern Sie erneut.</translation>
     </message>
     <message>
-        <source>The running X server&apos;s log, %1, says it also read %2, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.</source>
-        <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er auch %2 gelesen hat, die ein so wie vom Desktop gestarteter Server nicht liest: Speichern schreibt für einen solchen Start, also nimmt dieser Server den gespeicherten Gammawert vielleicht nicht.</translation>
+        <source>the Screen section &quot;%1&quot; of %2 has no Monitor entry</source>
+        <translation>der Screen-Abschnitt „%1“ von %2 hat keinen Monitor-Eintrag</translation>
     </message>
     <message>
-        <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
-        <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er %2 gelesen hat, während ein so wie vom Desktop gestarteter Server %3 liest, wohin Speichern schreibt: Dieser Server nimmt den gespeicherten Gammawert vielleicht nicht.</translation>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor &quot;…&quot; entry that names your Monitor section to it, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Der Screen-Abschnitt „%1“ in %2 hat keinen Monitor-Eintrag, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Fügen Sie ihm einen Eintrag Monitor &quot;…&quot; hinzu, der Ihren Monitor-Abschnitt nennt, und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, which no Monitor section is</source>
+        <translation>der Screen-Abschnitt „%1“ von %2 nennt den Monitor „%3“, den kein Monitor-Abschnitt beschreibt</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, but no Monitor section has that Identifier, so the X server uses its default monitor and would ignore a Gamma line. Give your Monitor section the Identifier &quot;%3&quot;, or name it in the Monitor entry, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Der Screen-Abschnitt „%1“ in %2 nennt den Monitor „%3“, aber kein Monitor-Abschnitt hat diesen Identifier, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Geben Sie Ihrem Monitor-Abschnitt den Identifier „%3“ oder nennen Sie ihn im Monitor-Eintrag, und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, which is not there</source>
+        <translation>die Option DefaultServerLayout von %1 nennt das Layout „%2“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, but no ServerLayout section the X server looks at has that Identifier, so the X server would not start with this file. Correct the option, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Die Option DefaultServerLayout in %1 nennt das Layout „%2“, aber kein ServerLayout-Abschnitt, den der X-Server betrachtet, hat diesen Identifier, daher würde der X-Server mit dieser Datei nicht starten. Berichtigen Sie die Option und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, which is not there</source>
+        <translation>der ServerLayout-Abschnitt „%1“ von %2 nennt den Screen „%3“, den es nicht gibt</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, but no Screen section has that Identifier, so the X server would not start with this file. Correct its Screen entry, then save again.</source>
+        <translation>Es wurde nichts gespeichert: Der ServerLayout-Abschnitt „%1“ in %2 nennt den Screen „%3“, aber kein Screen-Abschnitt hat diesen Identifier, daher würde der X-Server mit dieser Datei nicht starten. Berichtigen Sie seinen Screen-Eintrag und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: %2.</source>
+        <translation>Es gab ein Problem mit %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with sudo gammatune.</source>
+        <translation>Speichern erfordert Root-Rechte: Starten Sie das Programm mit sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
+        <translation>Aus seinem Paket installiert, speichert gammatune stattdessen mit dem Passwort eines Administrators.</translation>
+    </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; is in %2, which belongs to a package</source>
+        <translation>der Monitor-Abschnitt „%1“ steht in %2, das zu einem Paket gehört</translation>
     </message>
     <message>
         <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%3&quot; to that section yourself; an update of the package may undo it.</source>
@@ -233,32 +531,68 @@
         <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“, den %2 nimmt, steht in %3, die zu einem Paket gehört, und der X-Server nimmt den Abschnitt eines Pakets vor jedem anderen dieses Namens. Fügen Sie die Zeile „%4“ selbst in diesen Abschnitt ein; ein Update des Pakets kann das rückgängig machen.</translation>
     </message>
     <message>
+        <source>To keep the gamma, add the line &quot;%1&quot; to the Monitor section &quot;%2&quot; of %3 yourself; an update of the package may undo it.</source>
+        <translation>Um das Gamma festzuhalten, fügen Sie die Zeile „%1“ selbst in den Monitor-Abschnitt „%2“ von %3 ein; ein Update des Pakets kann das rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 take the same Monitor section &quot;%3&quot;</source>
+        <translation>%1 und %2 nehmen denselben Monitor-Abschnitt „%3“</translation>
+    </message>
+    <message>
         <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
         <translation>Nichts wurde gespeichert: %1 und %2 nehmen denselben Monitor-Abschnitt „%3“ in %4, der nicht zwei verschiedene Gammawerte halten kann. Geben Sie jedem einen eigenen Monitor-Abschnitt, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; of %2 is also the screen&apos;s</source>
+        <translation>der Monitor-Abschnitt „%1“ von %2 ist auch der des Screens</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Sein Monitor-Abschnitt „%2“ in %3 ist auch der, den der Screen-Abschnitt nennt; eine Gamma-Zeile dort gälte also für jeden Bildschirm, und für %1 doppelt. Speichern Sie den Gammawert stattdessen unter Alle Bildschirme, oder geben Sie %1 einen eigenen Monitor-Abschnitt, im Device-Abschnitt mit Option „Monitor-%1“ genannt, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>which Monitor section %1 takes depends on the X server&apos;s driver</source>
+        <translation>welchen Monitor-Abschnitt %1 nimmt, hängt vom Treiber des X-Servers ab</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the Device section&apos;s Option &quot;Monitor-%1&quot; names the Monitor section &quot;%2&quot;, and the Screen section&apos;s names &quot;%3&quot;; which of the two the X server takes depends on its driver. Keep one of the two options, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Die Option „Monitor-%1“ des Device-Abschnitts nennt den Monitor-Abschnitt „%2“, die des Screen-Abschnitts „%3“; welchen der beiden der X-Server nimmt, hängt von seinem Treiber ab. Behalten Sie eine der beiden Optionen, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; of %2 is also the one %3 takes</source>
+        <translation>der Monitor-Abschnitt „%1“ von %2 ist auch der, den %3 nimmt</translation>
     </message>
     <message>
         <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one %4 takes, so a Gamma line there would change %4 too. Give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
         <translation>Für %1 wurde nichts gespeichert: Sein Monitor-Abschnitt „%2“ in %3 ist auch der, den %4 nimmt; eine Gamma-Zeile dort änderte also auch %4. Geben Sie %1 einen eigenen Monitor-Abschnitt, im Device-Abschnitt mit Option „Monitor-%1“ genannt, und speichern Sie dann erneut.</translation>
     </message>
     <message>
-        <source>Nothing was saved for %1: Option &quot;Monitor-%1&quot; in %2 has no value, so the X server gives %1 no Monitor section at all. Give the option the name of a Monitor section, or remove it, then save again.</source>
-        <translation>Für %1 wurde nichts gespeichert: Option „Monitor-%1“ in %2 hat keinen Wert, also gibt der X-Server %1 gar keinen Monitor-Abschnitt. Geben Sie der Option den Namen eines Monitor-Abschnitts, oder entfernen Sie sie, und speichern Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
-        <translation>Für %1 wurde nichts gespeichert: Der X-Server liest höchstens 64 Konfigurationsdateien, und bei denen in %2 läse er %3 nicht, oder eine spätere nicht mehr. Entfernen Sie eine Datei, die Sie nicht brauchen, und speichern Sie dann erneut.</translation>
+        <source>the Monitor section &quot;%1&quot; would give %2 the gamma twice</source>
+        <translation>der Monitor-Abschnitt „%1“ würde %2 das Gamma zweimal geben</translation>
     </message>
     <message>
         <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also %3&apos;s own, so the X server would apply the gamma twice on %3, which would then not show what was saved. Let the Screen section&apos;s Monitor entry name another Monitor section, then save again.</source>
         <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“ in %2 gibt dem Bildschirm sein Gamma und ist auch der eigene von %3; der X-Server wendete das Gamma auf %3 also doppelt an, und %3 zeigte dann nicht, was gespeichert wurde. Lassen Sie den Monitor-Eintrag des Screen-Abschnitts einen anderen Monitor-Abschnitt nennen, und speichern Sie dann erneut.</translation>
     </message>
     <message>
-        <source>The Monitor section &quot;%1&quot; that %2 takes gives it no gamma, so the X server gives %2 its default gamma at its next start already: nothing needed saving.</source>
-        <translation>Der Monitor-Abschnitt „%1“, den %2 nimmt, gibt ihm kein Gamma, also gibt der X-Server %2 bei seinem nächsten Start schon seinen Standard-Gammawert: Es war nichts zu speichern.</translation>
+        <source>Option &quot;Monitor-%1&quot; in %2 has no value</source>
+        <translation>Option „Monitor-%1“ in %2 hat keinen Wert</translation>
     </message>
     <message>
-        <source>Took the Gamma line of the Monitor section &quot;%1&quot; for %2 out of %3, which keeps the rest of the section, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
-        <translation>Die Gamma-Zeile des Monitor-Abschnitts „%1“ für %2 wurde aus %3 entfernt, der Rest des Abschnitts bleibt; also gibt der X-Server %2 bei seinem nächsten Start seinen Standard-Gammawert; die vorige Datei ist jetzt %4.</translation>
+        <source>Nothing was saved for %1: Option &quot;Monitor-%1&quot; in %2 has no value, so the X server gives %1 no Monitor section at all. Give the option the name of a Monitor section, or remove it, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Option „Monitor-%1“ in %2 hat keinen Wert, also gibt der X-Server %1 gar keinen Monitor-Abschnitt. Geben Sie der Option den Namen eines Monitor-Abschnitts, oder entfernen Sie sie, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>the X server reads at most 64 configuration files, and would not read %1</source>
+        <translation>der X-Server liest höchstens 64 Konfigurationsdateien und würde %1 nicht lesen</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
+        <translation>Für %1 wurde nichts gespeichert: Der X-Server liest höchstens 64 Konfigurationsdateien, und bei denen in %2 läse er %3 nicht, oder eine spätere nicht mehr. Entfernen Sie eine Datei, die Sie nicht brauchen, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Saved the gamma of each display to %1.</source>
+        <translation>Das Gamma jedes Bildschirms in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -266,29 +600,6 @@
     <message>
         <source>red %1, green %2, blue %3</source>
         <translation>Rot %1, Grün %2, Blau %3</translation>
-    </message>
-    <message>
-        <source>xgamma failed: &quot;%1&quot; was ended by signal %2 (%3).</source>
-        <translation>xgamma ist fehlgeschlagen: „%1“ wurde durch Signal %2 (%3) beendet.</translation>
-    </message>
-    <message>
-        <source>xgamma failed: &quot;%1&quot; ended with exit status %2.</source>
-        <translation>xgamma ist fehlgeschlagen: „%1“ endete mit dem Exit-Status %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>xgamma failed: &quot;%1&quot; did not answer within %n s and was stopped.</source>
-        <translation>
-            <numerusform>xgamma ist fehlgeschlagen: „%1“ hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
-            <numerusform>xgamma ist fehlgeschlagen: „%1“ hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>xgamma failed: how &quot;%1&quot; ended cannot be known: %2.</source>
-        <translation>xgamma ist fehlgeschlagen: Wie „%1“ endete, lässt sich nicht feststellen: %2.</translation>
-    </message>
-    <message>
-        <source>xgamma failed: &quot;%1&quot; could not be started: %2.</source>
-        <translation>xgamma ist fehlgeschlagen: „%1“ konnte nicht gestartet werden: %2.</translation>
     </message>
     <message>
         <source>xgamma is not installed; it comes with the Debian package x11-xserver-utils.</source>
@@ -305,45 +616,6 @@
     <message>
         <source>This display&apos;s gamma cannot be read or changed: xgamma says &quot;%1&quot; (exit status %2).</source>
         <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma meldet „%1“ (Exit-Status %2).</translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: xgamma was ended by signal %1 (%2).</source>
-        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma wurde durch Signal %1 (%2) beendet.</translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: xgamma ended with exit status %1.</source>
-        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma endete mit dem Exit-Status %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>This display&apos;s gamma cannot be read or changed: xgamma did not answer within %n s and was stopped.</source>
-        <translation>
-            <numerusform>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
-            <numerusform>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma hat nicht innerhalb von %n s geantwortet und wurde abgebrochen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: how xgamma ended cannot be known: %1.</source>
-        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: Wie xgamma endete, lässt sich nicht feststellen: %1.</translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: xgamma could not be started: %1.</source>
-        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: xgamma konnte nicht gestartet werden: %1.</translation>
-    </message>
-    <message>
-        <source>Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in %1.</source>
-        <translation>Speichern bleibt aus, damit das hier gezeigte neutrale 1,000 nie ein in %1 gespeichertes Gamma ersetzt.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
-        <translation>Speichern ist aus: %1 ist ein symbolischer Link, den das Speichern durch eine Datei ersetzen würde.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 is not a regular file.</source>
-        <translation>Speichern ist aus: %1 ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 cannot be read (%2).</source>
-        <translation>Speichern ist aus: %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>This is a Wayland session: the Wayland compositor owns the display&apos;s gamma, and xgamma has no effect here. Use the desktop&apos;s own colour settings instead.</source>
@@ -380,50 +652,6 @@
     <message>
         <source>Gamma %1 applied to red, green and blue.</source>
         <translation>Gamma %1 auf Rot, Grün und Blau angewendet.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: %2.</source>
-        <translation>Es gab ein Problem mit %1: %2.</translation>
-    </message>
-    <message>
-        <source>Saving needs root: start the program with sudo gammatune.</source>
-        <translation>Speichern erfordert Root-Rechte: Starten Sie das Programm mit sudo gammatune.</translation>
-    </message>
-    <message>
-        <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
-        <translation>Aus seinem Paket installiert, speichert gammatune stattdessen mit dem Passwort eines Administrators.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 has no Screen section, so the X server uses its default monitor and would ignore a Gamma line. Add a Screen section whose Monitor entry names your Monitor section, then save again.</source>
-        <translation>Es wurde nichts gespeichert: %1 hat keinen Screen-Abschnitt, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Fügen Sie einen Screen-Abschnitt hinzu, dessen Monitor-Eintrag Ihren Monitor-Abschnitt nennt, und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor &quot;…&quot; entry that names your Monitor section to it, then save again.</source>
-        <translation>Es wurde nichts gespeichert: Der Screen-Abschnitt „%1“ in %2 hat keinen Monitor-Eintrag, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Fügen Sie ihm einen Eintrag Monitor &quot;…&quot; hinzu, der Ihren Monitor-Abschnitt nennt, und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, but no Monitor section has that Identifier, so the X server uses its default monitor and would ignore a Gamma line. Give your Monitor section the Identifier &quot;%3&quot;, or name it in the Monitor entry, then save again.</source>
-        <translation>Es wurde nichts gespeichert: Der Screen-Abschnitt „%1“ in %2 nennt den Monitor „%3“, aber kein Monitor-Abschnitt hat diesen Identifier, daher verwendet der X-Server seinen Standardmonitor und würde eine Gamma-Zeile ignorieren. Geben Sie Ihrem Monitor-Abschnitt den Identifier „%3“ oder nennen Sie ihn im Monitor-Eintrag, und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, but no Screen section has that Identifier, so the X server would not start with this file. Correct its Screen entry, then save again.</source>
-        <translation>Es wurde nichts gespeichert: Der ServerLayout-Abschnitt „%1“ in %2 nennt den Screen „%3“, aber kein Screen-Abschnitt hat diesen Identifier, daher würde der X-Server mit dieser Datei nicht starten. Berichtigen Sie seinen Screen-Eintrag und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3; the previous file is now %4.</source>
-        <translation>%1 im Monitor-Abschnitt „%2“ von %3 gespeichert; die vorige Datei ist jetzt %4.</translation>
-    </message>
-    <message>
-        <source>The new configuration is in place, but the save did not finish: %1.</source>
-        <translation>Die neue Konfiguration ist an ihrem Platz, aber das Speichern wurde nicht abgeschlossen: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
-        <translation>Es wurde nichts gespeichert: %1 ist ein symbolischer Link, den das Speichern durch eine Datei ersetzen würde.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 is not a regular file.</source>
-        <translation>Es wurde nichts gespeichert: %1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Waiting for authorisation to save %1 to %2…</source>
@@ -498,95 +726,6 @@
         <translation>Das Programm läuft als root, daher wurde nichts geändert: Der Eintrag gehörte root, nicht Ihnen. Starten Sie gammatune ohne sudo, um Ihr Gamma für Ihre Anmeldung zu behalten.</translation>
     </message>
     <message>
-        <source>cannot open the lock file %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>die Sperrdatei %1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot lock %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht gesperrt werden: %2</translation>
-    </message>
-    <message>
-        <source>another save is still running; try again when it has finished</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>ein anderer Speichervorgang läuft noch; versuchen Sie es erneut, wenn er beendet ist</translation>
-    </message>
-    <message>
-        <source>cannot read %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot create %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot remove %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht entfernt werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot give %1 the owner, mode and attributes of %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht Eigentümer, Modus und Attribute von %2 erhalten: %3</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>cannot copy %1 to %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
-    </message>
-    <message>
-        <source>cannot link %1 to %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht als %2 verlinkt werden: %3</translation>
-    </message>
-    <message>
-        <source>cannot move %1 to %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>%1 kann nicht nach %2 verschoben werden: %3</translation>
-    </message>
-    <message>
-        <source>cannot sync the folder %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>der Ordner %1 kann nicht synchronisiert werden: %2</translation>
-    </message>
-    <message>
-        <source>Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.</source>
-        <translation>Machen Sie den anderen Namen stattdessen zu einem symbolischen Link darauf, wie es ln -sf %1 %2 tut.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
-        <translation>Speichern ist aus: %1 hat mehr als einen Namen (einen harten Link), und das Speichern würde sie trennen: Der andere Name behielte die alte Datei.</translation>
-    </message>
-    <message>
-        <source>another program kept changing the file while it was being saved; try again</source>
-        <comment>a step of a save, after a colon</comment>
-        <translation>ein anderes Programm hat die Datei während des Speicherns immer wieder geändert; versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, but no ServerLayout section the X server looks at has that Identifier, so the X server would not start with this file. Correct the option, then save again.</source>
-        <translation>Es wurde nichts gespeichert: Die Option DefaultServerLayout in %1 nennt das Layout „%2“, aber kein ServerLayout-Abschnitt, den der X-Server betrachtet, hat diesen Identifier, daher würde der X-Server mit dieser Datei nicht starten. Berichtigen Sie die Option und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
-        <translation>Es wurde nichts gespeichert: %1 hat mehr als einen Namen (einen harten Link), und das Speichern würde sie trennen: Der andere Name behielte die alte Datei.</translation>
-    </message>
-    <message>
-        <source>The X server takes this section when it runs for seat0, the seat display managers start it for; the file has sections for other seats too.</source>
-        <translation>Der X-Server nimmt diesen Abschnitt, wenn er für seat0 läuft, den Sitz, für den Display-Manager ihn starten; die Datei hat auch Abschnitte für andere Sitze.</translation>
-    </message>
-    <message>
-        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
-        <translation>%1 im Monitor-Abschnitt „%2“ von %3 gespeichert, aber das Speichern wurde nicht abgeschlossen: %4; die vorige Datei ist noch %5.</translation>
-    </message>
-    <message>
         <source>Waiting for authorisation to save %1 for %2 to %3…</source>
         <translation>Warte auf die Berechtigung, %1 für %2 in %3 zu speichern…</translation>
     </message>
@@ -640,24 +779,12 @@
         <translation>Nur noch ein Bildschirm ist an; die Regler sind wieder bei allen Bildschirmen, %1.</translation>
     </message>
     <message>
-        <source>The X server gives it to %1 when that output is on at the server&apos;s start.</source>
-        <translation>Der X-Server gibt es %1, wenn dieser Ausgang beim Start des Servers an ist.</translation>
-    </message>
-    <message>
-        <source>The section is new, added at the end of the file for %1.</source>
-        <translation>Der Abschnitt ist neu, für %1 am Ende der Datei angefügt.</translation>
-    </message>
-    <message>
         <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
         <translation>Ihre Anmeldung wendet kein Gamma mehr auf alle Bildschirme an; %1 behält, was sie auf einzelne Ausgänge anwendet.</translation>
     </message>
     <message>
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Ihre Anmeldung wendet kein Gamma mehr auf %1 an; %2 behält, was sie auf die anderen Bildschirme anwendet.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
-        <translation>Es wurde nichts gespeichert: ab Zeile %1 hat %2 eine Form, die das Speichern nicht sicher schreiben kann: Mit der neuen Gamma-Zeile läse der X-Server mehr von der Datei anders als zuvor. Suchen Sie dort nach einem Null-Byte oder nach Zeilen, die nur mit einem Wagenrücklauf enden, beheben Sie sie und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Apply at login is off: running as root, it would write root&apos;s own entry, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
@@ -696,21 +823,8 @@
         <translation>Wieder sind mehrere Bildschirme an; die Regler stellen weiter alle Bildschirme ein, %1. Wählen Sie einen unter Bildschirm, um ihn allein einzustellen.</translation>
     </message>
     <message>
-        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in %4 shows.</source>
-        <translation>Behalten Sie die Konfiguration als gewöhnliche Datei in %1 und verlinken Sie stattdessen %2 darauf, wie es „%3“ in %4 zeigt.</translation>
-    </message>
-    <message>
-        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
-        <translation>Der X-Server liest %1, und das ist nicht diese Datei: siehe „%2“ in %3.</translation>
-    </message>
-    <message>
         <source>Waiting for authorisation to save %1…</source>
         <translation>Warten auf Legitimierung, um %1 zu speichern …</translation>
-    </message>
-    <message>
-        <source>the save was stopped before it replaced %1, which is as it was</source>
-        <comment>a step of a save, after a colon</comment>
-        <translation>das Speichern wurde angehalten, bevor es %1 ersetzte; die Datei ist unverändert</translation>
     </message>
     <message>
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
@@ -735,6 +849,57 @@
     <message>
         <source>Save and Apply at login stay off until then: they could not keep a curve that is no plain gamma.</source>
         <translation>Speichern und Bei Anmeldung anwenden bleiben bis dahin aus: Sie könnten eine Kurve, die kein einfaches Gamma ist, nicht behalten.</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2 (%3)</source>
+        <translation>%1 wurde durch das Signal %2 (%3) beendet</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 endete mit dem Exit-Status %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not answer within %n s and was stopped</source>
+        <translation>
+            <numerusform>%1 hat nicht innerhalb von %n s geantwortet und wurde abgebrochen</numerusform>
+            <numerusform>%1 hat nicht innerhalb von %n s geantwortet und wurde abgebrochen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>how %1 ended cannot be known: %2</source>
+        <translation>wie %1 endete, lässt sich nicht feststellen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: %1.</source>
+        <translation>Das Gamma dieses Bildschirms lässt sich weder lesen noch ändern: %1.</translation>
+    </message>
+    <message>
+        <source>This is a Wayland session: the Wayland compositor owns the display&apos;s gamma, and xgamma has no effect here.</source>
+        <translation>Dies ist eine Wayland-Sitzung: Das Gamma des Bildschirms gehört dem Wayland-Compositor, und xgamma wirkt hier nicht.</translation>
+    </message>
+    <message>
+        <source>xgamma failed: %1.</source>
+        <translation>xgamma ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
+        <translation>Es wurde nichts gespeichert: Es läuft kein Legitimierungsagent, der nach dem Passwort eines Administrators fragen könnte.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000.</source>
+        <translation>Das Gamma von %1 kann nicht gelesen werden; die Regler zeigen das neutrale 1,000.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma; the sliders show the nearest gamma, %2.</source>
+        <translation>Die Gammakurve von %1 ist kein einfaches Gamma; die Regler zeigen das nächstliegende Gamma, %2.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach.</source>
+        <translation>%1 zeigt %2, jenseits des Bereichs der Regler von %3 bis %4; sie zeigen das Nächste, das sie erreichen.</translation>
     </message>
 </context>
 <context>

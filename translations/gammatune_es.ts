@@ -125,15 +125,6 @@
         <translation>Gamma</translation>
     </message>
     <message>
-        <source>Write the red, green and blue gamma into /etc/X11/XF86Config-4, for every user (asks for an administrator&apos;s password)</source>
-        <translation>Escribir la gamma del rojo, el verde y el azul en /etc/X11/XF86Config-4, para todos los usuarios (pide la contraseña de un administrador)</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <comment>what screen readers say of the line that tells what happened</comment>
-        <translation>Estado</translation>
-    </message>
-    <message>
         <source>Displa&amp;y:</source>
         <translation>&amp;Pantalla:</translation>
     </message>
@@ -161,6 +152,23 @@
         <source>Ed&amp;it</source>
         <translation>&amp;Editar</translation>
     </message>
+    <message>
+        <source>Write the red, green and blue gamma into the X server&apos;s configuration, for every user</source>
+        <translation>Escribir la gamma roja, verde y azul en la configuración del servidor X, para todos los usuarios</translation>
+    </message>
+    <message>
+        <source>Det&amp;ails</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Show the whole text of the status line, or its first sentences alone again</source>
+        <translation>Mostrar todo el texto de la línea de estado, o de nuevo solo sus primeras frases</translation>
+    </message>
+    <message>
+        <source>Where Save writes, and whether it can</source>
+        <comment>what screen readers say of the line beside Save</comment>
+        <translation>Dónde escribe Guardar, y si puede</translation>
+    </message>
 </context>
 <context>
     <name>RouteText</name>
@@ -185,6 +193,248 @@
         <translation>Guardar escribe el gamma de %1 en su sección Monitor «%2» de %3.</translation>
     </message>
     <message>
+        <source>The running X server&apos;s log, %1, says it also read %2, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.</source>
+        <translation>El registro del servidor X en marcha, %1, dice que también leyó %2, que un servidor arrancado como lo arranca el escritorio no lee: Guardar escribe para ese arranque, así que puede que este servidor no use el gamma guardado.</translation>
+    </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
+        <translation>El registro del servidor X en marcha, %1, dice que leyó %2, mientras que un servidor arrancado como lo arranca el escritorio lee %3, donde escribe Guardar: puede que este servidor no use el gamma guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLine</name>
+    <message>
+        <source>Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in %1.</source>
+        <translation>Guardar sigue desactivado, para que el 1,000 neutro que se muestra aquí nunca sustituya una gamma guardada en %1.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>Guardar está desactivado: %1 es un enlace simbólico, que al guardar se sustituiría por un archivo.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 is not a regular file.</source>
+        <translation>Guardar está desactivado: %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>Guardar está desactivado: %1 tiene más de un nombre (un enlace duro), y guardar los separaría: el otro nombre conservaría el archivo antiguo.</translation>
+    </message>
+    <message>
+        <source>Save is off: %1 cannot be read (%2).</source>
+        <translation>Guardar está desactivado: no se puede leer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login are off for %1 until a slider sets its gamma.</source>
+        <translation>Guardar y Aplicar al iniciar sesión están desactivados para %1 hasta que un control ajuste su gamma.</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login are off for %1 until a move brings its gamma within %2 to %3, which the X server and xgamma take.</source>
+        <translation>Guardar y Aplicar al iniciar sesión están desactivados para %1 hasta que un movimiento lleve su gamma entre %2 y %3, lo que aceptan el servidor X y xgamma.</translation>
+    </message>
+    <message>
+        <source>Save and Apply at login are off while a monitor has a curve that no plain gamma is; a move gives every display the sliders&apos; gamma.</source>
+        <translation>Guardar y Aplicar al iniciar sesión están desactivados mientras un monitor tenga una curva que no es una gamma simple; un movimiento da a cada pantalla la gamma de los controles.</translation>
+    </message>
+    <message>
+        <source>Save is off until a move gives every display the sliders&apos; gamma.</source>
+        <translation>Guardar está desactivado hasta que un movimiento dé a cada pantalla la gamma de los controles.</translation>
+    </message>
+    <message>
+        <source>Save cannot keep the gamma here: %1.</source>
+        <translation>Guardar no puede conservar la gamma aquí: %1.</translation>
+    </message>
+    <message>
+        <source>Save keeps the gamma in the X server&apos;s configuration, after asking for an administrator&apos;s password.</source>
+        <translation>Guardar conserva la gamma en la configuración del servidor X, tras pedir la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Save keeps the gamma in the X server&apos;s configuration.</source>
+        <translation>Guardar conserva la gamma en la configuración del servidor X.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into %2, after asking for an administrator&apos;s password.</source>
+        <translation>Guardar escribe la gamma de %1 en %2, tras pedir la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Save writes the gamma of %1 into %2.</source>
+        <translation>Guardar escribe la gamma de %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Save writes %1, after asking for an administrator&apos;s password.</source>
+        <translation>Guardar escribe %1, tras pedir la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Save writes %1.</source>
+        <translation>Guardar escribe %1.</translation>
+    </message>
+    <message>
+        <source>The sliders and Save are off: this display&apos;s gamma cannot be set.</source>
+        <translation>Los controles y Guardar están desactivados: la gamma de esta pantalla no se puede ajustar.</translation>
+    </message>
+    <message>
+        <source>Write the red, green and blue gamma into %1, for every user (asks for an administrator&apos;s password)</source>
+        <translation>Escribir la gamma roja, verde y azul en %1, para todos los usuarios (pide la contraseña de un administrador)</translation>
+    </message>
+    <message>
+        <source>Write the red, green and blue gamma into %1, for every user</source>
+        <translation>Escribir la gamma roja, verde y azul en %1, para todos los usuarios</translation>
+    </message>
+</context>
+<context>
+    <name>SaveStepText</name>
+    <message>
+        <source>cannot open the lock file %1: %2</source>
+        <translation>no se puede abrir el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>no se puede bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>another save is still running; try again when it has finished</source>
+        <translation>otro guardado sigue en curso; inténtelo de nuevo cuando haya terminado</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede quitar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot give %1 the owner, mode and attributes of %2: %3</source>
+        <translation>no se puede dar a %1 el propietario, el modo y los atributos de %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2: %3</source>
+        <translation>no se puede copiar %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot link %1 to %2: %3</source>
+        <translation>no se puede enlazar %1 como %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot move %1 to %2: %3</source>
+        <translation>no se puede mover %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <translation>no se puede sincronizar la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file while it was being saved; try again</source>
+        <translation>otro programa siguió cambiando el archivo mientras se guardaba; inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>the save was stopped before it replaced %1, which is as it was</source>
+        <translation>el guardado se detuvo antes de reemplazar %1, que sigue como estaba</translation>
+    </message>
+</context>
+<context>
+    <name>SaveText</name>
+    <message>
+        <source>The X server takes this section when it runs for seat0, the seat display managers start it for; the file has sections for other seats too.</source>
+        <translation>El servidor X toma esta sección cuando se ejecuta para seat0, el puesto para el que lo inician los gestores de pantalla; el archivo también tiene secciones para otros puestos.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1.</source>
+        <comment>the argument says why</comment>
+        <translation>No se guardó nada: %1.</translation>
+    </message>
+    <message>
+        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in %4 shows.</source>
+        <translation>Mantenga la configuración en %1 como archivo normal y, en su lugar, haga de %2 un enlace a ella, como muestra «%3» en %4.</translation>
+    </message>
+    <message>
+        <source>Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.</source>
+        <translation>Haga del otro nombre, en su lugar, un enlace simbólico a él, como hace ln -sf %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
+        <translation>No se guardó nada: %1 es un enlace simbólico, que al guardar se sustituiría por un archivo.</translation>
+    </message>
+    <message>
+        <source>Put the file itself in %1 instead of the link, then save again.</source>
+        <translation>Ponga el propio archivo en %1 en lugar del enlace y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is not a regular file.</source>
+        <translation>No se guardó nada: %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one name (a hard link)</source>
+        <translation>%1 tiene más de un nombre (un enlace duro)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
+        <translation>No se guardó nada: %1 tiene más de un nombre (un enlace duro), y guardar los separaría: el otro nombre conservaría el archivo antiguo.</translation>
+    </message>
+    <message>
+        <source>Keep %1 under that one name, then save again.</source>
+        <translation>Conserve %1 con ese único nombre y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>from line %1 on, %2 has a shape that the save cannot write safely</source>
+        <translation>a partir de la línea %1, %2 tiene una forma que el guardado no puede escribir con seguridad</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
+        <translation>No se guardó nada: desde la línea %1, %2 tiene una forma que el guardado no puede escribir con seguridad: con la nueva línea Gamma, el servidor X leería más partes del archivo de otra manera que antes. Busque ahí un byte nulo o líneas que terminen solo en un retorno de carro, corríjalas y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
+        <translation>El servidor X lee %1, que no es este archivo: vea «%2» en %3.</translation>
+    </message>
+    <message>
+        <source>Nothing needed saving for %1: the X server gives it its default gamma at its next start already.</source>
+        <translation>No había nada que guardar para %1: el servidor X ya le da su gamma predeterminada en su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Saved the default gamma for %1: %2 no longer gives it one.</source>
+        <translation>Se guardó la gamma predeterminada para %1: %2 ya no le da ninguna.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2, but the save did not finish.</source>
+        <translation>Se guardó %1 en %2, pero el guardado no terminó.</translation>
+    </message>
+    <message>
+        <source>Saved %1 for %2 to %3.</source>
+        <translation>Se guardó %1 para %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2.</source>
+        <translation>Se guardó %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
+        <translation>Se guardó %1 en la sección Monitor «%2» de %3, pero el guardado no terminó: %4; el archivo anterior sigue siendo %5.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3; the previous file is now %4.</source>
+        <translation>Se guardó %1 en la sección Monitor «%2» de %3; el archivo anterior es ahora %4.</translation>
+    </message>
+    <message>
+        <source>The new configuration is in place, but the save did not finish: %1.</source>
+        <translation>La nueva configuración está en su sitio, pero el guardado no terminó: %1.</translation>
+    </message>
+    <message>
         <source>Saved %1 for %2 to the new file %3, in a Monitor section &quot;%4&quot; of its own. The X server gives it to %2 when that output is on at the server&apos;s start.</source>
         <translation>Se guardó %1 para %2 en el archivo nuevo %3, en una sección Monitor «%4» propia. El servidor X se lo da a %2 cuando esa salida está encendida al arrancar el servidor.</translation>
     </message>
@@ -193,36 +443,84 @@
         <translation>Se quitó la sección Monitor «%1» para %2 de %3, que no contenía nada más y ahora es %4: el servidor X da a %2 su gamma predeterminado en su próximo arranque.</translation>
     </message>
     <message>
+        <source>The Monitor section &quot;%1&quot; that %2 takes gives it no gamma, so the X server gives %2 its default gamma at its next start already: nothing needed saving.</source>
+        <translation>La sección Monitor «%1» que toma %2 no le da ningún gamma, así que el servidor X ya da a %2 su gamma predeterminado en su próximo arranque: no había nada que guardar.</translation>
+    </message>
+    <message>
         <source>%1 has no Monitor section of its own, so the X server gives it its default gamma at its next start already: nothing needed saving.</source>
         <translation>%1 no tiene una sección Monitor propia, así que el servidor X ya le da su gamma predeterminado en su próximo arranque: no había nada que guardar.</translation>
+    </message>
+    <message>
+        <source>Took the Gamma line of the Monitor section &quot;%1&quot; for %2 out of %3, which keeps the rest of the section, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
+        <translation>Se quitó la línea Gamma de la sección Monitor «%1» para %2 de %3, que conserva el resto de la sección, así que el servidor X da a %2 su gamma predeterminado en su próximo arranque; el archivo anterior es ahora %4.</translation>
     </message>
     <message>
         <source>Took the Monitor section &quot;%1&quot; for %2 out of %3, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
         <translation>Se quitó la sección Monitor «%1» para %2 de %3, así que el servidor X da a %2 su gamma predeterminado en su próximo arranque; el archivo anterior es ahora %4.</translation>
     </message>
     <message>
-        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
-        <translation>No se guardó nada para %1: su sección Monitor «%2» en %3 es también la que nombra la sección Screen, así que una línea Gamma allí valdría para todas las pantallas, y dos veces para %1. Guarde el gamma en Todas las pantallas, o dé a %1 una sección Monitor propia, nombrada en la sección Device con Option «Monitor-%1», y guarde de nuevo.</translation>
+        <source>The X server gives it to %1 when that output is on at the server&apos;s start.</source>
+        <translation>El servidor X se lo da a %1 cuando esa salida está encendida al arrancar el servidor.</translation>
     </message>
     <message>
-        <source>Nothing was saved for %1: the Device section&apos;s Option &quot;Monitor-%1&quot; names the Monitor section &quot;%2&quot;, and the Screen section&apos;s names &quot;%3&quot;; which of the two the X server takes depends on its driver. Keep one of the two options, then save again.</source>
-        <translation>No se guardó nada para %1: la Option «Monitor-%1» de la sección Device nombra la sección Monitor «%2», y la de la sección Screen, «%3»; cuál de las dos toma el servidor X depende de su controlador. Conserve una de las dos opciones y guarde de nuevo.</translation>
+        <source>The section is new, added at the end of the file for %1.</source>
+        <translation>La sección es nueva, añadida al final del archivo para %1.</translation>
     </message>
     <message>
-        <source>Put the file itself in %1 instead of the link, then save again.</source>
-        <translation>Ponga el propio archivo en %1 en lugar del enlace y guarde de nuevo.</translation>
+        <source>%1 has no Screen section</source>
+        <translation>%1 no tiene sección Screen</translation>
     </message>
     <message>
-        <source>Keep %1 under that one name, then save again.</source>
-        <translation>Conserve %1 con ese único nombre y guarde de nuevo.</translation>
+        <source>Nothing was saved: %1 has no Screen section, so the X server uses its default monitor and would ignore a Gamma line. Add a Screen section whose Monitor entry names your Monitor section, then save again.</source>
+        <translation>No se guardó nada: %1 no tiene sección Screen, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Añada una sección Screen cuya entrada Monitor nombre su sección Monitor y vuelva a guardar.</translation>
     </message>
     <message>
-        <source>The running X server&apos;s log, %1, says it also read %2, which a server started as the desktop starts it does not read: Save writes for such a start, so this server may not use the saved gamma.</source>
-        <translation>El registro del servidor X en marcha, %1, dice que también leyó %2, que un servidor arrancado como lo arranca el escritorio no lee: Guardar escribe para ese arranque, así que puede que este servidor no use el gamma guardado.</translation>
+        <source>the Screen section &quot;%1&quot; of %2 has no Monitor entry</source>
+        <translation>la sección Screen «%1» de %2 no tiene entrada Monitor</translation>
     </message>
     <message>
-        <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
-        <translation>El registro del servidor X en marcha, %1, dice que leyó %2, mientras que un servidor arrancado como lo arranca el escritorio lee %3, donde escribe Guardar: puede que este servidor no use el gamma guardado.</translation>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor &quot;…&quot; entry that names your Monitor section to it, then save again.</source>
+        <translation>No se guardó nada: la sección Screen «%1» de %2 no tiene entrada Monitor, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Añádale una entrada Monitor &quot;…&quot; que nombre su sección Monitor y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, which no Monitor section is</source>
+        <translation>la sección Screen «%1» de %2 nombra el monitor «%3», que ninguna sección Monitor describe</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, but no Monitor section has that Identifier, so the X server uses its default monitor and would ignore a Gamma line. Give your Monitor section the Identifier &quot;%3&quot;, or name it in the Monitor entry, then save again.</source>
+        <translation>No se guardó nada: la sección Screen «%1» de %2 nombra el monitor «%3», pero ninguna sección Monitor tiene ese Identifier, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Dé a su sección Monitor el Identifier «%3», o nómbrela en la entrada Monitor, y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, which is not there</source>
+        <translation>la opción DefaultServerLayout de %1 nombra la disposición «%2», que no existe</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, but no ServerLayout section the X server looks at has that Identifier, so the X server would not start with this file. Correct the option, then save again.</source>
+        <translation>No se guardó nada: la opción DefaultServerLayout de %1 nombra la disposición «%2», pero ninguna sección ServerLayout que el servidor X consulta tiene ese Identifier, así que el servidor X no arrancaría con este archivo. Corrija la opción y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, which is not there</source>
+        <translation>la sección ServerLayout «%1» de %2 nombra la pantalla «%3», que no existe</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, but no Screen section has that Identifier, so the X server would not start with this file. Correct its Screen entry, then save again.</source>
+        <translation>No se guardó nada: la sección ServerLayout «%1» de %2 nombra la pantalla «%3», pero ninguna sección Screen tiene ese Identifier, así que el servidor X no arrancaría con este archivo. Corrija su entrada Screen y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: %2.</source>
+        <translation>Hubo algún problema con %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with sudo gammatune.</source>
+        <translation>Guardar requiere root: inicie el programa con sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
+        <translation>Instalado desde su paquete, gammatune guarda en su lugar con la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; is in %2, which belongs to a package</source>
+        <translation>la sección Monitor «%1» está en %2, que pertenece a un paquete</translation>
     </message>
     <message>
         <source>Nothing was saved: the Monitor section &quot;%1&quot; that gives the screen its gamma is in %2, which belongs to a package, and the X server takes a package&apos;s section before any other of that name. Add the line &quot;%3&quot; to that section yourself; an update of the package may undo it.</source>
@@ -233,32 +531,68 @@
         <translation>No se guardó nada: la sección Monitor «%1» que toma %2 está en %3, que pertenece a un paquete, y el servidor X toma la sección de un paquete antes que cualquier otra de ese nombre. Añada usted mismo la línea «%4» a esa sección; una actualización del paquete puede deshacerlo.</translation>
     </message>
     <message>
+        <source>To keep the gamma, add the line &quot;%1&quot; to the Monitor section &quot;%2&quot; of %3 yourself; an update of the package may undo it.</source>
+        <translation>Para conservar la gamma, añada usted mismo la línea «%1» a la sección Monitor «%2» de %3; una actualización del paquete puede deshacerlo.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 take the same Monitor section &quot;%3&quot;</source>
+        <translation>%1 y %2 toman la misma sección Monitor «%3»</translation>
+    </message>
+    <message>
         <source>Nothing was saved: %1 and %2 take the same Monitor section &quot;%3&quot; in %4, which cannot keep two different gammas. Give each of them a Monitor section of its own, then save again.</source>
         <translation>No se guardó nada: %1 y %2 toman la misma sección Monitor «%3» en %4, que no puede guardar dos gammas distintos. Dé a cada una una sección Monitor propia y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; of %2 is also the screen&apos;s</source>
+        <translation>la sección Monitor «%1» de %2 es también la de la pantalla</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one the Screen section names, so a Gamma line there would apply to every display, and to %1 twice. Save the gamma under All displays instead, or give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
+        <translation>No se guardó nada para %1: su sección Monitor «%2» en %3 es también la que nombra la sección Screen, así que una línea Gamma allí valdría para todas las pantallas, y dos veces para %1. Guarde el gamma en Todas las pantallas, o dé a %1 una sección Monitor propia, nombrada en la sección Device con Option «Monitor-%1», y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>which Monitor section %1 takes depends on the X server&apos;s driver</source>
+        <translation>qué sección Monitor toma %1 depende del controlador del servidor X</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the Device section&apos;s Option &quot;Monitor-%1&quot; names the Monitor section &quot;%2&quot;, and the Screen section&apos;s names &quot;%3&quot;; which of the two the X server takes depends on its driver. Keep one of the two options, then save again.</source>
+        <translation>No se guardó nada para %1: la Option «Monitor-%1» de la sección Device nombra la sección Monitor «%2», y la de la sección Screen, «%3»; cuál de las dos toma el servidor X depende de su controlador. Conserve una de las dos opciones y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; of %2 is also the one %3 takes</source>
+        <translation>la sección Monitor «%1» de %2 es también la que toma %3</translation>
     </message>
     <message>
         <source>Nothing was saved for %1: its Monitor section &quot;%2&quot; in %3 is also the one %4 takes, so a Gamma line there would change %4 too. Give %1 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%1&quot;, then save again.</source>
         <translation>No se guardó nada para %1: su sección Monitor «%2» en %3 es también la que toma %4, así que una línea Gamma allí cambiaría también %4. Dé a %1 una sección Monitor propia, nombrada en la sección Device con Option «Monitor-%1», y guarde de nuevo.</translation>
     </message>
     <message>
-        <source>Nothing was saved for %1: Option &quot;Monitor-%1&quot; in %2 has no value, so the X server gives %1 no Monitor section at all. Give the option the name of a Monitor section, or remove it, then save again.</source>
-        <translation>No se guardó nada para %1: Option «Monitor-%1» en %2 no tiene valor, así que el servidor X no da a %1 ninguna sección Monitor. Dé a la opción el nombre de una sección Monitor, o quítela, y guarde de nuevo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
-        <translation>No se guardó nada para %1: el servidor X lee como mucho 64 archivos de configuración, y con los de %2 no leería %3, o dejaría de leer uno posterior. Quite un archivo que no necesite y guarde de nuevo.</translation>
+        <source>the Monitor section &quot;%1&quot; would give %2 the gamma twice</source>
+        <translation>la sección Monitor «%1» daría la gamma dos veces a %2</translation>
     </message>
     <message>
         <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also %3&apos;s own, so the X server would apply the gamma twice on %3, which would then not show what was saved. Let the Screen section&apos;s Monitor entry name another Monitor section, then save again.</source>
         <translation>No se guardó nada: la sección Monitor «%1» en %2 da a la pantalla su gamma y es también la propia de %3, así que el servidor X aplicaría la gamma dos veces a %3, que entonces no mostraría lo guardado. Haga que la entrada Monitor de la sección Screen nombre otra sección Monitor y guarde de nuevo.</translation>
     </message>
     <message>
-        <source>The Monitor section &quot;%1&quot; that %2 takes gives it no gamma, so the X server gives %2 its default gamma at its next start already: nothing needed saving.</source>
-        <translation>La sección Monitor «%1» que toma %2 no le da ningún gamma, así que el servidor X ya da a %2 su gamma predeterminado en su próximo arranque: no había nada que guardar.</translation>
+        <source>Option &quot;Monitor-%1&quot; in %2 has no value</source>
+        <translation>la opción «Monitor-%1» de %2 no tiene valor</translation>
     </message>
     <message>
-        <source>Took the Gamma line of the Monitor section &quot;%1&quot; for %2 out of %3, which keeps the rest of the section, so the X server gives %2 its default gamma at its next start; the previous file is now %4.</source>
-        <translation>Se quitó la línea Gamma de la sección Monitor «%1» para %2 de %3, que conserva el resto de la sección, así que el servidor X da a %2 su gamma predeterminado en su próximo arranque; el archivo anterior es ahora %4.</translation>
+        <source>Nothing was saved for %1: Option &quot;Monitor-%1&quot; in %2 has no value, so the X server gives %1 no Monitor section at all. Give the option the name of a Monitor section, or remove it, then save again.</source>
+        <translation>No se guardó nada para %1: Option «Monitor-%1» en %2 no tiene valor, así que el servidor X no da a %1 ninguna sección Monitor. Dé a la opción el nombre de una sección Monitor, o quítela, y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>the X server reads at most 64 configuration files, and would not read %1</source>
+        <translation>el servidor X lee como mucho 64 archivos de configuración y no leería %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved for %1: the X server reads at most 64 configuration files, and with those in %2 it would not read %3, or a later one no longer. Remove a snippet you do not need, then save again.</source>
+        <translation>No se guardó nada para %1: el servidor X lee como mucho 64 archivos de configuración, y con los de %2 no leería %3, o dejaría de leer uno posterior. Quite un archivo que no necesite y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>Saved the gamma of each display to %1.</source>
+        <translation>Se guardó la gamma de cada pantalla en %1.</translation>
     </message>
 </context>
 <context>
@@ -266,29 +600,6 @@
     <message>
         <source>red %1, green %2, blue %3</source>
         <translation>rojo %1, verde %2, azul %3</translation>
-    </message>
-    <message>
-        <source>xgamma failed: &quot;%1&quot; was ended by signal %2 (%3).</source>
-        <translation>xgamma falló: «%1» terminó por la señal %2 (%3).</translation>
-    </message>
-    <message>
-        <source>xgamma failed: &quot;%1&quot; ended with exit status %2.</source>
-        <translation>xgamma falló: «%1» terminó con el estado de salida %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>xgamma failed: &quot;%1&quot; did not answer within %n s and was stopped.</source>
-        <translation>
-            <numerusform>xgamma falló: «%1» no respondió en %n s y se detuvo.</numerusform>
-            <numerusform>xgamma falló: «%1» no respondió en %n s y se detuvo.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>xgamma failed: how &quot;%1&quot; ended cannot be known: %2.</source>
-        <translation>xgamma falló: no se puede saber cómo terminó «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>xgamma failed: &quot;%1&quot; could not be started: %2.</source>
-        <translation>xgamma falló: no se pudo iniciar «%1»: %2.</translation>
     </message>
     <message>
         <source>xgamma is not installed; it comes with the Debian package x11-xserver-utils.</source>
@@ -305,45 +616,6 @@
     <message>
         <source>This display&apos;s gamma cannot be read or changed: xgamma says &quot;%1&quot; (exit status %2).</source>
         <translation>La gamma de esta pantalla no se puede leer ni cambiar: xgamma dice «%1» (estado de salida %2).</translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: xgamma was ended by signal %1 (%2).</source>
-        <translation>La gamma de esta pantalla no se puede leer ni cambiar: xgamma terminó por la señal %1 (%2).</translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: xgamma ended with exit status %1.</source>
-        <translation>La gamma de esta pantalla no se puede leer ni cambiar: xgamma terminó con el estado de salida %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>This display&apos;s gamma cannot be read or changed: xgamma did not answer within %n s and was stopped.</source>
-        <translation>
-            <numerusform>La gamma de esta pantalla no se puede leer ni cambiar: xgamma no respondió en %n s y se detuvo.</numerusform>
-            <numerusform>La gamma de esta pantalla no se puede leer ni cambiar: xgamma no respondió en %n s y se detuvo.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: how xgamma ended cannot be known: %1.</source>
-        <translation>La gamma de esta pantalla no se puede leer ni cambiar: no se puede saber cómo terminó xgamma: %1.</translation>
-    </message>
-    <message>
-        <source>This display&apos;s gamma cannot be read or changed: xgamma could not be started: %1.</source>
-        <translation>La gamma de esta pantalla no se puede leer ni cambiar: no se pudo iniciar xgamma: %1.</translation>
-    </message>
-    <message>
-        <source>Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in %1.</source>
-        <translation>Guardar sigue desactivado, para que el 1,000 neutro que se muestra aquí nunca sustituya una gamma guardada en %1.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 is a symbolic link, which a save would replace by a file.</source>
-        <translation>Guardar está desactivado: %1 es un enlace simbólico, que al guardar se sustituiría por un archivo.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 is not a regular file.</source>
-        <translation>Guardar está desactivado: %1 no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 cannot be read (%2).</source>
-        <translation>Guardar está desactivado: no se puede leer %1 (%2).</translation>
     </message>
     <message>
         <source>This is a Wayland session: the Wayland compositor owns the display&apos;s gamma, and xgamma has no effect here. Use the desktop&apos;s own colour settings instead.</source>
@@ -380,50 +652,6 @@
     <message>
         <source>Gamma %1 applied to red, green and blue.</source>
         <translation>Gamma %1 aplicada al rojo, el verde y el azul.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: %2.</source>
-        <translation>Hubo algún problema con %1: %2.</translation>
-    </message>
-    <message>
-        <source>Saving needs root: start the program with sudo gammatune.</source>
-        <translation>Guardar requiere root: inicie el programa con sudo gammatune.</translation>
-    </message>
-    <message>
-        <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
-        <translation>Instalado desde su paquete, gammatune guarda en su lugar con la contraseña de un administrador.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 has no Screen section, so the X server uses its default monitor and would ignore a Gamma line. Add a Screen section whose Monitor entry names your Monitor section, then save again.</source>
-        <translation>No se guardó nada: %1 no tiene sección Screen, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Añada una sección Screen cuya entrada Monitor nombre su sección Monitor y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 has no Monitor entry, so the X server uses its default monitor and would ignore a Gamma line. Add a Monitor &quot;…&quot; entry that names your Monitor section to it, then save again.</source>
-        <translation>No se guardó nada: la sección Screen «%1» de %2 no tiene entrada Monitor, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Añádale una entrada Monitor &quot;…&quot; que nombre su sección Monitor y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the Screen section &quot;%1&quot; of %2 names the monitor &quot;%3&quot;, but no Monitor section has that Identifier, so the X server uses its default monitor and would ignore a Gamma line. Give your Monitor section the Identifier &quot;%3&quot;, or name it in the Monitor entry, then save again.</source>
-        <translation>No se guardó nada: la sección Screen «%1» de %2 nombra el monitor «%3», pero ninguna sección Monitor tiene ese Identifier, así que el servidor X usa su monitor predeterminado y no tendría en cuenta una línea Gamma. Dé a su sección Monitor el Identifier «%3», o nómbrela en la entrada Monitor, y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the ServerLayout section &quot;%1&quot; of %2 names the screen &quot;%3&quot;, but no Screen section has that Identifier, so the X server would not start with this file. Correct its Screen entry, then save again.</source>
-        <translation>No se guardó nada: la sección ServerLayout «%1» de %2 nombra la pantalla «%3», pero ninguna sección Screen tiene ese Identifier, así que el servidor X no arrancaría con este archivo. Corrija su entrada Screen y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3; the previous file is now %4.</source>
-        <translation>Se guardó %1 en la sección Monitor «%2» de %3; el archivo anterior es ahora %4.</translation>
-    </message>
-    <message>
-        <source>The new configuration is in place, but the save did not finish: %1.</source>
-        <translation>La nueva configuración está en su sitio, pero el guardado no terminó: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 is a symbolic link, which a save would replace by a file.</source>
-        <translation>No se guardó nada: %1 es un enlace simbólico, que al guardar se sustituiría por un archivo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 is not a regular file.</source>
-        <translation>No se guardó nada: %1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>Waiting for authorisation to save %1 to %2…</source>
@@ -498,95 +726,6 @@
         <translation>Se está ejecutando como root, así que no se cambió nada: la entrada sería de root, no suya. Inicie gammatune sin sudo para conservar su gamma en su inicio de sesión.</translation>
     </message>
     <message>
-        <source>cannot open the lock file %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede abrir el archivo de bloqueo %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot lock %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede bloquear %1: %2</translation>
-    </message>
-    <message>
-        <source>another save is still running; try again when it has finished</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>otro guardado sigue en curso; inténtelo de nuevo cuando haya terminado</translation>
-    </message>
-    <message>
-        <source>cannot read %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot create %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede crear %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot remove %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede quitar %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot give %1 the owner, mode and attributes of %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede dar a %1 el propietario, el modo y los atributos de %2: %3</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot copy %1 to %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede copiar %1 en %2: %3</translation>
-    </message>
-    <message>
-        <source>cannot link %1 to %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede enlazar %1 como %2: %3</translation>
-    </message>
-    <message>
-        <source>cannot move %1 to %2: %3</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede mover %1 a %2: %3</translation>
-    </message>
-    <message>
-        <source>cannot sync the folder %1: %2</source>
-        <comment>a step of a save, after a colon; the last argument is the system&apos;s reason</comment>
-        <translation>no se puede sincronizar la carpeta %1: %2</translation>
-    </message>
-    <message>
-        <source>Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.</source>
-        <translation>Haga del otro nombre, en su lugar, un enlace simbólico a él, como hace ln -sf %1 %2.</translation>
-    </message>
-    <message>
-        <source>Save is off: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
-        <translation>Guardar está desactivado: %1 tiene más de un nombre (un enlace duro), y guardar los separaría: el otro nombre conservaría el archivo antiguo.</translation>
-    </message>
-    <message>
-        <source>another program kept changing the file while it was being saved; try again</source>
-        <comment>a step of a save, after a colon</comment>
-        <translation>otro programa siguió cambiando el archivo mientras se guardaba; inténtelo de nuevo</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the DefaultServerLayout option of %1 names the layout &quot;%2&quot;, but no ServerLayout section the X server looks at has that Identifier, so the X server would not start with this file. Correct the option, then save again.</source>
-        <translation>No se guardó nada: la opción DefaultServerLayout de %1 nombra la disposición «%2», pero ninguna sección ServerLayout que el servidor X consulta tiene ese Identifier, así que el servidor X no arrancaría con este archivo. Corrija la opción y vuelva a guardar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1 has more than one name (a hard link), and a save would split them: the other name would keep the old file.</source>
-        <translation>No se guardó nada: %1 tiene más de un nombre (un enlace duro), y guardar los separaría: el otro nombre conservaría el archivo antiguo.</translation>
-    </message>
-    <message>
-        <source>The X server takes this section when it runs for seat0, the seat display managers start it for; the file has sections for other seats too.</source>
-        <translation>El servidor X toma esta sección cuando se ejecuta para seat0, el puesto para el que lo inician los gestores de pantalla; el archivo también tiene secciones para otros puestos.</translation>
-    </message>
-    <message>
-        <source>Saved %1 to the Monitor section &quot;%2&quot; of %3, but the save did not finish: %4; the previous file is still %5.</source>
-        <translation>Se guardó %1 en la sección Monitor «%2» de %3, pero el guardado no terminó: %4; el archivo anterior sigue siendo %5.</translation>
-    </message>
-    <message>
         <source>Waiting for authorisation to save %1 for %2 to %3…</source>
         <translation>Esperando la autorización para guardar %1 para %2 en %3…</translation>
     </message>
@@ -640,24 +779,12 @@
         <translation>Ahora solo hay una pantalla encendida; los controles vuelven a todas las pantallas, %1.</translation>
     </message>
     <message>
-        <source>The X server gives it to %1 when that output is on at the server&apos;s start.</source>
-        <translation>El servidor X se lo da a %1 cuando esa salida está encendida al arrancar el servidor.</translation>
-    </message>
-    <message>
-        <source>The section is new, added at the end of the file for %1.</source>
-        <translation>La sección es nueva, añadida al final del archivo para %1.</translation>
-    </message>
-    <message>
         <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
         <translation>Su inicio de sesión ya no aplica una gamma a todas las pantallas; %1 conserva lo que aplica a salidas sueltas.</translation>
     </message>
     <message>
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Su inicio de sesión ya no aplica una gamma a %1; %2 conserva lo que aplica a las otras pantallas.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: from line %1 on, %2 has a shape that the save cannot write safely: with the new Gamma line, the X server would read more of the file otherwise than before. Look there for a zero byte or for lines that end in a carriage return alone, mend them, then save again.</source>
-        <translation>No se guardó nada: desde la línea %1, %2 tiene una forma que el guardado no puede escribir con seguridad: con la nueva línea Gamma, el servidor X leería más partes del archivo de otra manera que antes. Busque ahí un byte nulo o líneas que terminen solo en un retorno de carro, corríjalas y vuelva a guardar.</translation>
     </message>
     <message>
         <source>Apply at login is off: running as root, it would write root&apos;s own entry, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
@@ -696,21 +823,8 @@
         <translation>Vuelve a haber varias pantallas encendidas; los controles siguen ajustando todas las pantallas, %1. Elija una en Pantalla para ajustarla sola.</translation>
     </message>
     <message>
-        <source>Keep the configuration in %1 as a plain file and link %2 to it instead, as &quot;%3&quot; in %4 shows.</source>
-        <translation>Mantenga la configuración en %1 como archivo normal y, en su lugar, haga de %2 un enlace a ella, como muestra «%3» en %4.</translation>
-    </message>
-    <message>
-        <source>The X server reads %1, which is not this file: see &quot;%2&quot; in %3.</source>
-        <translation>El servidor X lee %1, que no es este archivo: vea «%2» en %3.</translation>
-    </message>
-    <message>
         <source>Waiting for authorisation to save %1…</source>
         <translation>Esperando la autorización para guardar %1…</translation>
-    </message>
-    <message>
-        <source>the save was stopped before it replaced %1, which is as it was</source>
-        <comment>a step of a save, after a colon</comment>
-        <translation>el guardado se detuvo antes de reemplazar %1, que sigue como estaba</translation>
     </message>
     <message>
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
@@ -735,6 +849,57 @@
     <message>
         <source>Save and Apply at login stay off until then: they could not keep a curve that is no plain gamma.</source>
         <translation>Guardar y Aplicar al iniciar sesión quedan desactivados hasta entonces: no podrían conservar una curva que no es una gamma simple.</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2 (%3)</source>
+        <translation>%1 fue terminado por la señal %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 terminó con el estado de salida %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not answer within %n s and was stopped</source>
+        <translation>
+            <numerusform>%1 no respondió en %n s y se detuvo</numerusform>
+            <numerusform>%1 no respondió en %n s y se detuvo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>how %1 ended cannot be known: %2</source>
+        <translation>no se puede saber cómo terminó %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 no se pudo iniciar: %2</translation>
+    </message>
+    <message>
+        <source>This display&apos;s gamma cannot be read or changed: %1.</source>
+        <translation>La gamma de esta pantalla no se puede leer ni cambiar: %1.</translation>
+    </message>
+    <message>
+        <source>This is a Wayland session: the Wayland compositor owns the display&apos;s gamma, and xgamma has no effect here.</source>
+        <translation>Esta es una sesión de Wayland: el compositor de Wayland gestiona la gamma de la pantalla, y xgamma no tiene efecto aquí.</translation>
+    </message>
+    <message>
+        <source>xgamma failed: %1.</source>
+        <translation>xgamma falló: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
+        <translation>No se guardó nada: no hay ningún agente de autenticación en marcha que pida la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000.</source>
+        <translation>No se puede leer la gamma de %1; los controles muestran el neutro 1,000.</translation>
+    </message>
+    <message>
+        <source>The gamma curve of %1 is no plain gamma; the sliders show the nearest gamma, %2.</source>
+        <translation>La curva de gamma de %1 no es una gamma simple; los controles muestran la gamma más cercana, %2.</translation>
+    </message>
+    <message>
+        <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach.</source>
+        <translation>%1 muestra %2, fuera del rango de los controles de %3 a %4; muestran el valor más cercano que alcanzan.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 #include "AppController.h"
 
 #include "GammaSlider.h"
+#include "SaveCoverage.h"
+#include "SaveText.h"
 #include "StatusText.h"
 #include "Toolkit.h"
 #include "config_save/SaveArguments.h"
@@ -25,24 +27,10 @@ namespace shell {
 
 using gamma_control::GammaTarget;
 
-namespace {
-// The values a save keeps for the output, or for the screen where `output` is empty; else the
-// first it keeps.
-gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gammas,
-                                   const std::string &output) {
-    const auto found = std::find_if(gammas.begin(), gammas.end(), [&output](const auto &gamma) {
-        return gamma.output == output;
-    });
-    return found != gammas.end() ? found->triple
-           : gammas.empty()      ? gamma_values::GammaTriple{1.0f, 1.0f, 1.0f}
-                                 : gammas.front().triple;
-}
-} // namespace
-
 AppController::AppController(config_save::ConfigPlaces places, login_entry::UserContext user,
                              save_client::PrivilegedSaver saver, QObject *parent)
     : QObject(parent), places_(std::move(places)), paths_(config_save::xf86Config4Paths(places_)),
-      user_(std::move(user)), saver_(std::move(saver)) {}
+      routePaths_(paths_), user_(std::move(user)), saver_(std::move(saver)) {}
 
 AppController::AppController(const config_save::ConfigPaths &paths, login_entry::UserContext user,
                              save_client::PrivilegedSaver saver, QObject *parent)
@@ -52,108 +40,172 @@ void AppController::awakeFromNib() {
     StartFacts facts;
     facts.query = startedQuery_ ? startedQuery_->finish() : gamma_control::queryCurrentGamma();
     startedQuery_.reset();
+    query_ = facts.query;
     onXWayland_ = onXWayland();
     facts.onXWayland = onXWayland_;
+    // XWayland's outputs carry no gamma of their own.
+    if (onXWayland_)
+        display_.leaveOutputs();
     route_ = config_save::findServerFiles(places_).route;
     // Without XF86Config-4 the save finds its files itself, and makes the program's snippet
     // where it needs one: Save is on.
     if (route_ == config_save::SaveRoute::XF86Config4)
         facts.configProblem =
             safe_file::regularFileProblem(paths_.config, &facts.configError, true);
-    gammaRead_ = facts.query.read();
     configProblem_ = facts.configProblem;
     configError_ = facts.configError;
-    layers_.screen = facts.query.gamma;
-    const std::vector<output_gamma::OutputInfo> on = outputsOn();
-    readOwnRamps(on);
-    allHistory_.emplace(layers_);
-    updateHistoryActions();
-    facts.shown = allDisplaysShown();
+    display_.setScreen(facts.query.gamma);
+    const std::vector<output_gamma::OutputInfo> on = display_.on();
+    display_.readRamps(on);
+    facts.shown = display_.shownForAll();
     showOnSliders(facts.shown);
-    // Save stays off where the gamma shown is not the display's: saving it would replace a
-    // stored gamma with the neutral one.
-    if (saveAllowed())
-        enableButton(button);
+    histories_.start({display_.layers(), readSlider(gamma)});
     facts.loginEntry = login_entry::loginEntryState(user_);
     facts.root = user_.root;
-    enableButton(loginButton, loginAllowed());
-    enableButton(noLoginButton, facts.loginEntry == login_entry::LoginEntryState::Present);
     offer(on);
-    facts.differing = differing();
-    facts.curves = !layers_.allPlain(namesOn());
-    facts.plan = planForStatus();
+    facts.differing = display_.differing();
+    facts.curves = display_.curves();
+    planTarget();
+    if (route_ != config_save::SaveRoute::XF86Config4)
+        facts.plan = targetPlan_;
     serverLog_ = runningServerLog();
     facts.serverLog = serverLog_;
+    updateControls(true);
     // Before the centring, so that the window is centred with the status line's lines in it.
-    showStatus(status, StatusText::atStart(facts, paths_, user_));
+    say(StatusText::atStart(facts, routePaths_, user_));
     centreWindow(window);
 }
 
-void AppController::showOnSliders(gamma_values::GammaTriple values) {
-    setSlider(gamma, gamma_values::combinedGamma(values));
+// The combined slider shows the mean of the channels where the window puts a gamma of its own
+// on the sliders (at start, at a choice); a step taken back shows it where it was then.
+void AppController::showOnSliders(gamma_values::GammaTriple values, std::optional<float> combined) {
+    setSlider(gamma, combined.value_or(gamma_values::combinedGamma(values)));
     setSlider(rgamma, values.red);
     setSlider(ggamma, values.green);
     setSlider(bgamma, values.blue);
 }
 
-// Whether what the sliders show can be kept: for one output, a plain gamma within the range the
-// X server and xgamma take (an output's ramp may hold one beyond it); for all displays, the
-// display's gamma as read, and on every monitor a plain gamma, as a curve cannot be saved, whose
-// own part beside the sliders' is within that range.
-bool AppController::keepable() const {
-    if (chosen_)
-        return chosenPlain_ && config_save::withinGammaRange(layers_.rampShowing(channels()));
-    if (!gammaRead_ || onXWayland_ || !layers_.allPlain(namesOn()))
-        return false;
-    for (const std::string &name : namesOn())
-        if (!config_save::withinGammaRange(gamma_values::over(layers_.shownOn(name), channels())))
-            return false;
-    return true;
+gamma_values::GammaTriple AppController::channels() const {
+    return {readSlider(rgamma), readSlider(ggamma), readSlider(bgamma)};
 }
 
+void AppController::say(const StatusMessage &message) {
+    showStatus(status, details, message);
+}
+
+// The sliders set the gamma of all displays where xgamma could read it, and of a chosen output
+// always: its ramp is set through RandR.
+bool AppController::settable() const {
+    return chosen_ || query_.read();
+}
+
+ShownGamma AppController::shownGamma() const {
+    return {display_.layers(), display_.names(), channels(), chosenName()};
+}
+
+NotKeepable AppController::whyNotKeepable() const {
+    const ShownGamma shown = shownGamma();
+    if (keepable(shown, chosenPlain_, query_.read() && !onXWayland_))
+        return NotKeepable::No;
+    if (chosen_)
+        return !chosenPlain_ ? NotKeepable::Curve : NotKeepable::BeyondRange;
+    return display_.curves() ? NotKeepable::CurvesOnAll : NotKeepable::OthersBeyond;
+}
+
+// Save stays off where the gamma shown is not the display's: saving it would replace a stored
+// gamma with the neutral one.
 bool AppController::saveAllowed() const {
-    return !pendingSave_ && configProblem_ == safe_file::OpenedFile::Problem::None && keepable();
+    return !pendingSave_ && settable() && configProblem_ == safe_file::OpenedFile::Problem::None &&
+           keepable(shownGamma(), chosenPlain_, query_.read() && !onXWayland_);
 }
 
 // Apply at login keeps what the sliders show, as Save does, and root's login is not the user's.
 bool AppController::loginAllowed() const {
-    return !user_.root && (!chosen_ || keepable());
+    return !user_.root && settable() &&
+           (!chosen_ || keepable(shownGamma(), chosenPlain_, query_.read()));
 }
 
-// Save and Apply at login after a move: a move may bring the sliders into what they can keep.
-void AppController::updateKeepButtons() {
-    enableButton(button, saveAllowed());
-    enableButton(loginButton, loginAllowed());
+bool AppController::asksForPassword() const {
+    return !user_.root && save_client::available(saver_);
+}
+
+// After every change: what the controls allow, and the line beside Save, which says where Save
+// writes and whether it can, with the values it would keep now.
+void AppController::updateControls(bool atStart) {
+    const bool canSet = settable();
+    for (GammaSlider *slider : {gamma, rgamma, ggamma, bgamma})
+        enableWidget(slider, canSet);
+    for (QWidget *control : settingControls)
+        enableWidget(control, canSet);
+    updateHistoryActions();
+    // At start Save is only ever turned on, as the window's description has it.
+    if (saveAllowed() || !atStart)
+        enableButton(button, saveAllowed());
+    updateLoginButtons();
+    SaveLineFacts facts;
+    facts.gammaSettable = canSet;
+    facts.query = query_;
+    facts.onXWayland = onXWayland_;
+    facts.configProblem = configProblem_;
+    facts.configError = configError_;
+    facts.output = chosenName();
+    facts.notKeepable = whyNotKeepable();
+    facts.plan = targetPlan_;
+    facts.routePaths = routePaths_;
+    facts.values = chosen_ ? gamma_values::over(channels(), screenAtStart()) : channels();
+    facts.asksForPassword = asksForPassword();
+    showText(saveLine, SaveLine::of(facts));
+    setDescription(button, SaveLine::buttonDescription(facts));
+}
+
+// The screen-wide gamma the server gives at its start, from its files, else today's.
+gamma_values::GammaTriple AppController::screenAtStart() const {
+    return screenAtStart_.value_or(display_.layers().screen);
+}
+
+// Where a save for what the sliders are for would write, and the file texts name where an
+// outcome names none: the first it writes.
+void AppController::planTarget() {
+    targetPlan_ = planForTarget(places_, route_, display_.names(), chosenName());
+    screenAtStart_ = chosen_ ? config_save::screenGammaAtStart(places_) : std::nullopt;
+    const std::vector<std::string> files =
+        targetPlan_->refusal ? std::vector<std::string>{} : filesOf(*targetPlan_);
+    const std::string first = !files.empty()                                  ? files.front()
+                              : route_ == config_save::SaveRoute::XF86Config4 ? paths_.config
+                                                                              : places_.ownSnippet;
+    routePaths_ = first == paths_.config ? paths_ : config_save::pathsIn(places_, first);
 }
 
 // A move on all displays runs xgamma for the slider, as the description of the window asks, and
 // gives each monitor's own ramp what makes it show the sliders too; a move on one output gives
 // that output's ramp what makes it show the sliders under xgamma's gamma.
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
+    // The controls are off then; a shortcut or a script may still get here.
+    if (!settable())
+        return;
     const float value = readSlider(slider);
     const bool dragging = slider && slider->isSliderDown();
     if (chosen_) {
-        applyToOutput(target, value);
-        histories_.try_emplace(chosen_->name, channels())
-            .first->second.record(channels(), dragging);
-        updateHistoryActions();
+        sendToOutput();
+        histories_.changedOutput(chosen_->name, {channels(), readSlider(gamma)}, dragging);
+        updateControls();
+        say(StatusText::afterMove({std::nullopt, chosen_->name, false}, target, value));
         return;
     }
     const gamma_control::AppliedGamma applied = gamma_control::applyGamma(target, value);
     if (applied.status.succeeded()) {
         setScreenChannel(target, value);
-        evenOutputs();
+        if (display_.even(channels()))
+            rampsSent();
     }
-    if (allHistory_)
-        allHistory_->record(layers_, dragging);
-    updateHistoryActions();
-    updateKeepButtons();
-    showStatus(status, StatusText::afterSetCommand(applied, target, value, onXWayland_));
+    histories_.changedAll({display_.layers(), readSlider(gamma)}, dragging);
+    updateControls();
+    say(StatusText::afterMove({applied, {}, onXWayland_}, target, value));
 }
 
 // What xgamma has after a set command for the target.
 void AppController::setScreenChannel(GammaTarget target, float value) {
-    gamma_values::GammaTriple &screen = layers_.screen;
+    gamma_values::GammaTriple screen = display_.layers().screen;
     switch (target) {
     case GammaTarget::Red:
         screen.red = value;
@@ -168,40 +220,21 @@ void AppController::setScreenChannel(GammaTarget target, float value) {
         screen = {value, value, value};
         break;
     }
+    display_.setScreen(screen);
 }
 
-// Every monitor shows the sliders: each output's own ramp is what makes it, under xgamma's gamma,
-// where it is not already. The ramps are read again first: another program may have changed one.
-void AppController::evenOutputs() {
-    const OwnRamp wanted{layers_.rampShowing(channels()), true, nullptr};
-    const std::vector<output_gamma::OutputInfo> on = outputsOn();
-    readOwnRamps(on);
-    for (const output_gamma::OutputInfo &output : on) {
-        const auto own = layers_.outputs.find(output.name);
-        if (own != layers_.outputs.end() && own->second.plain &&
-            gamma_values::sameToThreeDecimals(own->second.gamma, wanted.gamma))
-            continue;
-        giveRamp(output, wanted);
-    }
-}
-
-// Sends the output its own ramp, logged as the xrandr command that would do the same; a curve
-// that no plain gamma is goes back as it was.
-void AppController::giveRamp(const output_gamma::OutputInfo &output, const OwnRamp &ramp) {
-    if (ramp.curve) {
-        qInfo("Setting %s's gamma curve back to the one it had", output.name.c_str());
-        outputs_->setRamp(output, *ramp.curve);
-    } else {
-        output_gamma::applyOutputGamma(*outputs_, output, ramp.gamma, ramps_);
-    }
-    layers_.outputs[output.name] = ramp;
-    if (!awaitingServer_) {
-        awaitingServer_ = true;
-        QTimer::singleShot(0, this, &AppController::outputSetsAnswered);
-    }
+// Ramps went to outputs: the event loop looks for the server's answer once the move has
+// returned, so that a move never waits for a round trip.
+void AppController::rampsSent() {
+    if (awaitingServer_)
+        return;
+    awaitingServer_ = true;
+    QTimer::singleShot(0, this, &AppController::outputSetsAnswered);
 }
 
 void AppController::run(QObject *) {
+    if (!settable())
+        return;
     const float value = readSlider(gamma);
     setSlider(rgamma, value);
     setSlider(ggamma, value);
@@ -221,76 +254,14 @@ void AppController::runb(QObject *) {
     applyFromSlider(bgamma, GammaTarget::Blue);
 }
 
-gamma_values::GammaTriple AppController::channels() const {
-    return {readSlider(rgamma), readSlider(ggamma), readSlider(bgamma)};
-}
-
 void AppController::save(QObject *) {
     if (pendingSave_)
         return;
     route_ = config_save::findServerFiles(places_).route;
-    if (!user_.root && save_client::available(saver_))
+    if (asksForPassword())
         saveThroughPkexec();
     else
         saveHere();
-}
-
-// What a save covers, so that at the next start each monitor shows what it shows now: for the
-// chosen output, the own gamma that gives it that under the screen-wide gamma the server gives
-// at its start (what the configuration says, else today's); for all displays, the screen's
-// gamma, and each output's own beside it (what it shows over the screen's: the neutral 1.000 once
-// a move has evened them, which saves nothing where the output's section gives no gamma). Where
-// the server's configuration gives the screen no Monitor section, which XF86Config-4 always does,
-// each output that is on gets what it shows in a section of its own instead. `withPlan` adds the
-// plan of that save off the XF86Config-4 route; a save made here plans again itself, under its
-// lock, and needs no plan.
-AppController::SaveChoice AppController::chooseSave(bool withPlan) const {
-    SaveChoice choice;
-    if (chosen_) {
-        ScreenLayers atStart = layers_;
-        atStart.screen = config_save::screenGammaAtStart(places_).value_or(layers_.screen);
-        choice.gammas = {{chosen_->name, atStart.rampShowing(channels())}};
-        if (withPlan && route_ != config_save::SaveRoute::XF86Config4)
-            choice.plan = config_save::planSave(places_, choice.gammas);
-        return choice;
-    }
-    const gamma_values::GammaTriple values = channels();
-    const std::vector<std::string> on = namesOn();
-    choice.gammas = {{{}, values}};
-    for (const std::string &name : on)
-        if (const gamma_values::GammaTriple own = gamma_values::over(layers_.shownOn(name), values);
-            config_save::withinGammaRange(own))
-            choice.gammas.push_back({name, own});
-    if (route_ == config_save::SaveRoute::XF86Config4 || (!withPlan && on.empty()))
-        return choice;
-    choice.plan = config_save::planSave(places_, choice.gammas);
-    const std::optional<config_save::SaveOutcome> &refusal = choice.plan->refusal;
-    if (on.empty() || !refusal || refusal->kind != config_save::SaveOutcome::Kind::NoTarget)
-        return choice;
-    choice.gammas.clear();
-    for (const std::string &name : on)
-        choice.gammas.push_back({name, layers_.shownOn(name)});
-    choice.plan.reset();
-    if (withPlan)
-        choice.plan = config_save::planSave(places_, choice.gammas);
-    return choice;
-}
-
-// Where Save will write, for the status line; nothing on the XF86Config-4 route, which it names
-// already. Made for a gamma off the default, so that it shows the sections a save keeps, not
-// those 1.000 takes out.
-std::optional<config_save::SavePlan> AppController::planForStatus() const {
-    if (route_ == config_save::SaveRoute::XF86Config4)
-        return std::nullopt;
-    const gamma_values::GammaTriple offDefault{2.0f, 2.0f, 2.0f};
-    config_save::SavePlan plan = config_save::planSave(places_, {{{}, offDefault}});
-    if (!plan.refusal || plan.refusal->kind != config_save::SaveOutcome::Kind::NoTarget ||
-        namesOn().empty())
-        return plan;
-    std::vector<config_save::GammaFor> gammas;
-    for (const std::string &name : namesOn())
-        gammas.push_back({name, offDefault});
-    return config_save::planSave(places_, gammas);
 }
 
 // The log of the server the window is on, where it is on this machine.
@@ -302,29 +273,30 @@ std::optional<config_save::ServerLog> AppController::runningServerLog() const {
     return config_save::newestServerLog(places_.logFolders, *number);
 }
 
-// The outcomes the status line tells: beside the screen's gamma, an output that needed nothing
-// of its own is not worth a word.
-std::vector<config_save::SaveOutcome>
-AppController::toldOf(const std::vector<config_save::SaveOutcome> &outcomes,
-                      const std::vector<config_save::GammaFor> &gammas) {
-    const bool withScreen = std::any_of(gammas.begin(), gammas.end(),
-                                        [](const auto &gamma) { return gamma.output.empty(); });
-    std::vector<config_save::SaveOutcome> told;
-    for (const config_save::SaveOutcome &outcome : outcomes)
-        if (!(withScreen && !outcome.output.empty() && outcome.saved() && outcome.sectionRemoved &&
-              outcome.previous.empty()))
-            told.push_back(outcome);
-    return told;
+// The paths of the file an outcome is about: its own, else XF86Config-4, which a save there
+// names by none; a save that stopped before any file (its lock, another save, files that kept
+// changing) is told of the file it writes first.
+config_save::ConfigPaths AppController::pathsOf(const config_save::SaveOutcome &outcome) const {
+    using config_save::SaveStep;
+    if (!outcome.config.empty())
+        return config_save::pathsFor(outcome.config);
+    const bool beforeAnyFile =
+        outcome.kind == config_save::SaveOutcome::Kind::Failed &&
+        (outcome.step == SaveStep::OpenLock || outcome.step == SaveStep::Lock ||
+         outcome.step == SaveStep::Busy || outcome.step == SaveStep::Changed);
+    return beforeAnyFile ? routePaths_ : paths_;
 }
 
-// The paths a save's texts name for the outcome: its own file's, else XF86Config-4's, with the
-// file the running server read where its log tells it; the values, those saved for it.
-void AppController::showSaved(const std::vector<config_save::SaveOutcome> &outcomes,
-                              const std::vector<config_save::GammaFor> &gammas, bool asRoot) {
-    QStringList said;
+// What the texts need of each outcome worth telling: the paths of its own file, else of the file
+// the save writes first, with the file the running server read where its log tells it; the
+// values saved for it.
+std::vector<OutcomeFacts>
+AppController::outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
+                            const std::vector<config_save::GammaFor> &gammas, bool asRoot) const {
+    std::vector<OutcomeFacts> told;
     for (const config_save::SaveOutcome &outcome : toldOf(outcomes, gammas)) {
         const bool own = !outcome.config.empty();
-        config_save::ConfigPaths paths = own ? config_save::pathsFor(outcome.config) : paths_;
+        config_save::ConfigPaths paths = pathsOf(outcome);
         const bool logged = serverLog_ && serverLog_->mainFile;
         if (!own && logged)
             paths.serverReads = *serverLog_->mainFile;
@@ -332,38 +304,40 @@ void AppController::showSaved(const std::vector<config_save::SaveOutcome> &outco
         const bool serverReadsIt =
             own ||
             (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
-                                        : config_save::serverReadsConfig(paths_)));
-        said << StatusText::afterSave(outcome, savedFor(gammas, outcome.output), paths,
-                                      serverReadsIt, asRoot);
+                                        : config_save::serverReadsConfig(paths)));
+        told.push_back({outcome, savedFor(gammas, outcome.output), paths, serverReadsIt, asRoot});
     }
-    showStatus(status, said.join(QLatin1Char(' ')));
+    return told;
 }
 
 void AppController::report(const std::vector<config_save::SaveOutcome> &outcomes,
                            const std::vector<config_save::GammaFor> &gammas) const {
     for (const config_save::SaveOutcome &outcome : toldOf(outcomes, gammas))
-        save_client::reportSave(outcome, outcome.config.empty() ? paths_.config : outcome.config);
+        save_client::reportSave(outcome, pathsOf(outcome).config);
 }
 
 void AppController::saveHere() {
-    const std::vector<config_save::GammaFor> gammas = chooseSave(false).gammas;
-    // A signal to end the program waits until the save has finished or stopped safely, and what
-    // it did is told; then it ends the program as it would have.
-    const config_save::SaveInterruption interruption;
-    const std::vector<config_save::SaveOutcome> outcomes =
-        config_save::saveToServer(places_, gammas);
-    report(outcomes, gammas);
-    showSaved(outcomes, gammas, user_.root);
+    const std::vector<config_save::GammaFor> gammas =
+        chooseSave(places_, route_, shownGamma(), screenAtStart(), false).gammas;
+    std::vector<config_save::SaveOutcome> outcomes;
+    {
+        // A signal to end the program waits until the save has finished or stopped safely, and
+        // what it did is told; then it ends the program as it would have.
+        const config_save::SaveInterruption interruption;
+        outcomes = config_save::saveToServer(places_, gammas);
+        report(outcomes, gammas);
+    }
+    const StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, user_.root));
+    planTarget();
+    updateControls();
+    say(told);
 }
 
 void AppController::saveThroughPkexec() {
     pendingSave_ = new QProcess(this);
     pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
-    SaveChoice choice = chooseSave(true);
+    const SaveChoice choice = chooseSave(places_, route_, shownGamma(), screenAtStart(), true);
     pendingGammas_ = choice.gammas;
-    // On the XF86Config-4 route too the save may write a snippet that holds the section.
-    if (!choice.plan)
-        choice.plan = config_save::planSave(places_, choice.gammas);
     QStringList arguments;
     for (const std::string &argument : save_client::privilegedSaveArguments(saver_, choice.gammas))
         arguments << QString::fromStdString(argument);
@@ -387,37 +361,36 @@ void AppController::saveThroughPkexec() {
     });
     // Save stays off until the helper has ended; the window answers meanwhile.
     enableButton(button, false);
-    pendingPaths_ = paths_;
-    std::vector<std::string> files;
-    for (const config_save::SectionChange &change : choice.plan->changes)
-        if (std::find(files.begin(), files.end(), change.file) == files.end())
-            files.push_back(change.file);
+    std::vector<std::string> files = filesOf(*choice.plan);
     if (files.empty())
-        files.push_back(route_ == config_save::SaveRoute::XF86Config4 ? paths_.config
-                                                                      : places_.ownSnippet);
-    else if (files.front() != paths_.config)
-        pendingPaths_ = config_save::pathsFor(files.front());
-    showStatus(status, StatusText::waitingForAuthorisation(savedFor(pendingGammas_, chosenName()),
-                                                           files, chosenName()));
+        files.push_back(routePaths_.config);
+    pendingPaths_ = files.front() == paths_.config ? paths_ : config_save::pathsFor(files.front());
+    say(StatusText::waitingForAuthorisation(savedFor(pendingGammas_, chosenName()), files,
+                                            chosenName()));
     process->start();
 }
 
 void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &result) {
+    StatusMessage told;
     if (result.kind == save_client::PrivilegedResult::Kind::Finished) {
         report(result.outcomes, pendingGammas_);
         // The helper ran as root: no advice to become root.
-        showSaved(result.outcomes, pendingGammas_, true);
+        std::vector<OutcomeFacts> facts = outcomeFacts(result.outcomes, pendingGammas_, true);
+        for (OutcomeFacts &one : facts)
+            if (one.paths.config == routePaths_.config)
+                one.paths = pendingPaths_;
+        told = SaveText::together(facts);
     } else {
         std::puts(config_save::problemMessage(pendingPaths_.config).c_str());
         std::fflush(stdout);
         qWarning("%s", save_client::describe(result).c_str());
-        showStatus(status,
-                   StatusText::afterPrivilegedSave(result, savedFor(pendingGammas_, chosenName()),
-                                                   pendingPaths_, false));
+        told = StatusText::afterPrivilegedSave(result, pendingPaths_);
     }
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;
-    enableButton(button, saveAllowed());
+    planTarget();
+    updateControls();
+    say(told);
 }
 
 // The login entry keeps what each monitor shows, as Save does: for the chosen output, the own
@@ -426,28 +399,26 @@ void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &res
 // each output's own beside it where it is not neutral, or the entry kept one for it before.
 void AppController::applyAtLogin(QObject *) {
     if (onXWayland_) {
-        showStatus(status, StatusText::loginRefusedOnWayland());
+        say(StatusText::loginRefusedOnWayland());
         return;
     }
     const gamma_values::GammaTriple shown = channels();
     login_entry::LoginGamma entry = login_entry::readLoginEntry(user_);
+    const ScreenLayers &layers = display_.layers();
     if (chosen_) {
-        ScreenLayers atLogin = layers_;
-        atLogin.screen = entry.allDisplays
-                             ? *entry.allDisplays
-                             : config_save::screenGammaAtStart(places_).value_or(layers_.screen);
-        entry.keep(chosen_->name, atLogin.rampShowing(shown));
+        entry.keep(chosen_->name, gamma_values::over(shown, entry.allDisplays ? *entry.allDisplays
+                                                                              : screenAtStart()));
     } else {
         entry.keep({}, shown);
-        for (const std::string &name : namesOn()) {
-            const gamma_values::GammaTriple own = gamma_values::over(layers_.shownOn(name), shown);
+        for (const std::string &name : display_.names()) {
+            const gamma_values::GammaTriple own = gamma_values::over(layers.shownOn(name), shown);
             if (!gamma_values::isNeutral(own) || entry.valuesFor(name))
                 entry.keep(name, own);
         }
     }
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
     updateLoginButtons();
-    showStatus(status, StatusText::afterLoginChange(outcome, shown, user_, chosenName()));
+    say(StatusText::afterLoginChange(outcome, shown, user_, chosenName()));
 }
 
 void AppController::dontApplyAtLogin(QObject *) {
@@ -456,15 +427,14 @@ void AppController::dontApplyAtLogin(QObject *) {
     if (entry.empty()) {
         const login_entry::LoginOutcome outcome = login_entry::removeLoginEntry(user_);
         updateLoginButtons();
-        showStatus(status, StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
+        say(StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
         return;
     }
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
     updateLoginButtons();
-    showStatus(status,
-               outcome.kind == login_entry::LoginOutcome::Kind::Written
-                   ? StatusText::loginKeptForOthers(user_, chosenName())
-                   : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
+    say(outcome.kind == login_entry::LoginOutcome::Kind::Written
+            ? StatusText::loginKeptForOthers(user_, chosenName())
+            : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
 }
 
 // Don't apply at login can be pressed while the entry applies a gamma to the chosen output; for
@@ -478,79 +448,59 @@ void AppController::updateLoginButtons() {
 }
 
 void AppController::updateHistoryActions() {
-    bool canUndo = allHistory_ && allHistory_->canUndo(),
-         canRedo = allHistory_ && allHistory_->canRedo();
-    if (chosen_) {
-        const auto kept = histories_.find(chosen_->name);
-        canUndo = kept != histories_.end() && kept->second.canUndo();
-        canRedo = kept != histories_.end() && kept->second.canRedo();
-    }
-    enableAction(undoAction, canUndo);
-    enableAction(redoAction, canRedo);
+    enableAction(undoAction, settable() && histories_.canUndo(chosenName()));
+    enableAction(redoAction, settable() && histories_.canRedo(chosenName()));
 }
 
 void AppController::dragEnded() {
-    if (!chosen_) {
-        if (allHistory_)
-            allHistory_->closeStep();
-    } else if (const auto kept = histories_.find(chosen_->name); kept != histories_.end()) {
-        kept->second.closeStep();
-    }
+    histories_.closeStep(chosenName());
 }
 
 void AppController::undo(QObject *) {
+    if (!settable())
+        return;
     if (chosen_) {
-        const auto kept = histories_.find(chosen_->name);
-        if (kept != histories_.end())
-            if (const std::optional<gamma_values::GammaTriple> to = kept->second.undo())
-                applyOutputStep(*to, true);
-    } else if (allHistory_) {
-        if (const std::optional<ScreenLayers> to = allHistory_->undo())
-            applyLayersStep(*to, true);
+        if (const std::optional<OutputStep> to = histories_.undoOutput(chosen_->name))
+            applyOutputStep(*to, true);
+    } else if (const std::optional<AllDisplaysStep> to = histories_.undoAll()) {
+        applyLayersStep(*to, true);
     }
 }
 
 void AppController::redo(QObject *) {
+    if (!settable())
+        return;
     if (chosen_) {
-        const auto kept = histories_.find(chosen_->name);
-        if (kept != histories_.end())
-            if (const std::optional<gamma_values::GammaTriple> to = kept->second.redo())
-                applyOutputStep(*to, false);
-    } else if (allHistory_) {
-        if (const std::optional<ScreenLayers> to = allHistory_->redo())
-            applyLayersStep(*to, false);
+        if (const std::optional<OutputStep> to = histories_.redoOutput(chosen_->name))
+            applyOutputStep(*to, false);
+    } else if (const std::optional<AllDisplaysStep> to = histories_.redoAll()) {
+        applyLayersStep(*to, false);
     }
 }
 
 // An undone or redone step of the chosen output: its monitor shows that again, under the
 // screen-wide gamma it has now.
-void AppController::applyOutputStep(gamma_values::GammaTriple to, bool undone) {
-    showOnSliders(to);
-    updateHistoryActions();
+void AppController::applyOutputStep(const OutputStep &to, bool undone) {
+    showOnSliders(to.shown, to.combined);
     sendToOutput();
-    showStatus(status, StatusText::afterOutputStep(to, chosen_->name, undone));
+    updateControls();
+    say(StatusText::afterStep({std::nullopt, chosen_->name, false}, to.shown, undone));
 }
 
 // An undone or redone step of all displays: both layers as they were, the screen-wide gamma
 // through xgamma and each output's own ramp, a curve as it was.
-void AppController::applyLayersStep(const ScreenLayers &to, bool undone) {
-    const gamma_control::AppliedGamma applied = applyToAllDisplays(layers_.screen, to.screen);
+void AppController::applyLayersStep(const AllDisplaysStep &to, bool undone) {
+    const gamma_control::AppliedGamma applied =
+        applyToAllDisplays(display_.layers().screen, to.layers.screen);
     if (applied.status.succeeded()) {
-        layers_.screen = to.screen;
-        for (const output_gamma::OutputInfo &output : outputsOn()) {
-            const auto was = to.outputs.find(output.name);
-            const OwnRamp ramp = was != to.outputs.end() ? was->second : OwnRamp{};
-            const auto now = layers_.outputs.find(output.name);
-            if (now == layers_.outputs.end() || !alike(now->second.gamma, ramp.gamma) ||
-                now->second.curve != ramp.curve)
-                giveRamp(output, ramp);
-        }
+        display_.setScreen(to.layers.screen);
+        if (display_.restore(to.layers))
+            rampsSent();
     }
-    const gamma_values::GammaTriple shown = allDisplaysShown();
-    showOnSliders(shown);
-    updateHistoryActions();
-    updateKeepButtons();
-    showStatus(status, StatusText::afterStep(applied, shown, undone, onXWayland_));
+    const gamma_values::GammaTriple shown = display_.shownForAll();
+    showOnSliders(shown, to.combined);
+    updateControls();
+    say(StatusText::afterStep({applied, {}, onXWayland_}, shown, undone));
 }
 
 // One xgamma command where the three channels are to be one gamma, else one for each channel
@@ -579,27 +529,18 @@ gamma_control::AppliedGamma AppController::applyToAllDisplays(gamma_values::Gamm
     return last;
 }
 
-// The controller's side of the display chooser: which outputs it offers, what choosing one
-// shows, a move on one output and the server's answer to it, and outputs that come and go.
-// A move on one output gives it the gamma of all three channel sliders, as the xrandr command
-// in the log would: the moved channel's new value and the others' as they show. The move does
-// not wait for the server's answer; the event loop looks for it once the move has returned.
-void AppController::applyToOutput(GammaTarget target, float value) {
-    sendToOutput();
-    showStatus(status, StatusText::afterOutputMove(target, value, chosen_->name));
-}
-
-// The chosen output's own ramp, what makes its monitor show the sliders under xgamma's gamma.
+// The chosen output's own ramp, what makes its monitor show the sliders under xgamma's gamma, as
+// the xrandr command in the log would: the moved channel's new value and the others' as they
+// show.
 void AppController::sendToOutput() {
-    giveRamp(*chosen_, {layers_.rampShowing(channels()), true, nullptr});
+    display_.give(*chosen_, {display_.layers().rampShowing(channels()), true, nullptr});
     chosenPlain_ = true;
-    updateKeepButtons();
+    rampsSent();
 }
 
-// What came of the moves sent to outputs: a refusal is told, and keeps Save off for that output.
+// What came of the ramps sent to outputs: a refusal is told, and keeps Save off for that output.
 void AppController::outputSetsAnswered() {
-    const std::optional<output_gamma::SetOutcome> outcome =
-        output_gamma::settledOutputGamma(*outputs_);
+    const std::optional<output_gamma::SetOutcome> outcome = display_.settled();
     if (!outcome) {
         QTimer::singleShot(kServerAnswerPoll, this, &AppController::outputSetsAnswered);
         return;
@@ -609,63 +550,13 @@ void AppController::outputSetsAnswered() {
         return;
     if (chosen_ && chosen_->name == outcome->output) {
         chosenPlain_ = false;
-        updateKeepButtons();
+        updateControls();
     }
-    showStatus(status, StatusText::outputRefused(outcome->output, outcome->error));
+    say(StatusText::outputRefused(outcome->output, outcome->error));
 }
 
-// The outputs the chooser can offer: those that are on, with a ramp, and a name that a save
-// and the login entry can hold (every name the X server's drivers give).
-std::vector<output_gamma::OutputInfo> AppController::outputsOn() const {
-    if (!outputs_ || onXWayland_)
-        return {};
-    std::vector<output_gamma::OutputInfo> on = outputs_->list();
-    std::erase_if(on, [](const output_gamma::OutputInfo &output) {
-        return !config_save::isOutputName(output.name);
-    });
-    return on;
-}
-
-std::vector<std::string> AppController::namesOn() const {
-    std::vector<std::string> names;
-    for (const output_gamma::OutputInfo &output : outputsOn())
-        names.push_back(output.name);
-    return names;
-}
-
-// Each output's own ramp as its CRTC holds it now; a ramp that cannot be read counts as neutral.
-void AppController::readOwnRamps(const std::vector<output_gamma::OutputInfo> &on) {
-    layers_.outputs.clear();
-    for (const output_gamma::OutputInfo &output : on)
-        layers_.outputs[output.name] = readOwnRamp(output);
-}
-
-OwnRamp AppController::readOwnRamp(const output_gamma::OutputInfo &output) const {
-    const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
-    if (!ramp || !output_gamma::readable(*ramp))
-        return {};
-    const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
-    OwnRamp own{reading.gamma, reading.plain, nullptr};
-    if (!reading.plain)
-        own.curve = std::make_shared<const output_gamma::OutputRamp>(*ramp);
-    return own;
-}
-
-// What the sliders show for all displays: the primary monitor's screen (the first's, without a
-// primary), or xgamma's gamma where the window knows no monitor.
-gamma_values::GammaTriple AppController::allDisplaysShown() const {
-    const std::vector<output_gamma::OutputInfo> on = outputsOn();
-    if (on.empty())
-        return layers_.screen;
-    const auto primary = std::find_if(on.begin(), on.end(),
-                                      [](const output_gamma::OutputInfo &o) { return o.primary; });
-    return layers_.shownOn((primary != on.end() ? *primary : on.front()).name);
-}
-
-std::vector<OutputShown> AppController::differing() const {
-    return showingOtherwise(layers_, namesOn(), allDisplaysShown());
-}
-
+// The controller's side of the display chooser: which outputs it offers, what choosing one
+// shows, and outputs that come and go.
 void AppController::offer(const std::vector<output_gamma::OutputInfo> &outputs) {
     offered_ = outputs.size() >= 2 ? outputs : std::vector<output_gamma::OutputInfo>{};
     if (!offered_.empty() && !displayRow && makeDisplayChooser)
@@ -686,8 +577,8 @@ void AppController::chooseDisplay(QObject *) {
     if (index <= 0 || std::size_t(index) > offered_.size()) {
         if (chosen_)
             backToAllDisplays();
-        showStatus(status, StatusText::atAllDisplaysChoice(allDisplaysShown(), differing(),
-                                                           !layers_.allPlain(namesOn())));
+        say(StatusText::atAllDisplaysChoice(display_.shownForAll(), display_.differing(),
+                                            display_.curves()));
         return;
     }
     chooseOutput(offered_[std::size_t(index) - 1]);
@@ -699,46 +590,36 @@ void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     chosen_ = output;
     OutputFacts facts;
     facts.name = output.name;
-    const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
-    facts.readable = ramp && output_gamma::readable(*ramp);
-    layers_.outputs[output.name] = readOwnRamp(output);
+    facts.readable = display_.readRamp(output);
     if (facts.readable)
-        facts.reading = {layers_.shownOn(output.name), layers_.outputs[output.name].plain};
+        facts.reading = {display_.layers().shownOn(output.name),
+                         display_.layers().outputs.at(output.name).plain};
     facts.beyondSliders = facts.reading.plain && !GammaSlider::reaches(facts.reading.gamma);
-    facts.configProblem = configProblem_;
-    facts.configError = configError_;
     chosenPlain_ = facts.readable && facts.reading.plain;
     showOnSliders(facts.reading.gamma);
     // Undo goes back as far as what this output showed when it was first chosen, unless
     // another program, or a move on all displays, has changed it since.
-    const auto kept = histories_.find(output.name);
-    if (kept != histories_.end() &&
-        !gamma_values::sameToThreeDecimals(kept->second.current(), channels()))
-        histories_.erase(kept);
-    histories_.try_emplace(output.name, channels());
-    updateHistoryActions();
-    enableButton(button, saveAllowed());
-    updateLoginButtons();
+    histories_.chosen(output.name, {channels(), readSlider(gamma)});
+    planTarget();
+    updateControls();
     // The calibration view helps only on the monitor being tuned.
     centreWindowOn(window, QString::fromStdString(output.name),
                    QRect(output.x, output.y, output.width, output.height));
-    showStatus(status, StatusText::atOutputChoice(facts, paths_));
+    say(StatusText::atOutputChoice(facts));
 }
 
 void AppController::backToAllDisplays() {
     chosen_.reset();
-    showOnSliders(allDisplaysShown());
-    updateHistoryActions();
-    enableButton(button, saveAllowed());
-    updateLoginButtons();
+    showOnSliders(display_.shownForAll());
+    planTarget();
+    updateControls();
 }
 
 // Outputs came or went: their ramps are read again, and the sliders show what all displays show
 // now, where they are on all displays.
 void AppController::outputsChanged() {
-    const std::vector<output_gamma::OutputInfo> on = outputsOn();
-    const ScreenLayers before = layers_;
-    readOwnRamps(on);
+    const std::vector<output_gamma::OutputInfo> on = display_.on();
+    display_.readRamps(on);
     if (chosen_) {
         const auto still = std::find_if(on.begin(), on.end(), [this](const auto &output) {
             return output.name == chosen_->name;
@@ -749,8 +630,8 @@ void AppController::outputsChanged() {
             offer(on);
             // The window may stand where the output was, outside every screen now.
             centreWindow(window);
-            showStatus(status, still == on.end() ? StatusText::outputGone(gone, allDisplaysShown())
-                                                 : StatusText::onlyOneOutput(allDisplaysShown()));
+            say(still == on.end() ? StatusText::outputGone(gone, display_.shownForAll())
+                                  : StatusText::onlyOneOutput(display_.shownForAll()));
             awaitedOutput_ = still == on.end() ? gone : std::string();
             return;
         }
@@ -758,8 +639,9 @@ void AppController::outputsChanged() {
         chosen_ = *still;
     }
     if (!chosen_) {
-        showOnSliders(allDisplaysShown());
-        updateKeepButtons();
+        showOnSliders(display_.shownForAll());
+        planTarget();
+        updateControls();
         followAwaitedOutput(on);
     }
     offer(on);
@@ -774,9 +656,9 @@ void AppController::followAwaitedOutput(const std::vector<output_gamma::OutputIn
         return !awaitedOutput_->empty() && output.name == *awaitedOutput_;
     });
     if (back != on.end())
-        showStatus(status, StatusText::outputBack(back->name, allDisplaysShown()));
+        say(StatusText::outputBack(back->name, display_.shownForAll()));
     else if (awaitedOutput_->empty() && on.size() >= 2)
-        showStatus(status, StatusText::displaysBack(allDisplaysShown()));
+        say(StatusText::displaysBack(display_.shownForAll()));
     else
         return;
     awaitedOutput_.reset();

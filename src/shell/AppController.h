@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DisplayLayers.h"
+#include "SaveCoverage.h"
+#include "SaveLine.h"
+#include "SaveText.h"
+#include "StatusMessage.h"
+#include "UndoHistories.h"
+
 #include "config_save/ConfigPaths.h"
 #include "config_save/ServerFiles.h"
 #include "config_save/ServerLog.h"
@@ -9,18 +16,13 @@
 #include "gamma_control/GammaQuery.h"
 #include "gamma_values/GammaTriple.h"
 #include "login_entry/LoginEntry.h"
-#include "output_gamma/OutputGamma.h"
 #include "output_gamma/Outputs.h"
 #include "safe_file/RegularFile.h"
 #include "save_client/PrivilegedSave.h"
 
-#include "GammaHistory.h"
-#include "ScreenLayers.h"
-
 #include <QObject>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,7 +42,10 @@ class GammaSlider;
 // window's controls, connects the controls to its actions and calls awakeFromNib once.
 // After that the sliders show the gamma on the screen of what they set, all displays or the
 // output chosen: the screen-wide gamma of xgamma times the monitor's own ramp. Every change
-// leaves the screen at what the sliders show, and the status line tells what it did.
+// leaves the screen at what the sliders show; the status line tells what it did, and the line
+// beside Save where Save writes and whether it can. What the display's layers are, what a save
+// covers and what Undo goes back to are the plain classes it uses (DisplayLayers, SaveCoverage,
+// UndoHistories); the controller brings them and the window together.
 class AppController : public QObject {
     Q_OBJECT
 public:
@@ -64,10 +69,14 @@ public:
     QWidget *window = nullptr;
     QAbstractButton *button = nullptr;
     QLabel *status = nullptr;
+    QAbstractButton *details = nullptr; // shows the status line's whole text
+    QLabel *saveLine = nullptr;         // beside Save: where it writes, and whether it can
     QAbstractButton *loginButton = nullptr;
     QAbstractButton *noLoginButton = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
+    // The fields and Reset, which set the gamma as the sliders do.
+    std::vector<QWidget *> settingControls;
     QComboBox *display = nullptr;  // the display chooser
     QWidget *displayRow = nullptr; // the chooser with its label, shown while two outputs are on
     // Makes the display chooser and points the two outlets above at it, the first time two
@@ -86,7 +95,7 @@ public:
     // The display's outputs, which the display chooser offers while two or more are on; given
     // before awakeFromNib. Without them the window sets all displays through xgamma alone.
     void useOutputs(std::unique_ptr<output_gamma::Outputs> outputs) {
-        outputs_ = std::move(outputs);
+        display_.useOutputs(std::move(outputs));
     }
 
 public slots:
@@ -121,49 +130,47 @@ public slots:
     bool savePending() const { return pendingSave_ != nullptr; }
 
 private:
+    // The moves.
     void applyFromSlider(GammaSlider *slider, gamma_control::GammaTarget target);
-    void updateHistoryActions();
-    void applyOutputStep(gamma_values::GammaTriple to, bool undone);
-    void applyLayersStep(const ScreenLayers &to, bool undone);
+    void setScreenChannel(gamma_control::GammaTarget target, float value);
+    void sendToOutput();
+    void rampsSent();
+    void outputSetsAnswered();
     gamma_control::AppliedGamma applyToAllDisplays(gamma_values::GammaTriple from,
                                                    gamma_values::GammaTriple to);
-    void setScreenChannel(gamma_control::GammaTarget target, float value);
-    void evenOutputs();
-    void giveRamp(const output_gamma::OutputInfo &output, const OwnRamp &ramp);
-    void applyToOutput(gamma_control::GammaTarget target, float value);
-    void sendToOutput();
-    void outputSetsAnswered();
+    void applyOutputStep(const OutputStep &to, bool undone);
+    void applyLayersStep(const AllDisplaysStep &to, bool undone);
     gamma_values::GammaTriple channels() const;
-    void showOnSliders(gamma_values::GammaTriple values);
-    struct SaveChoice {
-        std::vector<config_save::GammaFor> gammas;
-        std::optional<config_save::SavePlan> plan; // of the gammas, where one was made
-    };
-    SaveChoice chooseSave(bool withPlan) const;
-    std::optional<config_save::SavePlan> planForStatus() const;
+    void showOnSliders(gamma_values::GammaTriple values, std::optional<float> combined = {});
+
+    // The save.
+    ShownGamma shownGamma() const;
+    gamma_values::GammaTriple screenAtStart() const;
+    void planTarget();
     std::optional<config_save::ServerLog> runningServerLog() const;
-    static std::vector<config_save::SaveOutcome>
-    toldOf(const std::vector<config_save::SaveOutcome> &outcomes,
-           const std::vector<config_save::GammaFor> &gammas);
-    void showSaved(const std::vector<config_save::SaveOutcome> &outcomes,
-                   const std::vector<config_save::GammaFor> &gammas, bool asRoot);
+    std::vector<OutcomeFacts> outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
+                                           const std::vector<config_save::GammaFor> &gammas,
+                                           bool asRoot) const;
     void report(const std::vector<config_save::SaveOutcome> &outcomes,
                 const std::vector<config_save::GammaFor> &gammas) const;
     void saveHere();
     void saveThroughPkexec();
     void privilegedSaveEnded(const save_client::PrivilegedResult &result);
-    bool keepable() const;
+    config_save::ConfigPaths pathsOf(const config_save::SaveOutcome &outcome) const;
+
+    // What the controls allow, and the line beside Save.
+    bool settable() const;
+    NotKeepable whyNotKeepable() const;
     bool saveAllowed() const;
     bool loginAllowed() const;
-    std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }
+    bool asksForPassword() const;
+    void updateControls(bool atStart = false);
     void updateLoginButtons();
-    void updateKeepButtons();
-    std::vector<output_gamma::OutputInfo> outputsOn() const;
-    std::vector<std::string> namesOn() const;
-    void readOwnRamps(const std::vector<output_gamma::OutputInfo> &on);
-    OwnRamp readOwnRamp(const output_gamma::OutputInfo &output) const;
-    gamma_values::GammaTriple allDisplaysShown() const;
-    std::vector<OutputShown> differing() const;
+    void updateHistoryActions();
+    void say(const StatusMessage &message);
+
+    // The outputs.
+    std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }
     void offer(const std::vector<output_gamma::OutputInfo> &outputs);
     void chooseOutput(const output_gamma::OutputInfo &output);
     void backToAllDisplays();
@@ -171,8 +178,14 @@ private:
 
     config_save::ConfigPlaces places_;
     config_save::ConfigPaths paths_; // XF86Config-4's
-    // How a save reaches the server, as found at start and at each save.
+    // How a save reaches the server, as found at start and at each save, and the paths of the
+    // file it writes first, which texts name where an outcome names none.
     config_save::SaveRoute route_ = config_save::SaveRoute::XF86Config4;
+    config_save::ConfigPaths routePaths_;
+    // Where a save for what the sliders are for would write, planned at start, at each choice
+    // and after each save.
+    std::optional<config_save::SavePlan> targetPlan_;
+    std::optional<gamma_values::GammaTriple> screenAtStart_; // the server's, from its files
     // What the running server's log says it read, where its log is found.
     std::optional<config_save::ServerLog> serverLog_;
     login_entry::UserContext user_;
@@ -181,28 +194,21 @@ private:
     std::vector<config_save::GammaFor> pendingGammas_; // what a pending save keeps
     config_save::ConfigPaths pendingPaths_;            // the file a pending save names first
     std::optional<gamma_control::PendingQuery> startedQuery_;
+    gamma_control::QueryOutcome query_; // what xgamma said at start
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;
-    bool gammaRead_ = false; // xgamma reported the gamma of all displays at start
     safe_file::OpenedFile::Problem configProblem_ = safe_file::OpenedFile::Problem::None;
     int configError_ = 0;
-    // The display's gamma in its layers: xgamma's as read at start and set since, and the own
-    // ramp of each output that is on, as read and set since.
-    ScreenLayers layers_;
-    // Undo's steps for all displays, the layers after each, from those at start.
-    std::optional<History<ScreenLayers>> allHistory_;
+    DisplayLayers display_;
+    UndoHistories histories_;
 
-    std::unique_ptr<output_gamma::Outputs> outputs_;
     std::vector<output_gamma::OutputInfo> offered_; // the chooser's outputs, after "All displays"
     std::optional<output_gamma::OutputInfo> chosen_;
     bool chosenPlain_ = false; // the chosen output's ramp is a plain gamma, which a save can keep
-    // Undo's steps for each output chosen, by its name: what its monitor showed after each.
-    std::map<std::string, GammaHistory> histories_;
     // The output the status line last said went off (empty: that one display was left), until
     // it or a second display is on again.
     std::optional<std::string> awaitedOutput_;
-    output_gamma::RampMaker ramps_;
-    bool awaitingServer_ = false; // moves were sent to an output and not answered yet
+    bool awaitingServer_ = false; // ramps were sent to outputs and not answered yet
     // How often the event loop looks again for the server's answer to them, in ms.
     static constexpr int kServerAnswerPoll = 5;
 };

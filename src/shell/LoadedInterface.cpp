@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -54,6 +56,10 @@ void LoadedInterface::connectOutlets() {
     controller.window = &window;
     controller.button = ui.button;
     controller.status = ui.status;
+    controller.details = ui.details;
+    controller.saveLine = ui.saveLine;
+    controller.settingControls = {ui.gammaField, ui.rgammaField, ui.ggammaField, ui.bgammaField,
+                                  ui.reset};
     controller.loginButton = ui.loginButton;
     controller.noLoginButton = ui.noLoginButton;
     controller.undoAction = ui.undoAction;
@@ -86,6 +92,10 @@ void LoadedInterface::connectActions() {
     QObject::connect(ui.redoAction, &QAction::triggered, target,
                      [target, action = ui.redoAction] { target->redo(action); });
     press(ui.button, &AppController::save);
+    QObject::connect(ui.details, &QPushButton::toggled, &window, [this] {
+        showDetails(ui.status, ui.details);
+        fixStatusHeight();
+    });
     press(ui.loginButton, &AppController::applyAtLogin);
     press(ui.noLoginButton, &AppController::dontApplyAtLogin);
 }
@@ -115,12 +125,24 @@ void LoadedInterface::makeDisplayChooser() {
     controller.displayRow = row;
 }
 
-// The status area holds four lines and scrolls past them, so that a long text never takes height
-// from the calibration view, which is what the user judges the gamma by.
+// The status area holds four lines, enough for any event's headline, so that a long text never
+// takes height from the calibration view, which is what the user judges the gamma by. With
+// Details it grows to the whole text, up to twelve lines, and scrolls past them.
 void LoadedInterface::fixStatusHeight() {
-    constexpr int kLines = 4;
-    const int text = ui.status->fontMetrics().lineSpacing() * kLines + 2 * ui.status->margin();
-    ui.statusArea->setFixedHeight(text + 2 * ui.statusArea->frameWidth());
+    constexpr int kLines = 4, kDetailLines = 12;
+    const int line = ui.status->fontMetrics().lineSpacing();
+    int text = line * kLines;
+    if (ui.details->isChecked()) {
+        const int width = ui.statusArea->viewport()->width() - 2 * ui.status->margin();
+        text = std::clamp(ui.status->heightForWidth(width) - 2 * ui.status->margin(), text,
+                          line * kDetailLines);
+    }
+    const int before = ui.statusArea->height(),
+              after = text + 2 * ui.status->margin() + 2 * ui.statusArea->frameWidth();
+    ui.statusArea->setFixedHeight(after);
+    // The window grows or shrinks by as much, so that the calibration view keeps its size.
+    if (window.isVisible() && after != before)
+        window.resize(window.width(), window.height() + after - before);
 }
 
 // Qt's screens follow RandR's outputs; each change of them is a change of the outputs on.
@@ -157,11 +179,14 @@ void LoadedInterface::connectFields() {
 void LoadedInterface::connectReset() {
     AppController *target = &controller;
     GammaSlider *combined = ui.gamma;
-    const auto reset = [target, combined](QObject *sender) {
+    QPushButton *button = ui.reset;
+    // Ctrl+0 does nothing while Reset is off: where the gamma cannot be set.
+    const auto reset = [target, combined, button](QObject *sender) {
+        if (!button->isEnabled())
+            return;
         setSlider(combined, 1.0f);
         target->run(sender);
     };
-    QPushButton *button = ui.reset;
     QObject::connect(button, &QPushButton::clicked, target, [reset, button] { reset(button); });
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &window);
     shortcut->setContext(Qt::WindowShortcut);

@@ -3,27 +3,23 @@
 
 #include "GammaSlider.h"
 #include "RouteText.h"
+#include "SaveLine.h"
+#include "SaveText.h"
+#include "TextPieces.h"
 #include "config_save/SaveArguments.h"
 
 #include <QLocale>
 #include <QStringList>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace shell {
 
 namespace {
 using gamma_control::CommandStatus;
-
-QString text(const std::string &bytes) {
-    return QString::fromStdString(bytes);
-}
-
-// The system's description of an error, in the user's language where the C library has it.
-QString errorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+using gamma_control::GammaTarget;
 
 // The signal that ended a command, also where the shell between reported it as its exit status
 // 128 + the signal; 0 for none.
@@ -39,9 +35,26 @@ int patienceSeconds() {
     return int(gamma_control::kCommandPatience.count() / 1000);
 }
 
-bool isPermission(int error) {
-    return error == EACCES || error == EPERM;
-}
+// The sentences of a move and of a step, for all displays and for one output.
+struct MoveWords {
+    GammaTarget target;
+    const char *allDisplays, *oneOutput;
+};
+const MoveWords kMoves[] = {
+    {GammaTarget::Red, QT_TRANSLATE_NOOP("StatusText", "Red gamma %1 applied."),
+     QT_TRANSLATE_NOOP("StatusText", "Red gamma %1 applied to %2.")},
+    {GammaTarget::Green, QT_TRANSLATE_NOOP("StatusText", "Green gamma %1 applied."),
+     QT_TRANSLATE_NOOP("StatusText", "Green gamma %1 applied to %2.")},
+    {GammaTarget::Blue, QT_TRANSLATE_NOOP("StatusText", "Blue gamma %1 applied."),
+     QT_TRANSLATE_NOOP("StatusText", "Blue gamma %1 applied to %2.")},
+    {GammaTarget::Combined,
+     QT_TRANSLATE_NOOP("StatusText", "Gamma %1 applied to red, green and blue."),
+     QT_TRANSLATE_NOOP("StatusText", "Gamma %1 applied to red, green and blue of %2.")},
+};
+const char *const kUndone[] = {QT_TRANSLATE_NOOP("StatusText", "Undone: %1 applied again."),
+                               QT_TRANSLATE_NOOP("StatusText", "Undone: %1 applied to %2 again.")};
+const char *const kRedone[] = {QT_TRANSLATE_NOOP("StatusText", "Redone: %1 applied again."),
+                               QT_TRANSLATE_NOOP("StatusText", "Redone: %1 applied to %2 again.")};
 } // namespace
 
 QString StatusText::number(double value) {
@@ -62,30 +75,26 @@ QString StatusText::readme() {
     return QStringLiteral(GAMMATUNE_README);
 }
 
-QString StatusText::commandFailed(const gamma_control::AppliedGamma &applied) {
-    const QString command = text(applied.command);
-    const CommandStatus &status = applied.status;
+// How a command (`what`, its name or its command line) ended, as a clause.
+QString StatusText::howItEnded(const QString &what, const CommandStatus &status) {
     if (const int signal = signalOf(status))
-        return tr("xgamma failed: \"%1\" was ended by signal %2 (%3).")
-            .arg(command)
+        return tr("%1 was ended by signal %2 (%3)")
+            .arg(what)
             .arg(signal)
             .arg(QString::fromLocal8Bit(strsignal(signal)));
     switch (status.kind) {
     case CommandStatus::Kind::Exited:
-        return tr("xgamma failed: \"%1\" ended with exit status %2.").arg(command).arg(status.code);
+        return tr("%1 ended with exit status %2").arg(what).arg(status.code);
     case CommandStatus::Kind::TimedOut:
-        return tr("xgamma failed: \"%1\" did not answer within %n s and was stopped.", nullptr,
-                  patienceSeconds())
-            .arg(command);
+        return tr("%1 did not answer within %n s and was stopped", nullptr, patienceSeconds())
+            .arg(what);
     case CommandStatus::Kind::Lost:
-        return tr("xgamma failed: how \"%1\" ended cannot be known: %2.")
-            .arg(command, errorText(status.code));
+        return tr("how %1 ended cannot be known: %2").arg(what, errorText(status.code));
     case CommandStatus::Kind::Signalled:
     case CommandStatus::Kind::NotStarted:
         break;
     }
-    return tr("xgamma failed: \"%1\" could not be started: %2.")
-        .arg(command, errorText(status.code));
+    return tr("%1 could not be started: %2").arg(what, errorText(status.code));
 }
 
 // Why a display gives no gamma, from what xgamma said.
@@ -102,357 +111,85 @@ QString StatusText::whyNoGamma(const gamma_control::QueryOutcome &query) {
 
 QString StatusText::queryFailed(const gamma_control::QueryOutcome &query) {
     const CommandStatus &status = query.status;
-    QString said;
     if (status.kind == CommandStatus::Kind::Exited && signalOf(status) == 0 &&
         !query.message.empty())
-        said = tr("This display's gamma cannot be read or changed: xgamma says \"%1\" (exit "
+        return tr("This display's gamma cannot be read or changed: xgamma says \"%1\" (exit "
                   "status %2).")
-                   .arg(text(query.message))
-                   .arg(status.code);
-    else if (const int signal = signalOf(status))
-        said = tr("This display's gamma cannot be read or changed: xgamma was ended by signal %1 "
-                  "(%2).")
-                   .arg(signal)
-                   .arg(QString::fromLocal8Bit(strsignal(signal)));
-    else if (status.kind == CommandStatus::Kind::Exited)
-        said = tr("This display's gamma cannot be read or changed: xgamma ended with exit "
-                  "status %1.")
-                   .arg(status.code);
-    else if (status.kind == CommandStatus::Kind::TimedOut)
-        said = tr("This display's gamma cannot be read or changed: xgamma did not answer within "
-                  "%n s and was stopped.",
-                  nullptr, patienceSeconds());
-    else if (status.kind == CommandStatus::Kind::Lost)
-        said = tr("This display's gamma cannot be read or changed: how xgamma ended cannot be "
-                  "known: %1.")
-                   .arg(errorText(status.code));
-    else
-        said = tr("This display's gamma cannot be read or changed: xgamma could not be started: "
-                  "%1.")
-                   .arg(errorText(status.code));
-    const QString why = whyNoGamma(query);
-    return why.isEmpty() ? said : said + QLatin1Char(' ') + why;
+            .arg(text(query.message))
+            .arg(status.code);
+    return tr("This display's gamma cannot be read or changed: %1.")
+        .arg(howItEnded(QStringLiteral("xgamma"), status));
 }
 
-QString StatusText::saveStaysOff(const config_save::ConfigPaths &paths) {
-    return tr("Save stays off, so that the neutral 1.000 shown here never replaces a gamma "
-              "kept in %1.")
-        .arg(text(paths.config));
-}
-
-QString StatusText::keepConfigPlain(const config_save::ConfigPaths &paths) {
-    return tr("Keep the configuration in %1 as a plain file and link %2 to it instead, as "
-              "\"%3\" in %4 shows.")
-        .arg(text(paths.config), text(paths.serverReads), lastingSection(), readme());
-}
-
-QString StatusText::linkInstead(const config_save::ConfigPaths &paths) {
-    const std::string name = paths.config.substr(paths.config.find_last_of('/') + 1);
-    return tr("Make the other name a symbolic link to it instead, as ln -sf %1 %2 does.")
-        .arg(text(name), text(paths.serverReads));
-}
-
-QString StatusText::configUnusable(safe_file::OpenedFile::Problem problem, int error,
-                                   const config_save::ConfigPaths &paths) {
-    using Problem = safe_file::OpenedFile::Problem;
-    const QString config = text(paths.config);
-    switch (problem) {
-    case Problem::None:
-        return {};
-    case Problem::Link:
-        return tr("Save is off: %1 is a symbolic link, which a save would replace by a file.")
-                   .arg(config) +
-               QLatin1Char(' ') + keepConfigPlain(paths);
-    case Problem::NotRegular:
-        return tr("Save is off: %1 is not a regular file.").arg(config);
-    case Problem::HardLinked:
-        return tr("Save is off: %1 has more than one name (a hard link), and a save would split "
-                  "them: the other name would keep the old file.")
-                   .arg(config) +
-               QLatin1Char(' ') + linkInstead(paths);
-    case Problem::Error:
-        break;
-    }
-    return tr("Save is off: %1 cannot be read (%2).").arg(config, errorText(error));
-}
-
-QString StatusText::atStart(const StartFacts &facts, const config_save::ConfigPaths &paths,
-                            const login_entry::UserContext &user) {
-    QString status;
+StatusMessage StatusText::atStart(const StartFacts &facts,
+                                  const config_save::ConfigPaths &routePaths,
+                                  const login_entry::UserContext &user) {
+    StatusMessage status;
     if (facts.onXWayland) {
-        status = tr("This is a Wayland session: the Wayland compositor owns the display's gamma, "
-                    "and xgamma has no effect here. Use the desktop's own colour settings "
-                    "instead.") +
-                 QLatin1Char(' ') + saveStaysOff(paths);
+        status = {tr("This is a Wayland session: the Wayland compositor owns the display's gamma, "
+                     "and xgamma has no effect here."),
+                  tr("This is a Wayland session: the Wayland compositor owns the display's gamma, "
+                     "and xgamma has no effect here. Use the desktop's own colour settings "
+                     "instead.")};
+        status << SaveLine::saveStaysOff(routePaths);
     } else if (!facts.query.read()) {
-        status = queryFailed(facts.query) + QLatin1Char(' ') + saveStaysOff(paths);
+        status = queryFailed(facts.query);
+        status << whyNoGamma(facts.query) << SaveLine::saveStaysOff(routePaths);
     } else {
         status = tr("The display's gamma is %1. Each slider applies its value at once.")
                      .arg(channels(facts.shown));
-        if (!facts.differing.empty())
-            status += QLatin1Char(' ') + othersDiffer(facts.differing, facts.curves);
+        status << othersDiffer(facts.differing, facts.curves);
         if (facts.configProblem != safe_file::OpenedFile::Problem::None)
-            status +=
-                QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
-        if (facts.plan) {
-            if (const QString where = RouteText::whereSaveGoes(*facts.plan); !where.isEmpty())
-                status += QLatin1Char(' ') + where;
-            if (const QString log = RouteText::logDisagrees(*facts.plan, facts.serverLog);
-                !log.isEmpty())
-                status += QLatin1Char(' ') + log;
-        }
+            status << SaveLine::configUnusable(facts.configProblem, facts.configError,
+                                               config_save::pathsFor(routePaths.config));
+        if (facts.plan)
+            status << RouteText::whereSaveGoes(*facts.plan)
+                   << RouteText::logDisagrees(*facts.plan, facts.serverLog);
     }
     if (facts.root && !facts.onXWayland)
-        status += QLatin1Char(' ') + tr("Apply at login is off: running as root, it would write "
-                                        "root's own entry, not yours. Start gammatune without "
-                                        "sudo to keep your gamma for your login.");
+        status << tr("Apply at login is off: running as root, it would write root's own entry, "
+                     "not yours. Start gammatune without sudo to keep your gamma for your login.");
     if (facts.loginEntry == login_entry::LoginEntryState::Present)
-        status += QLatin1Char(' ') +
-                  tr("Your login applies the gamma kept in %1.").arg(text(user.loginEntry));
+        status << tr("Your login applies the gamma kept in %1.").arg(text(user.loginEntry));
     else if (facts.loginEntry == login_entry::LoginEntryState::NotRegularFile)
-        status += QLatin1Char(' ') + tr("%1 is not a regular file, so it is not taken as your "
-                                        "login entry.")
-                                         .arg(text(user.loginEntry));
+        status << tr("%1 is not a regular file, so it is not taken as your login entry.")
+                      .arg(text(user.loginEntry));
     return status;
 }
 
 // A set command that failed, or that ran on Wayland, where it changes nothing.
-std::optional<QString> StatusText::setCommandTrouble(const gamma_control::AppliedGamma &applied,
-                                                     bool onXWayland) {
+std::optional<QString> StatusText::setCommandTrouble(const ChangeFacts &change) {
+    if (!change.applied)
+        return std::nullopt;
+    const gamma_control::AppliedGamma &applied = *change.applied;
     if (!applied.status.succeeded())
-        return commandFailed(applied);
-    if (onXWayland)
+        return tr("xgamma failed: %1.")
+            .arg(howItEnded(QLatin1Char('"') + text(applied.command) + QLatin1Char('"'),
+                            applied.status));
+    if (change.onXWayland)
         return tr("xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
                   "changed.");
     return std::nullopt;
 }
 
-QString StatusText::afterSetCommand(const gamma_control::AppliedGamma &applied,
-                                    gamma_control::GammaTarget target, float value,
-                                    bool onXWayland) {
-    if (const std::optional<QString> trouble = setCommandTrouble(applied, onXWayland))
+StatusMessage StatusText::afterMove(const ChangeFacts &change, GammaTarget target, float value) {
+    if (const std::optional<QString> trouble = setCommandTrouble(change))
         return *trouble;
-    const QString shown = number(value);
-    switch (target) {
-    case gamma_control::GammaTarget::Red:
-        return tr("Red gamma %1 applied.").arg(shown);
-    case gamma_control::GammaTarget::Green:
-        return tr("Green gamma %1 applied.").arg(shown);
-    case gamma_control::GammaTarget::Blue:
-        return tr("Blue gamma %1 applied.").arg(shown);
-    case gamma_control::GammaTarget::Combined:
-        break;
-    }
-    return tr("Gamma %1 applied to red, green and blue.").arg(shown);
+    const auto words = std::find_if(std::begin(kMoves), std::end(kMoves),
+                                    [target](const MoveWords &w) { return w.target == target; });
+    if (change.output.empty())
+        return tr(words->allDisplays).arg(number(value));
+    return tr(words->oneOutput).arg(number(value), text(change.output));
 }
 
-QString StatusText::afterStep(const gamma_control::AppliedGamma &applied,
-                              gamma_values::GammaTriple values, bool undone, bool onXWayland) {
-    if (const std::optional<QString> trouble = setCommandTrouble(applied, onXWayland))
+StatusMessage StatusText::afterStep(const ChangeFacts &change, gamma_values::GammaTriple values,
+                                    bool undone) {
+    if (const std::optional<QString> trouble = setCommandTrouble(change))
         return *trouble;
-    return undone ? tr("Undone: %1 applied again.").arg(channels(values))
-                  : tr("Redone: %1 applied again.").arg(channels(values));
-}
-
-QString StatusText::stepClause(config_save::SaveStep step, int error, const std::string &path,
-                               const std::string &other) {
-    using config_save::SaveStep;
-    const QString file = text(path), second = text(other), why = errorText(error);
-    switch (step) {
-    case SaveStep::None:
-        return {};
-    case SaveStep::OpenLock:
-        return tr("cannot open the lock file %1: %2",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, why);
-    case SaveStep::Lock:
-        return tr("cannot lock %1: %2",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, why);
-    case SaveStep::Busy:
-        return tr("another save is still running; try again when it has finished",
-                  "a step of a save, after a colon; the last argument is the system's reason");
-    case SaveStep::Read:
-        return tr("cannot read %1: %2",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, why);
-    case SaveStep::Create:
-        return tr("cannot create %1: %2",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, why);
-    case SaveStep::Remove:
-        return tr("cannot remove %1: %2",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, why);
-    case SaveStep::KeepRights:
-        return tr("cannot give %1 the owner, mode and attributes of %2: %3",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, second, why);
-    case SaveStep::Write:
-        return tr("cannot write %1: %2",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, why);
-    case SaveStep::Copy:
-        return tr("cannot copy %1 to %2: %3",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, second, why);
-    case SaveStep::Link:
-        return tr("cannot link %1 to %2: %3",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, second, why);
-    case SaveStep::Move:
-        return tr("cannot move %1 to %2: %3",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, second, why);
-    case SaveStep::SyncFolder:
-        return tr("cannot sync the folder %1: %2",
-                  "a step of a save, after a colon; the last argument is the system's reason")
-            .arg(file, why);
-    case SaveStep::Changed:
-        return tr("another program kept changing the file while it was being saved; try again",
-                  "a step of a save, after a colon");
-    case SaveStep::Interrupted:
-        return tr("the save was stopped before it replaced %1, which is as it was",
-                  "a step of a save, after a colon")
-            .arg(file);
-    }
-    return {};
-}
-
-QString StatusText::failedSave(const config_save::SaveOutcome &outcome, const QString &configPath,
-                               bool root) {
-    QString status =
-        tr("There was some problem with %1: %2.")
-            .arg(configPath, stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
-    if (isPermission(outcome.error) && !root)
-        status += QLatin1Char(' ') +
-                  tr("Saving needs root: start the program with sudo gammatune.") +
-                  QLatin1Char(' ') +
-                  tr("Installed from its package, gammatune saves with an administrator's "
-                     "password instead.");
-    return status;
-}
-
-QString StatusText::noTarget(const config_save::SaveOutcome &outcome, const QString &configPath) {
-    using Why = config_save::SaveOutcome::Why;
-    const QString screen = text(outcome.screen), monitor = text(outcome.monitor);
-    switch (outcome.why) {
-    case Why::NoScreen:
-        return tr("Nothing was saved: %1 has no Screen section, so the X server uses its default "
-                  "monitor and would ignore a Gamma line. Add a Screen section whose Monitor "
-                  "entry names your Monitor section, then save again.")
-            .arg(configPath);
-    case Why::ScreenWithoutMonitor:
-        return tr("Nothing was saved: the Screen section \"%1\" of %2 has no Monitor entry, so "
-                  "the X server uses its default monitor and would ignore a Gamma line. Add a "
-                  "Monitor \"…\" entry that names your Monitor section to it, then save again.")
-            .arg(screen, configPath);
-    case Why::MonitorNotFound:
-        return tr("Nothing was saved: the Screen section \"%1\" of %2 names the monitor \"%3\", "
-                  "but no Monitor section has that Identifier, so the X server uses its default "
-                  "monitor and would ignore a Gamma line. Give your Monitor section the "
-                  "Identifier \"%3\", or name it in the Monitor entry, then save again.")
-            .arg(screen, configPath, monitor);
-    case Why::LayoutNotFound:
-        return tr("Nothing was saved: the DefaultServerLayout option of %1 names the layout "
-                  "\"%2\", but no ServerLayout section the X server looks at has that Identifier, "
-                  "so the X server would not start with this file. Correct the option, then save "
-                  "again.")
-            .arg(configPath, text(outcome.layout));
-    case Why::ScreenNotFound:
-        break;
-    }
-    return tr("Nothing was saved: the ServerLayout section \"%1\" of %2 names the screen \"%3\", "
-              "but no Screen section has that Identifier, so the X server would not start with "
-              "this file. Correct its Screen entry, then save again.")
-        .arg(text(outcome.layout), configPath, screen);
-}
-
-QString StatusText::afterSave(const config_save::SaveOutcome &outcome,
-                              gamma_values::GammaTriple values,
-                              const config_save::ConfigPaths &paths, bool serverReadsConfig,
-                              bool root) {
-    using Kind = config_save::SaveOutcome::Kind;
-    const QString config = text(paths.config);
-    // Outcomes of a save among the server's main file and snippets.
-    const bool amongServerFiles = !outcome.config.empty();
-    switch (outcome.kind) {
-    case Kind::Saved: {
-        if (const std::optional<QString> change = RouteText::savedChange(outcome, values))
-            return *change;
-        QString status = savedWhere(outcome, values, paths);
-        if (!outcome.output.empty())
-            status += QLatin1Char(' ') + forOutput(outcome);
-        if (outcome.dependsOnSeat)
-            status += QLatin1Char(' ') + seatNote();
-        if (!serverReadsConfig)
-            status += QLatin1Char(' ') +
-                      tr("The X server reads %1, which is not this file: see \"%2\" in %3.")
-                          .arg(text(paths.serverReads), lastingSection(), readme());
-        return status;
-    }
-    case Kind::NoTarget:
-        return outcome.dependsOnSeat ? noTarget(outcome, config) + QLatin1Char(' ') + seatNote()
-                                     : noTarget(outcome, config);
-    case Kind::ConfigIsLink:
-        return tr("Nothing was saved: %1 is a symbolic link, which a save would replace by a "
-                  "file.")
-                   .arg(config) +
-               QLatin1Char(' ') +
-               (amongServerFiles ? RouteText::linkedSnippet(outcome) : keepConfigPlain(paths));
-    case Kind::NotRegularFile:
-        return tr("Nothing was saved: %1 is not a regular file.").arg(config);
-    case Kind::HardLinked:
-        return tr("Nothing was saved: %1 has more than one name (a hard link), and a save would "
-                  "split them: the other name would keep the old file.")
-                   .arg(config) +
-               QLatin1Char(' ') +
-               (amongServerFiles ? RouteText::hardLinkedSnippet(outcome) : linkInstead(paths));
-    case Kind::PackageFile:
-    case Kind::SharedSection:
-    case Kind::DriverDependent:
-    case Kind::SharedWithOutput:
-    case Kind::OptionWithoutValue:
-    case Kind::TooManyFiles:
-    case Kind::AppliedTwice:
-        return RouteText::refusal(outcome, values).value_or(QString());
-    case Kind::UnsafeShape:
-        return tr("Nothing was saved: from line %1 on, %2 has a shape that the save cannot write "
-                  "safely: with the new Gamma line, the X server would read more of the file "
-                  "otherwise than before. Look there for a zero byte or for lines that end in a "
-                  "carriage return alone, mend them, then save again.")
-            .arg(QString::number(outcome.line), config);
-    case Kind::Failed:
-        break;
-    }
-    return failedSave(outcome, config, root);
-}
-
-QString StatusText::seatNote() {
-    return tr("The X server takes this section when it runs for seat0, the seat display "
-              "managers start it for; the file has sections for other seats too.");
-}
-
-// Where a save put the Gamma line, and where the previous file is now.
-QString StatusText::savedWhere(const config_save::SaveOutcome &outcome,
-                               gamma_values::GammaTriple values,
-                               const config_save::ConfigPaths &paths) {
-    const QString config = text(paths.config), section = text(outcome.section);
-    const bool previousIsBackup = outcome.previous.empty() || outcome.previous == paths.backup;
-    if (!previousIsBackup)
-        return tr("Saved %1 to the Monitor section \"%2\" of %3, but the save did not finish: "
-                  "%4; the previous file is still %5.")
-            .arg(channels(values), section, config,
-                 stepClause(outcome.step, outcome.error, outcome.path, outcome.other),
-                 text(outcome.previous));
-    QString status = tr("Saved %1 to the Monitor section \"%2\" of %3; the previous file is now "
-                        "%4.")
-                         .arg(channels(values), section, config, text(paths.backup));
-    if (outcome.step != config_save::SaveStep::None)
-        status += QLatin1Char(' ') +
-                  tr("The new configuration is in place, but the save did not finish: %1.")
-                      .arg(stepClause(outcome.step, outcome.error, outcome.path, outcome.other));
-    return status;
+    const char *const *words = undone ? kUndone : kRedone;
+    if (change.output.empty())
+        return tr(words[0]).arg(channels(values));
+    return tr(words[1]).arg(channels(values), text(change.output));
 }
 
 QString StatusText::waitingForAuthorisation(gamma_values::GammaTriple values,
@@ -470,38 +207,37 @@ QString StatusText::waitingForAuthorisation(gamma_values::GammaTriple values,
     return tr("Waiting for authorisation to save %1 to %2…").arg(channels(values), where);
 }
 
-QString StatusText::afterPrivilegedSave(const save_client::PrivilegedResult &result,
-                                        gamma_values::GammaTriple values,
-                                        const config_save::ConfigPaths &paths,
-                                        bool serverReadsConfig) {
+StatusMessage StatusText::afterPrivilegedSave(const save_client::PrivilegedResult &result,
+                                              const config_save::ConfigPaths &paths) {
     using Kind = save_client::PrivilegedResult::Kind;
     const QString config = text(paths.config);
     switch (result.kind) {
     case Kind::Finished:
-        // The helper ran as root: no advice to become root.
-        return afterSave(result.outcome, values, paths, serverReadsConfig, true);
+        break;
     case Kind::Cancelled:
         return tr("Nothing was saved: the authorisation was cancelled.");
     case Kind::NotAuthorised:
         return tr("Nothing was saved: you are not authorised to change the X server's "
                   "configuration.");
     case Kind::NoAgent:
-        return tr("Nothing was saved: no authentication agent is running to ask for an "
-                  "administrator's password. Start your desktop's authentication agent and save "
-                  "again, or start the program with sudo gammatune.");
+        return {tr("Nothing was saved: no authentication agent is running to ask for an "
+                   "administrator's password."),
+                tr("Nothing was saved: no authentication agent is running to ask for an "
+                   "administrator's password. Start your desktop's authentication agent and save "
+                   "again, or start the program with sudo gammatune.")};
     case Kind::PkexecFailed:
         return tr("There was some problem with %1: pkexec could not run the save helper: \"%2\".")
             .arg(config, text(result.message));
     case Kind::HelperFailed:
-        break;
+        if (result.exitStatus < 0)
+            return tr("There was some problem with %1: the save helper was ended by a signal.")
+                .arg(config);
+        return tr("There was some problem with %1: the save helper ended with exit status %2 "
+                  "without telling what it did.")
+            .arg(config)
+            .arg(result.exitStatus);
     }
-    if (result.exitStatus < 0)
-        return tr("There was some problem with %1: the save helper was ended by a signal.")
-            .arg(config);
-    return tr("There was some problem with %1: the save helper ended with exit status %2 "
-              "without telling what it did.")
-        .arg(config)
-        .arg(result.exitStatus);
+    return {};
 }
 
 QString StatusText::loginRefusedOnWayland() {
@@ -510,30 +246,37 @@ QString StatusText::loginRefusedOnWayland() {
               "settings instead.");
 }
 
-QString StatusText::loginFailure(const login_entry::LoginOutcome &outcome) {
+namespace {
+QString loginFailure(const login_entry::LoginOutcome &outcome) {
     using Step = login_entry::LoginOutcome::Step;
     const QString file = text(outcome.path), why = errorText(outcome.error);
     switch (outcome.step) {
     case Step::FindHome:
-        return tr("Your login entry was not changed: your home folder cannot be found.");
+        return StatusText::tr("Your login entry was not changed: your home folder cannot be "
+                              "found.");
     case Step::CreateFolder:
-        return tr("Your login entry was not changed: cannot create the folder %1: %2.")
+        return StatusText::tr("Your login entry was not changed: cannot create the folder %1: "
+                              "%2.")
             .arg(file, why);
     case Step::CreateFile:
-        return tr("Your login entry was not changed: cannot create a file in %1: %2.")
+        return StatusText::tr("Your login entry was not changed: cannot create a file in %1: "
+                              "%2.")
             .arg(file, why);
     case Step::Write:
-        return tr("Your login entry was not changed: cannot write %1: %2.").arg(file, why);
+        return StatusText::tr("Your login entry was not changed: cannot write %1: %2.")
+            .arg(file, why);
     case Step::Move:
-        return tr("Your login entry was not changed: cannot move %1 to %2: %3.")
+        return StatusText::tr("Your login entry was not changed: cannot move %1 to %2: %3.")
             .arg(file, text(outcome.other), why);
     case Step::Remove:
-        return tr("Your login entry was not changed: cannot remove %1: %2.").arg(file, why);
+        return StatusText::tr("Your login entry was not changed: cannot remove %1: %2.")
+            .arg(file, why);
     case Step::None:
         break;
     }
-    return tr("Your login entry was not changed.");
+    return StatusText::tr("Your login entry was not changed.");
 }
+} // namespace
 
 QString StatusText::afterLoginChange(const login_entry::LoginOutcome &outcome,
                                      gamma_values::GammaTriple values,
@@ -558,8 +301,19 @@ QString StatusText::afterLoginChange(const login_entry::LoginOutcome &outcome,
     return loginFailure(outcome);
 }
 
-// What the status line says of single outputs: the display chooser's entries, a choice, a move
-// on one output, an output that went away, and what a save or the login entry did for one.
+QString StatusText::loginKeptForOthers(const login_entry::UserContext &user,
+                                       const std::string &output) {
+    if (output.empty())
+        return tr("Your login no longer applies a gamma to all displays; %1 keeps what it "
+                  "applies to single outputs.")
+            .arg(text(user.loginEntry));
+    return tr("Your login no longer applies a gamma to %1; %2 keeps what it applies to the "
+              "other displays.")
+        .arg(text(output), text(user.loginEntry));
+}
+
+// What the status line says of single outputs: the display chooser's entries, a choice, and
+// outputs that come and go.
 
 QString StatusText::allDisplaysChoice() {
     return tr("All displays");
@@ -573,48 +327,51 @@ QString StatusText::outputChoice(const output_gamma::OutputInfo &output) {
     return output.primary ? tr("%1 (primary)").arg(choice) : choice;
 }
 
-// What the chosen output's ramp is, and whether Save and Apply at login can keep it.
-QString StatusText::chosenRamp(const OutputFacts &facts) {
+// What the chosen output's ramp is; why Save and Apply at login cannot keep it, where they
+// cannot, is the line beside Save's.
+StatusMessage StatusText::atOutputChoice(const OutputFacts &facts) {
     const QString output = text(facts.name), values = channels(facts.reading.gamma);
     const QString low = number(GammaSlider::kMinimum), high = number(GammaSlider::kMaximum);
     if (!facts.readable)
-        return tr("The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save and "
-                  "Apply at login stay off for %1 until a slider sets its gamma.")
-            .arg(output);
+        return {
+            tr("The gamma of %1 cannot be read; the sliders show the neutral 1.000.").arg(output),
+            tr("The gamma of %1 cannot be read; the sliders show the neutral 1.000. Save and "
+               "Apply at login stay off for %1 until a slider sets its gamma.")
+                .arg(output)};
     if (!facts.reading.plain)
-        return tr("The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness "
-                  "other than 1); the sliders show the nearest gamma, %2. Save and Apply at login "
-                  "stay off for %1 until a slider sets a plain gamma, as they would keep the "
-                  "gamma without the rest of the curve.")
-            .arg(output, values);
+        return {tr("The gamma curve of %1 is no plain gamma; the sliders show the nearest gamma, "
+                   "%2.")
+                    .arg(output, values),
+                tr("The gamma curve of %1 is no plain gamma (a calibration curve, or a brightness "
+                   "other than 1); the sliders show the nearest gamma, %2. Save and Apply at "
+                   "login stay off for %1 until a slider sets a plain gamma, as they would keep "
+                   "the gamma without the rest of the curve.")
+                    .arg(output, values)};
+    const QString beyond = tr("%1 shows %2, beyond the sliders' range of %3 to %4; they show the "
+                              "nearest they reach.")
+                               .arg(output, values, low, high);
     if (facts.beyondSliders && !config_save::withinGammaRange(facts.reading.gamma))
-        return tr("%1 shows %2, beyond the sliders' range of %3 to %4; they show the nearest they "
-                  "reach, and a move brings %1 into that range. Save and Apply at login stay off "
-                  "for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.")
-            .arg(output, values, low, high, number(config_save::kLowestGamma),
-                 number(config_save::kHighestGamma));
+        return {beyond,
+                tr("%1 shows %2, beyond the sliders' range of %3 to %4; they show the nearest "
+                   "they reach, and a move brings %1 into that range. Save and Apply at login "
+                   "stay off for %1 until then: the X server and xgamma take a gamma from %5 to "
+                   "%6 only.")
+                    .arg(output, values, low, high, number(config_save::kLowestGamma),
+                         number(config_save::kHighestGamma))};
     if (facts.beyondSliders)
-        return tr("%1 shows %2, beyond the sliders' range of %3 to %4; they show the nearest they "
-                  "reach, and a move brings %1 into that range.")
-            .arg(output, values, low, high);
+        return {beyond, tr("%1 shows %2, beyond the sliders' range of %3 to %4; they show the "
+                           "nearest they reach, and a move brings %1 into that range.")
+                            .arg(output, values, low, high)};
     return tr("%1 shows %2. Each slider applies its value to %1 alone.").arg(output, values);
 }
 
-QString StatusText::atOutputChoice(const OutputFacts &facts,
-                                   const config_save::ConfigPaths &paths) {
-    QString status = chosenRamp(facts);
-    if (facts.configProblem != safe_file::OpenedFile::Problem::None)
-        status += QLatin1Char(' ') + configUnusable(facts.configProblem, facts.configError, paths);
-    return status;
-}
-
-QString StatusText::atAllDisplaysChoice(gamma_values::GammaTriple values,
-                                        const std::vector<OutputShown> &differing, bool curves) {
-    QString status =
+StatusMessage StatusText::atAllDisplaysChoice(gamma_values::GammaTriple values,
+                                              const std::vector<OutputShown> &differing,
+                                              bool curves) {
+    StatusMessage status(
         tr("The sliders set all displays again, %1. Each slider applies its value at once.")
-            .arg(channels(values));
-    if (!differing.empty())
-        status += QLatin1Char(' ') + othersDiffer(differing, curves);
+            .arg(channels(values)));
+    status << othersDiffer(differing, curves);
     return status;
 }
 
@@ -629,29 +386,6 @@ QString StatusText::othersDiffer(const std::vector<OutputShown> &differing, bool
         said << tr("Save and Apply at login stay off until then: they could not keep a curve "
                    "that is no plain gamma.");
     return said.join(QLatin1Char(' '));
-}
-
-QString StatusText::afterOutputMove(gamma_control::GammaTarget target, float value,
-                                    const std::string &name) {
-    const QString output = text(name);
-    const QString shown = number(value);
-    switch (target) {
-    case gamma_control::GammaTarget::Red:
-        return tr("Red gamma %1 applied to %2.").arg(shown, output);
-    case gamma_control::GammaTarget::Green:
-        return tr("Green gamma %1 applied to %2.").arg(shown, output);
-    case gamma_control::GammaTarget::Blue:
-        return tr("Blue gamma %1 applied to %2.").arg(shown, output);
-    case gamma_control::GammaTarget::Combined:
-        break;
-    }
-    return tr("Gamma %1 applied to red, green and blue of %2.").arg(shown, output);
-}
-
-QString StatusText::afterOutputStep(gamma_values::GammaTriple values, const std::string &output,
-                                    bool undone) {
-    return undone ? tr("Undone: %1 applied to %2 again.").arg(channels(values), text(output))
-                  : tr("Redone: %1 applied to %2 again.").arg(channels(values), text(output));
 }
 
 QString StatusText::outputRefused(const std::string &output, const std::string &error) {
@@ -678,28 +412,6 @@ QString StatusText::displaysBack(gamma_values::GammaTriple values) {
     return tr("Several displays are on again; the sliders still set all displays, %1. Choose one "
               "under Display to set it alone.")
         .arg(channels(values));
-}
-
-QString StatusText::forOutput(const config_save::SaveOutcome &outcome) {
-    const QString output = text(outcome.output);
-    const QString when = tr("The X server gives it to %1 when that output is on at the server's "
-                            "start.")
-                             .arg(output);
-    if (!outcome.sectionAdded)
-        return when;
-    return tr("The section is new, added at the end of the file for %1.").arg(output) +
-           QLatin1Char(' ') + when;
-}
-
-QString StatusText::loginKeptForOthers(const login_entry::UserContext &user,
-                                       const std::string &output) {
-    if (output.empty())
-        return tr("Your login no longer applies a gamma to all displays; %1 keeps what it "
-                  "applies to single outputs.")
-            .arg(text(user.loginEntry));
-    return tr("Your login no longer applies a gamma to %1; %2 keeps what it applies to the "
-              "other displays.")
-        .arg(text(output), text(user.loginEntry));
 }
 
 } // namespace shell

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ScreenLayers.h"
+#include "StatusMessage.h"
+
 #include "config_save/ConfigPaths.h"
-#include "config_save/SaveOutcome.h"
 #include "config_save/ServerLog.h"
 #include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "login_entry/LoginEntry.h"
+#include "output_gamma/OutputGamma.h"
 #include "output_gamma/Outputs.h"
 #include "safe_file/RegularFile.h"
 #include "save_client/PrivilegedSave.h"
-
-#include "ScreenLayers.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -36,7 +37,7 @@ struct StartFacts {
     gamma_values::GammaTriple shown{1.0f, 1.0f, 1.0f};
     std::vector<OutputShown> differing;
     bool curves = false; // a monitor among them has a curve that no plain gamma is
-    // Where Save will write, without XF86Config-4.
+    // Where Save will write.
     std::optional<config_save::SavePlan> plan;
     // What the running server's log says it read.
     std::optional<config_save::ServerLog> serverLog;
@@ -51,25 +52,31 @@ struct OutputFacts {
     output_gamma::RampReading reading;
     // A plain reading beyond the sliders' ends: they show the nearest they can reach.
     bool beyondSliders = false;
-    safe_file::OpenedFile::Problem configProblem = safe_file::OpenedFile::Problem::None;
-    int configError = 0;
+};
+
+// A change of the gamma the window made: a move or an Undo or Redo step, for all displays
+// through xgamma (`applied`, where a command ran), or for one output (`output`).
+struct ChangeFacts {
+    std::optional<gamma_control::AppliedGamma> applied;
+    std::string output;
+    bool onXWayland = false;
 };
 
 // What the window's status line says after each thing the program does, in the user's
-// language. Every text the user reads there is made here.
+// language; the texts of a save's outcomes are SaveText's, and the line beside Save SaveLine's.
 class StatusText {
     Q_DECLARE_TR_FUNCTIONS(StatusText)
 public:
-    static QString atStart(const StartFacts &facts, const config_save::ConfigPaths &paths,
-                           const login_entry::UserContext &user);
+    // `routePaths` are those of the file Save writes first.
+    static StatusMessage atStart(const StartFacts &facts,
+                                 const config_save::ConfigPaths &routePaths,
+                                 const login_entry::UserContext &user);
 
-    static QString afterSetCommand(const gamma_control::AppliedGamma &applied,
-                                   gamma_control::GammaTarget target, float value, bool onXWayland);
-
-    static QString afterSave(const config_save::SaveOutcome &outcome,
-                             gamma_values::GammaTriple channels,
-                             const config_save::ConfigPaths &paths, bool serverReadsConfig,
-                             bool root);
+    static StatusMessage afterMove(const ChangeFacts &change, gamma_control::GammaTarget target,
+                                   float value);
+    // Undo or Redo gave the target `values` again.
+    static StatusMessage afterStep(const ChangeFacts &change, gamma_values::GammaTriple values,
+                                   bool undone);
 
     // `output` is the output a save is for, or empty for the screen's gamma.
     // `files` are those the save will write.
@@ -77,10 +84,8 @@ public:
                                            const std::vector<std::string> &files,
                                            const std::string &output = {});
 
-    static QString afterPrivilegedSave(const save_client::PrivilegedResult &result,
-                                       gamma_values::GammaTriple channels,
-                                       const config_save::ConfigPaths &paths,
-                                       bool serverReadsConfig);
+    static StatusMessage afterPrivilegedSave(const save_client::PrivilegedResult &result,
+                                             const config_save::ConfigPaths &paths);
 
     static QString loginRefusedOnWayland();
 
@@ -97,19 +102,13 @@ public:
     static QString allDisplaysChoice();
     static QString outputChoice(const output_gamma::OutputInfo &output);
 
-    static QString atOutputChoice(const OutputFacts &facts, const config_save::ConfigPaths &paths);
-    static QString atAllDisplaysChoice(gamma_values::GammaTriple values,
-                                       const std::vector<OutputShown> &differing, bool curves);
+    static StatusMessage atOutputChoice(const OutputFacts &facts);
+    static StatusMessage atAllDisplaysChoice(gamma_values::GammaTriple values,
+                                             const std::vector<OutputShown> &differing,
+                                             bool curves);
     // For all displays: the monitors that show another gamma than the sliders, until a move
     // gives them the sliders' too. Empty without such monitors.
     static QString othersDiffer(const std::vector<OutputShown> &differing, bool curves);
-    static QString afterOutputMove(gamma_control::GammaTarget target, float value,
-                                   const std::string &output);
-    // Undo or Redo applied `values` again: to all displays through xgamma, or to one output.
-    static QString afterStep(const gamma_control::AppliedGamma &applied,
-                             gamma_values::GammaTriple values, bool undone, bool onXWayland);
-    static QString afterOutputStep(gamma_values::GammaTriple values, const std::string &output,
-                                   bool undone);
     // The X server refused a ramp sent to the output.
     static QString outputRefused(const std::string &output, const std::string &error);
     // The chosen output went off, or it is the only one left.
@@ -118,6 +117,10 @@ public:
     // The output that went is on again, or a second display is.
     static QString outputBack(const std::string &output, gamma_values::GammaTriple values);
     static QString displaysBack(gamma_values::GammaTriple values);
+
+    // Why the display's gamma could not be read at start, and what kind of display gives none.
+    static QString queryFailed(const gamma_control::QueryOutcome &query);
+    static QString whyNoGamma(const gamma_control::QueryOutcome &query);
 
     // "red 1.300, green 0.900, blue 0.700", the numbers as the user's locale writes them.
     static QString channels(gamma_values::GammaTriple channels);
@@ -131,28 +134,8 @@ public:
     static QString readme();
 
 private:
-    static QString noTarget(const config_save::SaveOutcome &outcome, const QString &configPath);
-    static QString failedSave(const config_save::SaveOutcome &outcome, const QString &configPath,
-                              bool root);
-    static QString stepClause(config_save::SaveStep step, int error, const std::string &path,
-                              const std::string &other);
-    static QString commandFailed(const gamma_control::AppliedGamma &applied);
-    static std::optional<QString> setCommandTrouble(const gamma_control::AppliedGamma &applied,
-                                                    bool onXWayland);
-    static QString queryFailed(const gamma_control::QueryOutcome &query);
-    static QString whyNoGamma(const gamma_control::QueryOutcome &query);
-    static QString configUnusable(safe_file::OpenedFile::Problem problem, int error,
-                                  const config_save::ConfigPaths &paths);
-    static QString forOutput(const config_save::SaveOutcome &outcome);
-    static QString chosenRamp(const OutputFacts &facts);
-    static QString keepConfigPlain(const config_save::ConfigPaths &paths);
-    static QString linkInstead(const config_save::ConfigPaths &paths);
-    static QString seatNote();
-    static QString savedWhere(const config_save::SaveOutcome &outcome,
-                              gamma_values::GammaTriple values,
-                              const config_save::ConfigPaths &paths);
-    static QString saveStaysOff(const config_save::ConfigPaths &paths);
-    static QString loginFailure(const login_entry::LoginOutcome &outcome);
+    static QString howItEnded(const QString &what, const gamma_control::CommandStatus &status);
+    static std::optional<QString> setCommandTrouble(const ChangeFacts &change);
 };
 
 } // namespace shell

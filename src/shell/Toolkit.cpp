@@ -97,13 +97,48 @@ void showRow(QWidget *row, bool shown, QWidget *window) {
     }
 }
 
-void showStatus(QLabel *line, const QString &text) {
+namespace {
+const char *const kHeadline = "gammatuneHeadline";
+const char *const kFull = "gammatuneFull";
+} // namespace
+
+void showStatus(QLabel *line, QAbstractButton *details, const StatusMessage &message) {
     if (!line)
         return;
+    line->setProperty(kHeadline, message.headline);
+    line->setProperty(kFull, message.full);
     // The name is what screen readers read, without the joiners, and setting it tells them of
-    // the change.
+    // the change; the description gives them the rest.
+    line->setAccessibleDescription(message.full);
+    line->setAccessibleName(message.headline);
+    line->setToolTip(message.hasDetails() ? message.full : QString());
+    if (details)
+        details->setEnabled(message.hasDetails());
+    showDetails(line, details);
+}
+
+void showDetails(QLabel *line, QAbstractButton *details) {
+    if (!line)
+        return;
+    const bool whole = details && details->isChecked() && details->isEnabled();
+    line->setText(keepPathsWhole(line->property(whole ? kFull : kHeadline).toString()));
+}
+
+void showText(QLabel *line, const QString &text) {
+    if (!line || line->accessibleName() == text)
+        return;
     line->setAccessibleName(text);
     line->setText(keepPathsWhole(text));
+}
+
+void enableWidget(QWidget *widget, bool enabled) {
+    if (widget)
+        widget->setEnabled(enabled);
+}
+
+void setDescription(QAbstractButton *button, const QString &description) {
+    if (button)
+        button->setToolTip(description);
 }
 
 QString keepPathsWhole(const QString &text) {

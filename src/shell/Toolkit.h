@@ -6,6 +6,8 @@
 // slider, enabling a missing button, centring a missing window or showing a status on a
 // missing line does nothing.
 
+#include "StatusMessage.h"
+
 #include <QStringList>
 
 class QRect;
@@ -24,6 +26,9 @@ float readSlider(const GammaSlider *slider);
 void setSlider(GammaSlider *slider, float value);
 void enableButton(QAbstractButton *button, bool enabled = true);
 void enableAction(QAction *action, bool enabled);
+void enableWidget(QWidget *widget, bool enabled);
+// The button's tooltip, which is also what assistive technology reads as its description.
+void setDescription(QAbstractButton *button, const QString &description);
 void centreWindow(QWidget *window);
 // Centres the window on the screen of that name (Qt names the screens of X by their RandR
 // outputs), or else in the area given.
@@ -35,9 +40,15 @@ void setChoices(QComboBox *chooser, const QStringList &choices, int current);
 int chosenIndex(const QComboBox *chooser);
 // Shows or hides a row of the window; a row that appears makes the window as large as it needs.
 void showRow(QWidget *row, bool shown, QWidget *window);
-// Shows the text on the status line, a path never broken across two lines; assistive technology
-// hears of the change, and hears the text as it is.
-void showStatus(QLabel *line, const QString &text);
+// Shows the message on the status line: its headline, or its whole text while `details` is
+// checked, a path never broken across two lines. The whole text is also the line's tooltip and
+// its accessible description; assistive technology hears of the change, and hears the headline
+// as it is. `details` is on while there is more than the headline.
+void showStatus(QLabel *line, QAbstractButton *details, const StatusMessage &message);
+// Shows the whole text of the message on the line again, or its headline, as `details` now asks.
+void showDetails(QLabel *line, QAbstractButton *details);
+// A text on a line of its own, a path never broken, read out by assistive technology.
+void showText(QLabel *line, const QString &text);
 // The text with a word joiner after each "/" and "-" of a path (a word with a "/" in it), where
 // the line breaking of Unicode would otherwise let a line end.
 QString keepPathsWhole(const QString &text);

@@ -124,7 +124,8 @@ atspi() {
 }
 status_is() { [ "$(atspi status)" = "$1" ]; }
 expect_status() {
-    eventually status_is "$1" || fail "the status line says '$(atspi status)', expected '$1'"
+    eventually status_is "$1" ||
+        fail "the status line says '$(atspi status)', expected '$1'; the labels: $(atspi labels 2>&1)"
 }
 expect_save_enabled() {
     [ "$(atspi enabled Save)" = "$1" ] || fail "Save enabled is not '$1'"
@@ -422,6 +423,17 @@ xvfb)
     sleep 1
     expect_untouched "$here/fixture.conf"
     [ ! -s "$work/app.out" ] || fail "a save ran"
+    # The sliders, the fields and Reset are off too, and the reason stays in view after a key.
+    for control in "slider:Red gamma" "spin button:Red gamma value" "push button:Reset"; do
+        [ "$(atspi enabled "${control#*:}" "${control%%:*}")" = no ] || fail "${control#*:} is on"
+    done
+    keys alt+r Right ctrl+0
+    sleep 1
+    ! grep -q '^xgamma -' "$work/app.err" || fail "a move ran xgamma: $(grep '^xgamma -' "$work/app.err")"
+    [ "$(atspi save-line)" = "The sliders and Save are off: this display's gamma cannot be set. Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set." ] ||
+        fail "the line beside Save says '$(atspi save-line)'"
+    [ "$(atspi headline)" = "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2)." ] ||
+        fail "the status line's headline is '$(atspi headline)'"
     import -window "$window" "$output_dir/screenshot-no-gamma.png"
     echo "screenshot: $output_dir/screenshot-no-gamma.png"
     ;;
@@ -437,8 +449,6 @@ os.execv(sys.argv[1], sys.argv[1:])')
     expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off$root_login"
     expect_save_enabled no
     focus_app
-    keys alt+r Right
-    expect_status "xgamma failed: \"xgamma -rgamma 1.010\" ended with exit status 2."
     keys alt+s
     sleep 1
     expect_untouched "$here/fixture.conf"

@@ -37,7 +37,7 @@ protected:
     Ui::MainWindow &ui() { return loaded->ui; }
     QComboBox *chooser() { return loaded->controller.display; }
     QWidget *row() { return loaded->controller.displayRow; }
-    std::string shown() { return ui().status->accessibleName().toStdString(); }
+    std::string shown() { return ui().status->accessibleDescription().toStdString(); }
     Strings choices() {
         Strings listed;
         for (int i = 0; i < chooser()->count(); ++i)

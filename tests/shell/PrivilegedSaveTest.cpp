@@ -36,7 +36,7 @@ protected:
             paths, testUser(dir, root), std::nullopt,
             save_client::PrivilegedSaver{pkexec.path(), pkexec.helper()}, std::move(outputs));
     }
-    std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
+    std::string shown() const { return loaded->ui.status->accessibleDescription().toStdString(); }
     // Presses Save and waits for the save through pkexec to end; returns what was printed.
     std::string saveAndWait() {
         ::testing::internal::CaptureStdout();

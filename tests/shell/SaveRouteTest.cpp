@@ -40,7 +40,7 @@ protected:
             std::make_unique<shell::LoadedInterface>(places, testUser(dir, root), std::nullopt,
                                                      saver, std::make_unique<FakeOutputs>(display));
     }
-    std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
+    std::string shown() const { return loaded->ui.status->accessibleDescription().toStdString(); }
 
     TempDir dir;
     config_save::ConfigPlaces places = config_save::configPlacesUnder(dir.path().string(), "box");

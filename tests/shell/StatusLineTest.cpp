@@ -2,6 +2,7 @@
 // What the window's status line says after start-up, a save and a slider's command, as a user
 // reads it and a screen reader hears of it.
 #include "LoadedInterface.h"
+#include "SaveText.h"
 #include "StatusText.h"
 #include "support/Configurations.h"
 #include "support/StandInXgamma.h"
@@ -25,9 +26,11 @@ namespace {
 
 const std::string kMonitor = monitorUsed("\tVertRefresh 50 - 90\n");
 
-// What a screen reader reads as the status line's name.
-std::string accessibleNameOf(QWidget *widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+// What a screen reader reads as the status line's description: its whole text.
+std::string heardWhole(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget)
+        ->text(QAccessible::Description)
+        .toStdString();
 }
 
 struct StartCase {
@@ -65,10 +68,10 @@ TEST_P(StatusAtStart, TellsWhatStartUpFound) {
     }
     StandInXgamma xgamma(c.reply, c.queryStatus);
     shell::LoadedInterface loaded(paths, user);
-    EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(), c.text(paths, user));
+    EXPECT_EQ(loaded.ui.status->accessibleDescription().toStdString(), c.text(paths, user));
     EXPECT_EQ(loaded.ui.button->isEnabled(), c.saveEnabled);
     EXPECT_EQ(loaded.ui.noLoginButton->isEnabled(), c.loginEntry);
-    EXPECT_EQ(accessibleNameOf(loaded.ui.status), c.text(paths, user));
+    EXPECT_EQ(heardWhole(loaded.ui.status), c.text(paths, user));
 }
 
 const std::string kXlibNote =
@@ -136,7 +139,7 @@ TEST(StatusAtStartWithSpecialFiles, FifosAreRefusedWithoutWaiting) {
     shell::LoadedInterface loaded(paths, user);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     alarm(0);
-    EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(),
+    EXPECT_EQ(loaded.ui.status->accessibleDescription().toStdString(),
               "The display's gamma is red 1.300, green 0.900, blue 0.700. Each slider applies "
               "its value at once. Save is off: " +
                   paths.config + " is not a regular file. " + user.loginEntry +
@@ -153,7 +156,7 @@ protected:
                                                  setStatus);
         loaded = std::make_unique<shell::LoadedInterface>(paths, testUser(dir));
     }
-    std::string shown() const { return loaded->ui.status->accessibleName().toStdString(); }
+    std::string shown() const { return loaded->ui.status->accessibleDescription().toStdString(); }
 
     TempDir dir;
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
@@ -171,7 +174,7 @@ TEST_F(StatusAfter, SaveTellsTheValuesTheFileAndTheBackup) {
                   ". The X server reads " + paths.serverReads +
                   ", which is not this file: see \"Making the saved gamma last\" in "
                   "/usr/share/doc/gammatune/README.md.");
-    EXPECT_EQ(accessibleNameOf(loaded->ui.status), shown());
+    EXPECT_EQ(heardWhole(loaded->ui.status), shown());
 
     fs::create_symlink("XF86Config-4", paths.serverReads);
     loaded->ui.button->click();
@@ -239,15 +242,15 @@ TEST(StatusTexts, PermissionProblemTellsANormalUserToUseSudo) {
         config_save::failedStep(config_save::SaveStep::Create, EACCES, paths.newFile);
     const std::string problem = "There was some problem with /etc/X11/XF86Config-4: cannot create "
                                 "/etc/X11/XF86Config-4.Quillbrankmoorset: Permission denied.";
-    EXPECT_EQ(shell::StatusText::afterSave(denied, {1, 1, 1}, paths, false, false).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({denied, {1, 1, 1}, paths, false, false}).full.toStdString(),
               problem + " Saving needs root: start the program with sudo gammatune. Installed "
                         "from its package, gammatune saves with an administrator's password "
                         "instead.");
-    EXPECT_EQ(shell::StatusText::afterSave(denied, {1, 1, 1}, paths, false, true).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({denied, {1, 1, 1}, paths, false, true}).full.toStdString(),
               problem);
     const config_save::SaveOutcome readOnly =
         config_save::failedStep(config_save::SaveStep::Create, EROFS, paths.newFile);
-    EXPECT_EQ(shell::StatusText::afterSave(readOnly, {1, 1, 1}, paths, false, false).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({readOnly, {1, 1, 1}, paths, false, false}).full.toStdString(),
               "There was some problem with /etc/X11/XF86Config-4: cannot create "
               "/etc/X11/XF86Config-4.Quillbrankmoorset: Read-only file system.");
 }
@@ -267,7 +270,7 @@ TEST_F(StatusAfter, HardLinkedConfigurationIsRefusedWithTheCure) {
     EXPECT_FALSE(loaded->ui.button->isEnabled());
     config_save::SaveOutcome refused;
     refused.kind = config_save::SaveOutcome::Kind::HardLinked;
-    EXPECT_EQ(shell::StatusText::afterSave(refused, {1, 1, 1}, paths, false, true).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({refused, {1, 1, 1}, paths, false, true}).full.toStdString(),
               "Nothing was saved: " + paths.config + split);
 }
 
@@ -277,19 +280,19 @@ TEST(StatusTexts, SaveTellsWhereThePreviousFileIs) {
         config_save::unfinishedStep(config_save::SaveStep::Move, EIO, paths.newFile, paths.backup);
     unfinished.section = "mon";
     unfinished.previous = paths.newFile;
-    EXPECT_EQ(shell::StatusText::afterSave(unfinished, {1.3f, 0.9f, 0.7f}, paths, true, true)
-                  .toStdString(),
-              "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
-              "/etc/X11/XF86Config-4, but the save did not finish: cannot move "
-              "/etc/X11/XF86Config-4.Quillbrankmoorset to /etc/X11/XF86Config-4.Backup: "
-              "Input/output error; the previous file is still "
-              "/etc/X11/XF86Config-4.Quillbrankmoorset.");
+    EXPECT_EQ(
+        shell::SaveText::of({unfinished, {1.3f, 0.9f, 0.7f}, paths, true, true}).full.toStdString(),
+        "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
+        "/etc/X11/XF86Config-4, but the save did not finish: cannot move "
+        "/etc/X11/XF86Config-4.Quillbrankmoorset to /etc/X11/XF86Config-4.Backup: "
+        "Input/output error; the previous file is still "
+        "/etc/X11/XF86Config-4.Quillbrankmoorset.");
     config_save::SaveOutcome unsynced =
         config_save::unfinishedStep(config_save::SaveStep::SyncFolder, EIO, "/etc/X11");
     unsynced.section = "mon";
     unsynced.previous = paths.backup;
     EXPECT_EQ(
-        shell::StatusText::afterSave(unsynced, {1.3f, 0.9f, 0.7f}, paths, true, true).toStdString(),
+        shell::SaveText::of({unsynced, {1.3f, 0.9f, 0.7f}, paths, true, true}).full.toStdString(),
         "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of "
         "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
         "new configuration is in place, but the save did not finish: cannot sync the folder "
@@ -302,7 +305,7 @@ TEST(StatusTexts, TheLayoutChoiceIsTold) {
     saved.section = "mon";
     saved.previous = paths.backup;
     saved.dependsOnSeat = true;
-    EXPECT_EQ(shell::StatusText::afterSave(saved, {1, 1, 1}, paths, true, true).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({saved, {1, 1, 1}, paths, true, true}).full.toStdString(),
               "Saved red 1.000, green 1.000, blue 1.000 to the Monitor section \"mon\" of "
               "/etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. The "
               "X server takes this section when it runs for seat0, the seat display managers "
@@ -311,14 +314,14 @@ TEST(StatusTexts, TheLayoutChoiceIsTold) {
     noLayout.kind = config_save::SaveOutcome::Kind::NoTarget;
     noLayout.why = config_save::SaveOutcome::Why::LayoutNotFound;
     noLayout.layout = "L2";
-    EXPECT_EQ(shell::StatusText::afterSave(noLayout, {1, 1, 1}, paths, true, true).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({noLayout, {1, 1, 1}, paths, true, true}).full.toStdString(),
               "Nothing was saved: the DefaultServerLayout option of /etc/X11/XF86Config-4 names "
               "the layout \"L2\", but no ServerLayout section the X server looks at has that "
               "Identifier, so the X server would not start with this file. Correct the option, "
               "then save again.");
     const config_save::SaveOutcome changed =
         config_save::failedStep(config_save::SaveStep::Changed, 0, paths.config);
-    EXPECT_EQ(shell::StatusText::afterSave(changed, {1, 1, 1}, paths, true, true).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({changed, {1, 1, 1}, paths, true, true}).full.toStdString(),
               "There was some problem with /etc/X11/XF86Config-4: another program kept changing "
               "the file while it was being saved; try again.");
 }
@@ -327,8 +330,8 @@ TEST(StatusTexts, StoppedSetCommandTellsTheBound) {
     const gamma_control::AppliedGamma stopped{"xgamma -bgamma 0.800",
                                               {gamma_control::CommandStatus::Kind::TimedOut, 0}};
     EXPECT_EQ(
-        shell::StatusText::afterSetCommand(stopped, gamma_control::GammaTarget::Blue, 0.8f, false)
-            .toStdString(),
+        shell::StatusText::afterMove({stopped, {}, false}, gamma_control::GammaTarget::Blue, 0.8f)
+            .full.toStdString(),
         "xgamma failed: \"xgamma -bgamma 0.800\" did not answer within 3 s and was "
         "stopped.");
 }

@@ -5,6 +5,7 @@
 // output and the log) is the same in every language.
 #include "LoadedInterface.h"
 #include "RouteText.h"
+#include "SaveText.h"
 #include "StatusText.h"
 #include "Translations.h"
 #include "support/Configurations.h"
@@ -70,14 +71,17 @@ std::vector<std::pair<QString, QString>> windowTexts(shell::LoadedInterface &loa
     for (QWidget *widget : loaded.window.findChildren<QWidget *>()) {
         const QString context =
             widget == loaded.ui.calibration ? QStringLiteral("shell::CalibrationView") : window;
-        if (auto *label = qobject_cast<QLabel *>(widget); label && label != loaded.ui.status)
+        // The status line and the line beside Save are the status texts' own, which their
+        // table below looks at; so is Save's tooltip, which names the file it writes.
+        if (widget == loaded.ui.status || widget == loaded.ui.saveLine)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
             texts.emplace_back(context, label->text());
         if (auto *button = qobject_cast<QPushButton *>(widget))
             texts.emplace_back(context, button->text());
-        if (!widget->toolTip().isEmpty())
+        if (!widget->toolTip().isEmpty() && widget != loaded.ui.button)
             texts.emplace_back(context, widget->toolTip());
-        // The status line's name is its text, which the status texts' own test looks at.
-        if (widget != loaded.ui.status && !widget->accessibleName().isEmpty())
+        if (!widget->accessibleName().isEmpty())
             texts.emplace_back(context, widget->accessibleName());
         if (!widget->accessibleDescription().isEmpty())
             texts.emplace_back(context, widget->accessibleDescription());
@@ -156,7 +160,8 @@ TEST_P(InLanguage, EachAltKeyServesOneControl) {
         EXPECT_TRUE(keys.insert(text.at(mark + 1).toLower()).second)
             << "Alt+" << QString(text.at(mark + 1)).toStdString() << " is taken twice";
     }
-    EXPECT_EQ(keys.size(), 11u) << "File, Edit, the display chooser, four sliders and four buttons";
+    EXPECT_EQ(keys.size(), 12u)
+        << "File, Edit, the display chooser, four sliders, four buttons and Details";
 }
 
 // The window fits a 1024×768 screen, and no label, button or menu is narrower than its text.
@@ -274,60 +279,76 @@ started(int status, const std::string &message, bool xwayland = false,
 }
 
 const Outcome kOutcomes[] = {
-    {"GammaRead", [] { return shell::StatusText::atStart(started(0, ""), kPaths, kUser); }, true},
+    {"GammaRead", [] { return shell::StatusText::atStart(started(0, ""), kPaths, kUser).full; },
+     true},
     {"NoVidMode",
      [] {
          return shell::StatusText::atStart(started(2, "Unable to query video extension version"),
-                                           kPaths, kUser);
+                                           kPaths, kUser)
+             .full;
      },
      false},
-    {"NotInstalled", [] { return shell::StatusText::atStart(started(127, ""), kPaths, kUser); },
-     false},
-    {"XWayland", [] { return shell::StatusText::atStart(started(0, "", true), kPaths, kUser); },
-     false},
+    {"NotInstalled",
+     [] { return shell::StatusText::atStart(started(127, ""), kPaths, kUser).full; }, false},
+    {"XWayland",
+     [] { return shell::StatusText::atStart(started(0, "", true), kPaths, kUser).full; }, false},
     {"ConfigurationUnreadable",
      [] {
          return shell::StatusText::atStart(
-             started(0, "", false, safe_file::OpenedFile::Problem::Error), kPaths, kUser);
+                    started(0, "", false, safe_file::OpenedFile::Problem::Error), kPaths, kUser)
+             .full;
      },
      true},
     {"ConfigurationIsALink",
      [] {
          return shell::StatusText::atStart(
-             started(0, "", false, safe_file::OpenedFile::Problem::Link), kPaths, kUser);
+                    started(0, "", false, safe_file::OpenedFile::Problem::Link), kPaths, kUser)
+             .full;
      },
      true},
     {"Applied",
      [] {
-         return shell::StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
-                                                   gamma_control::GammaTarget::Red, 1.31f, false);
+         return shell::StatusText::afterMove(
+                    {gamma_control::AppliedGamma{"xgamma -rgamma 1.310", {}}, {}, false},
+                    gamma_control::GammaTarget::Red, 1.31f)
+             .full;
      },
      true},
     {"CombinedApplied",
      [] {
-         return shell::StatusText::afterSetCommand(
-             {"xgamma -gamma 1.310", {}}, gamma_control::GammaTarget::Combined, 1.31f, false);
+         return shell::StatusText::afterMove(
+                    {gamma_control::AppliedGamma{"xgamma -gamma 1.310", {}}, {}, false},
+                    gamma_control::GammaTarget::Combined, 1.31f)
+             .full;
      },
      true},
     {"SetCommandFailed",
      [] {
-         return shell::StatusText::afterSetCommand(
-             {"xgamma -rgamma 1.310", {gamma_control::CommandStatus::Kind::Exited, 1}},
-             gamma_control::GammaTarget::Red, 1.31f, false);
+         return shell::StatusText::afterMove(
+                    {gamma_control::AppliedGamma{"xgamma -rgamma 1.310",
+                                                 {gamma_control::CommandStatus::Kind::Exited, 1}},
+                     {},
+                     false},
+                    gamma_control::GammaTarget::Red, 1.31f)
+             .full;
      },
      false},
     {"SetCommandStopped",
      [] {
-         return shell::StatusText::afterSetCommand(
-             {"xgamma -rgamma 1.310", {gamma_control::CommandStatus::Kind::TimedOut, 0}},
-             gamma_control::GammaTarget::Red, 1.31f, false);
+         return shell::StatusText::afterMove(
+                    {gamma_control::AppliedGamma{"xgamma -rgamma 1.310",
+                                                 {gamma_control::CommandStatus::Kind::TimedOut, 0}},
+                     {},
+                     false},
+                    gamma_control::GammaTarget::Red, 1.31f)
+             .full;
      },
      false},
     {"Saved",
      [] {
          config_save::SaveOutcome saved;
          saved.section = "mon";
-         return shell::StatusText::afterSave(saved, kValues, kPaths, false, true);
+         return shell::SaveText::of({saved, kValues, kPaths, false, true}).full;
      },
      true},
     {"SavedButUnfinished",
@@ -336,7 +357,7 @@ const Outcome kOutcomes[] = {
              config_save::failedStep(config_save::SaveStep::SyncFolder, EIO, "/etc/X11");
          saved.kind = config_save::SaveOutcome::Kind::Saved;
          saved.section = "mon";
-         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
      },
      true},
     {"SavedButThePreviousFileKeptItsName",
@@ -345,7 +366,7 @@ const Outcome kOutcomes[] = {
              config_save::SaveStep::Move, EIO, kPaths.newFile, kPaths.backup);
          saved.section = "mon";
          saved.previous = kPaths.newFile;
-         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
      },
      true},
     {"SavedForSeat0",
@@ -353,13 +374,15 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome saved;
          saved.section = "mon";
          saved.dependsOnSeat = true;
-         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
      },
      true},
     {"ConfigurationIsHardLinked",
      [] {
          return shell::StatusText::atStart(
-             started(0, "", false, safe_file::OpenedFile::Problem::HardLinked), kPaths, kUser);
+                    started(0, "", false, safe_file::OpenedFile::Problem::HardLinked), kPaths,
+                    kUser)
+             .full;
      },
      true},
     {"UnsafeShape",
@@ -368,60 +391,66 @@ const Outcome kOutcomes[] = {
          unsafe.kind = config_save::SaveOutcome::Kind::UnsafeShape;
          unsafe.path = kPaths.config;
          unsafe.line = 12;
-         return shell::StatusText::afterSave(unsafe, kValues, kPaths, true, true);
+         return shell::SaveText::of({unsafe, kValues, kPaths, true, true}).full;
      },
      false},
     {"ChangedWhileSaving",
      [] {
-         return shell::StatusText::afterSave(
-             config_save::failedStep(config_save::SaveStep::Changed, 0, kPaths.config), kValues,
-             kPaths, true, true);
+         return shell::SaveText::of(
+                    {config_save::failedStep(config_save::SaveStep::Changed, 0, kPaths.config),
+                     kValues, kPaths, true, true})
+             .full;
      },
      false},
     {"LayoutNotFound",
      [] {
-         return shell::StatusText::afterSave(
-             noTarget(config_save::SaveOutcome::Why::LayoutNotFound), kValues, kPaths, true, true);
+         return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::LayoutNotFound),
+                                     kValues, kPaths, true, true})
+             .full;
      },
      false},
     {"NoScreen",
      [] {
-         return shell::StatusText::afterSave(noTarget(config_save::SaveOutcome::Why::NoScreen),
-                                             kValues, kPaths, true, true);
+         return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::NoScreen), kValues,
+                                     kPaths, true, true})
+             .full;
      },
      false},
     {"ScreenWithoutMonitor",
      [] {
-         return shell::StatusText::afterSave(
-             noTarget(config_save::SaveOutcome::Why::ScreenWithoutMonitor), kValues, kPaths, true,
-             true);
+         return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::ScreenWithoutMonitor),
+                                     kValues, kPaths, true, true})
+             .full;
      },
      false},
     {"MonitorNotFound",
      [] {
-         return shell::StatusText::afterSave(
-             noTarget(config_save::SaveOutcome::Why::MonitorNotFound), kValues, kPaths, true, true);
+         return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::MonitorNotFound),
+                                     kValues, kPaths, true, true})
+             .full;
      },
      false},
     {"ScreenNotFound",
      [] {
-         return shell::StatusText::afterSave(
-             noTarget(config_save::SaveOutcome::Why::ScreenNotFound), kValues, kPaths, true, true);
+         return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::ScreenNotFound),
+                                     kValues, kPaths, true, true})
+             .full;
      },
      false},
     {"FailedAsANormalUser",
      [] {
-         return shell::StatusText::afterSave(
-             config_save::failedStep(config_save::SaveStep::Create, EACCES, kPaths.newFile),
-             kValues, kPaths, false, false);
+         return shell::SaveText::of(
+                    {config_save::failedStep(config_save::SaveStep::Create, EACCES, kPaths.newFile),
+                     kValues, kPaths, false, false})
+             .full;
      },
      false},
     {"MoveFailed",
      [] {
-         return shell::StatusText::afterSave(config_save::failedStep(config_save::SaveStep::Move,
-                                                                     EPERM, kPaths.newFile,
-                                                                     kPaths.config),
-                                             kValues, kPaths, false, true);
+         return shell::SaveText::of({config_save::failedStep(config_save::SaveStep::Move, EPERM,
+                                                             kPaths.newFile, kPaths.config),
+                                     kValues, kPaths, false, true})
+             .full;
      },
      false},
     {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, {kPaths.config}); },
@@ -429,32 +458,36 @@ const Outcome kOutcomes[] = {
     {"Cancelled",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-             privileged(save_client::PrivilegedResult::Kind::Cancelled), kValues, kPaths, false);
+                    privileged(save_client::PrivilegedResult::Kind::Cancelled), kPaths)
+             .full;
      },
      false},
     {"NotAuthorised",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-             privileged(save_client::PrivilegedResult::Kind::NotAuthorised), kValues, kPaths,
-             false);
+                    privileged(save_client::PrivilegedResult::Kind::NotAuthorised), kPaths)
+             .full;
      },
      false},
     {"NoAgent",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-             privileged(save_client::PrivilegedResult::Kind::NoAgent), kValues, kPaths, false);
+                    privileged(save_client::PrivilegedResult::Kind::NoAgent), kPaths)
+             .full;
      },
      false},
     {"PkexecFailed",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-             privileged(save_client::PrivilegedResult::Kind::PkexecFailed), kValues, kPaths, false);
+                    privileged(save_client::PrivilegedResult::Kind::PkexecFailed), kPaths)
+             .full;
      },
      false},
     {"HelperFailed",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-             privileged(save_client::PrivilegedResult::Kind::HelperFailed), kValues, kPaths, false);
+                    privileged(save_client::PrivilegedResult::Kind::HelperFailed), kPaths)
+             .full;
      },
      false},
     {"LoginWritten", [] { return shell::StatusText::afterLoginChange({}, kValues, kUser); }, true},
@@ -489,7 +522,7 @@ const Outcome kOutcomes[] = {
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, true};
-         return shell::StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts).full;
      },
      true},
     {"OutputCurveChosen",
@@ -498,7 +531,7 @@ const Outcome kOutcomes[] = {
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, false};
-         return shell::StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts).full;
      },
      true},
     {"OutputBeyondSliders",
@@ -508,7 +541,7 @@ const Outcome kOutcomes[] = {
          facts.readable = true;
          facts.reading = {{8.0f, 1.3f, 1.0f}, true};
          facts.beyondSliders = true;
-         return shell::StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts).full;
      },
      true},
     {"OutputBeyondTheServersRange",
@@ -518,32 +551,35 @@ const Outcome kOutcomes[] = {
          facts.readable = true;
          facts.reading = {{8.0f, 0.07f, 1.3f}, true};
          facts.beyondSliders = true;
-         return shell::StatusText::atOutputChoice(facts, kPaths);
+         return shell::StatusText::atOutputChoice(facts).full;
      },
      true},
     {"AllDisplaysWithAMonitorShowingAnother",
      [] {
          return shell::StatusText::atAllDisplaysChoice(kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}},
-                                                       false);
+                                                       false)
+             .full;
      },
      true},
     {"AllDisplaysWithMonitorsShowingOthersAndACurve",
      [] {
          return shell::StatusText::atAllDisplaysChoice(
-             kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}, {"HDMI-1", {0.8f, 0.8f, 0.8f}}}, true);
+                    kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}, {"HDMI-1", {0.8f, 0.8f, 0.8f}}}, true)
+             .full;
      },
      true},
     {"StartedAsRoot",
      [] {
          shell::StartFacts facts = started(0, "");
          facts.root = true;
-         return shell::StatusText::atStart(facts, kPaths, kUser);
+         return shell::StatusText::atStart(facts, kPaths, kUser).full;
      },
      true},
     {"OutputApplied",
      [] {
-         return shell::StatusText::afterOutputMove(gamma_control::GammaTarget::Green, 1.31f,
-                                                   "DUMMY1");
+         return shell::StatusText::afterMove({std::nullopt, "DUMMY1", false},
+                                             gamma_control::GammaTarget::Green, 1.31f)
+             .full;
      },
      true},
     {"OutputGone", [] { return shell::StatusText::outputGone("DUMMY1", kValues); }, true},
@@ -551,17 +587,23 @@ const Outcome kOutcomes[] = {
     {"DisplaysBack", [] { return shell::StatusText::displaysBack(kValues); }, true},
     {"Undone",
      [] {
-         return shell::StatusText::afterStep({"xgamma -gamma 1.310", {}}, kValues, true, false);
+         return shell::StatusText::afterStep(
+                    {gamma_control::AppliedGamma{"xgamma -gamma 1.310", {}}, {}, false}, kValues,
+                    true)
+             .full;
      },
      true},
     {"RedoneOnAnOutput",
-     [] { return shell::StatusText::afterOutputStep(kValues, "DUMMY1", false); }, true},
+     [] {
+         return shell::StatusText::afterStep({std::nullopt, "DUMMY1", false}, kValues, false).full;
+     },
+     true},
     {"SavedForANewSection",
      [] {
          config_save::SaveOutcome saved;
          saved.section = saved.output = "DUMMY1";
          saved.sectionAdded = true;
-         return shell::StatusText::afterSave(saved, kValues, kPaths, true, true);
+         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
      },
      true},
     {"LoginKeptForOthers", [] { return shell::StatusText::loginKeptForOthers(kUser, "DUMMY1"); },
@@ -570,7 +612,7 @@ const Outcome kOutcomes[] = {
      [] {
          config_save::SaveOutcome made = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          made.sectionAdded = made.fileCreated = true;
-         return shell::StatusText::afterSave(made, kValues, kPaths, true, true);
+         return shell::SaveText::of({made, kValues, kPaths, true, true}).full;
      },
      true},
     {"SectionTakenOut",
@@ -578,7 +620,7 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = true;
          out.previous = kSnippet + ".Backup";
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"SnippetEmptied",
@@ -586,21 +628,21 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = out.fileRemoved = true;
          out.previous = kSnippet + ".Backup";
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"AlreadyTheDefault",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = true;
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"InAPackagesFile",
      [] {
-         return shell::StatusText::afterSave(
-             amongServerFiles(config_save::SaveOutcome::Kind::PackageFile), kValues, kPaths, true,
-             true);
+         return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::PackageFile),
+                                     kValues, kPaths, true, true})
+             .full;
      },
      false},
     {"ScreenInAPackagesFile",
@@ -608,14 +650,15 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::PackageFile);
          out.output.clear();
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"SharedWithTheScreen",
      [] {
-         return shell::StatusText::afterSave(
-             amongServerFiles(config_save::SaveOutcome::Kind::SharedSection), kValues, kPaths, true,
-             true);
+         return shell::SaveText::of(
+                    {amongServerFiles(config_save::SaveOutcome::Kind::SharedSection), kValues,
+                     kPaths, true, true})
+             .full;
      },
      false},
     {"TwoOutputsInOneSection",
@@ -623,7 +666,7 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::SharedSection);
          out.monitor = "DUMMY0";
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"DependsOnTheDriver",
@@ -631,7 +674,7 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::DriverDependent);
          out.monitor = "Monitor0";
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"GammaLineTakenOut",
@@ -639,21 +682,21 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.gammaRemoved = true;
          out.previous = kSnippet + ".Backup";
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"NothingNeededInASectionWithoutGamma",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = out.sectionWithoutGamma = true;
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"AppliedTwice",
      [] {
-         return shell::StatusText::afterSave(
-             amongServerFiles(config_save::SaveOutcome::Kind::AppliedTwice), kValues, kPaths, true,
-             true);
+         return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::AppliedTwice),
+                                     kValues, kPaths, true, true})
+             .full;
      },
      false},
     {"SharedWithAnotherOutput",
@@ -661,14 +704,15 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::SharedWithOutput);
          out.monitor = "DUMMY0";
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"OptionWithoutAValue",
      [] {
-         return shell::StatusText::afterSave(
-             amongServerFiles(config_save::SaveOutcome::Kind::OptionWithoutValue), kValues, kPaths,
-             true, true);
+         return shell::SaveText::of(
+                    {amongServerFiles(config_save::SaveOutcome::Kind::OptionWithoutValue), kValues,
+                     kPaths, true, true})
+             .full;
      },
      false},
     {"PastTheFilesTheServerReads",
@@ -676,28 +720,28 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::TooManyFiles);
          out.path = "/etc/X11/xorg.conf.d";
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"Interrupted",
      [] {
          config_save::SaveOutcome out =
              config_save::failedStep(config_save::SaveStep::Interrupted, SIGTERM, kPaths.config);
-         return shell::StatusText::afterSave(out, kValues, kPaths, true, true);
+         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
      },
      false},
     {"SnippetIsALink",
      [] {
-         return shell::StatusText::afterSave(
-             amongServerFiles(config_save::SaveOutcome::Kind::ConfigIsLink), kValues,
-             config_save::pathsFor(kSnippet), true, true);
+         return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::ConfigIsLink),
+                                     kValues, config_save::pathsFor(kSnippet), true, true})
+             .full;
      },
      false},
     {"SnippetIsHardLinked",
      [] {
-         return shell::StatusText::afterSave(
-             amongServerFiles(config_save::SaveOutcome::Kind::HardLinked), kValues,
-             config_save::pathsFor(kSnippet), true, true);
+         return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::HardLinked),
+                                     kValues, config_save::pathsFor(kSnippet), true, true})
+             .full;
      },
      false},
     {"WhereSaveGoes",
@@ -788,19 +832,19 @@ TEST(StatusInGerman, ReadsAsWritten) {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     config_save::SaveOutcome saved;
     saved.section = "mon";
-    EXPECT_EQ(shell::StatusText::afterSave(saved, kValues, kPaths, true, true).toStdString(),
+    EXPECT_EQ(shell::SaveText::of({saved, kValues, kPaths, true, true}).full.toStdString(),
               "Rot 1,300, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von "
               "/etc/X11/XF86Config-4 gespeichert; die vorige Datei ist jetzt "
               "/etc/X11/XF86Config-4.Backup.");
-    EXPECT_EQ(shell::StatusText::afterSetCommand({"xgamma -rgamma 1.310", {}},
-                                                 gamma_control::GammaTarget::Red, 1.31f, false)
-                  .toStdString(),
+    EXPECT_EQ(shell::StatusText::afterMove(
+                  {gamma_control::AppliedGamma{"xgamma -rgamma 1.310", {}}, {}, false},
+                  gamma_control::GammaTarget::Red, 1.31f)
+                  .full.toStdString(),
               "Rot-Gamma 1,310 angewendet.");
-    EXPECT_EQ(
-        shell::StatusText::afterPrivilegedSave(
-            privileged(save_client::PrivilegedResult::Kind::Cancelled), kValues, kPaths, false)
-            .toStdString(),
-        "Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.");
+    EXPECT_EQ(shell::StatusText::afterPrivilegedSave(
+                  privileged(save_client::PrivilegedResult::Kind::Cancelled), kPaths)
+                  .full.toStdString(),
+              "Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.");
     QLocale::setDefault(QLocale::c());
     QCoreApplication::removeTranslator(&translator);
 }

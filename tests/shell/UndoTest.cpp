@@ -68,7 +68,7 @@ protected:
     std::vector<float> channels() {
         return {ui().rgamma->gammaValue(), ui().ggamma->gammaValue(), ui().bgamma->gammaValue()};
     }
-    std::string shown() { return ui().status->accessibleName().toStdString(); }
+    std::string shown() { return ui().status->accessibleDescription().toStdString(); }
     void undo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
     void redo() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,

@@ -257,7 +257,6 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
     facts.readable = true;
     facts.reading = {{8.0f, 0.07f, 1.3f}, true};
     facts.beyondSliders = true;
-    facts.configProblem = safe_file::OpenedFile::Problem::HardLinked;
     for (const char *language : {"", "de", "fr", "es"}) {
         QTranslator translator;
         if (*language) {
@@ -266,8 +265,8 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
         }
         load();
         const int calibration = ui().calibration->height(), window = loaded->window.height();
-        ui().status->setText(shell::StatusText::atOutputChoice(facts, paths) + QLatin1Char(' ') +
-                             shell::StatusText::atOutputChoice(facts, paths));
+        ui().status->setText(shell::StatusText::atOutputChoice(facts).full + QLatin1Char(' ') +
+                             shell::StatusText::atOutputChoice(facts).full);
         QApplication::processEvents();
         EXPECT_EQ(ui().calibration->height(), calibration) << language;
         EXPECT_EQ(loaded->window.height(), window) << language;
@@ -283,7 +282,7 @@ TEST_F(Window, StatusLineBreaksNoPathAndIsReadAsItIs) {
     const QString text = QStringLiteral(
         "Saved to /etc/X11/XF86Config-4; the previous file is now /etc/X11/XF86Config-4.Backup. "
         "A well-known and/or odd text, then /usr/share/X11/xorg.conf.d/10-quirks.conf.");
-    shell::showStatus(ui().status, text);
+    shell::showStatus(ui().status, ui().details, text);
     EXPECT_EQ(ui().status->accessibleName(), text);
     const QString shown = ui().status->text();
     QString visible = shown;

@@ -23,7 +23,7 @@ TEST(OnXWayland, SaysTheCompositorOwnsTheGammaAndLeavesSaveOff) {
     // XWayland's xgamma reports the neutral gamma and succeeds, and its set commands succeed too.
     StandInXgamma xgamma("-> Red  1.000, Green  1.000, Blue  1.000\n");
     shell::LoadedInterface loaded(paths, testUser(dir));
-    EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(),
+    EXPECT_EQ(loaded.ui.status->accessibleDescription().toStdString(),
               "This is a Wayland session: the Wayland compositor owns the display's gamma, and "
               "xgamma has no effect here. Use the desktop's own colour settings instead. Save "
               "stays off, so that the neutral 1.000 shown here never replaces a gamma kept in " +
@@ -32,13 +32,13 @@ TEST(OnXWayland, SaysTheCompositorOwnsTheGammaAndLeavesSaveOff) {
 
     QTest::keyClick(loaded.ui.rgamma, Qt::Key_Right);
     EXPECT_EQ(xgamma.calls(), std::vector<std::string>{"-rgamma 1.010"}) << "sliders still work";
-    EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(),
+    EXPECT_EQ(loaded.ui.status->accessibleDescription().toStdString(),
               "xgamma ran, but on Wayland the compositor owns the display's gamma: nothing "
               "changed.");
 
     // A login entry's xgamma would change nothing here either.
     loaded.ui.loginButton->click();
-    EXPECT_EQ(loaded.ui.status->accessibleName().toStdString(),
+    EXPECT_EQ(loaded.ui.status->accessibleDescription().toStdString(),
               "Nothing was changed: in a Wayland session the compositor owns the display's "
               "gamma, so xgamma at login would change nothing. Use the desktop's own colour "
               "settings instead.");

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "DisplayLayers.h"
+
+#include "GammaHistory.h"
+
+#include "config_save/SaveArguments.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace shell {
+
+std::vector<output_gamma::OutputInfo> DisplayLayers::on() const {
+    if (!outputs_ || outputsOff_)
+        return {};
+    std::vector<output_gamma::OutputInfo> on = outputs_->list();
+    std::erase_if(on, [](const output_gamma::OutputInfo &output) {
+        return !config_save::isOutputName(output.name);
+    });
+    return on;
+}
+
+std::vector<std::string> DisplayLayers::names() const {
+    std::vector<std::string> names;
+    for (const output_gamma::OutputInfo &output : on())
+        names.push_back(output.name);
+    return names;
+}
+
+void DisplayLayers::readRamps(const std::vector<output_gamma::OutputInfo> &on) {
+    layers_.outputs.clear();
+    for (const output_gamma::OutputInfo &output : on)
+        readRamp(output);
+}
+
+bool DisplayLayers::readRamp(const output_gamma::OutputInfo &output) {
+    OwnRamp &own = layers_.outputs[output.name];
+    own = {};
+    const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
+    if (!ramp || !output_gamma::readable(*ramp))
+        return false;
+    const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
+    own = {reading.gamma, reading.plain, nullptr};
+    if (!reading.plain)
+        own.curve = std::make_shared<const output_gamma::OutputRamp>(*ramp);
+    return true;
+}
+
+gamma_values::GammaTriple DisplayLayers::shownForAll() const {
+    const std::vector<output_gamma::OutputInfo> on = this->on();
+    if (on.empty())
+        return layers_.screen;
+    const auto primary = std::find_if(on.begin(), on.end(),
+                                      [](const output_gamma::OutputInfo &o) { return o.primary; });
+    return layers_.shownOn((primary != on.end() ? *primary : on.front()).name);
+}
+
+std::vector<OutputShown> DisplayLayers::differing() const {
+    return showingOtherwise(layers_, names(), shownForAll());
+}
+
+void DisplayLayers::give(const output_gamma::OutputInfo &output, const OwnRamp &ramp) {
+    if (ramp.curve) {
+        qInfo("Setting %s's gamma curve back to the one it had", output.name.c_str());
+        outputs_->setRamp(output, *ramp.curve);
+    } else {
+        output_gamma::applyOutputGamma(*outputs_, output, ramp.gamma, ramps_);
+    }
+    layers_.outputs[output.name] = ramp;
+}
+
+bool DisplayLayers::even(gamma_values::GammaTriple shown) {
+    const OwnRamp wanted{layers_.rampShowing(shown), true, nullptr};
+    const std::vector<output_gamma::OutputInfo> on = this->on();
+    readRamps(on);
+    bool sent = false;
+    for (const output_gamma::OutputInfo &output : on) {
+        const OwnRamp &own = layers_.outputs[output.name];
+        if (own.plain && gamma_values::sameToThreeDecimals(own.gamma, wanted.gamma))
+            continue;
+        give(output, wanted);
+        sent = true;
+    }
+    return sent;
+}
+
+bool DisplayLayers::restore(const ScreenLayers &to) {
+    bool sent = false;
+    for (const output_gamma::OutputInfo &output : on()) {
+        const auto was = to.outputs.find(output.name);
+        const OwnRamp ramp = was != to.outputs.end() ? was->second : OwnRamp{};
+        const auto now = layers_.outputs.find(output.name);
+        if (now != layers_.outputs.end() && alike(now->second.gamma, ramp.gamma) &&
+            now->second.curve == ramp.curve)
+            continue;
+        give(output, ramp);
+        sent = true;
+    }
+    return sent;
+}
+
+} // namespace shell

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ScreenLayers.h"
+
+#include "output_gamma/OutputGamma.h"
+#include "output_gamma/Outputs.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// The display's gamma as the window knows it: the screen-wide gamma xgamma reads and sets, and
+// the outputs that are on with their own ramps, read from the server and set there. What each
+// monitor shows is the product of the two.
+class DisplayLayers {
+public:
+    // Without outputs (none given, or an XWayland display, whose outputs carry no gamma of
+    // their own) there is the screen-wide gamma alone.
+    void useOutputs(std::unique_ptr<output_gamma::Outputs> outputs) {
+        outputs_ = std::move(outputs);
+    }
+    void leaveOutputs() { outputsOff_ = true; }
+
+    const ScreenLayers &layers() const { return layers_; }
+    void setScreen(gamma_values::GammaTriple screen) { layers_.screen = screen; }
+
+    // The outputs that are on, with a ramp and a name a save and the login entry can hold
+    // (every name the X server's drivers give).
+    std::vector<output_gamma::OutputInfo> on() const;
+    std::vector<std::string> names() const;
+
+    // Each output's own ramp read again, as its CRTC holds it now (another program may have
+    // changed one); a ramp that cannot be read counts as neutral.
+    void readRamps(const std::vector<output_gamma::OutputInfo> &on);
+    // The output's own ramp read again; whether it could be read.
+    bool readRamp(const output_gamma::OutputInfo &output);
+
+    // What the sliders show for all displays: the primary monitor's (the first's, without a
+    // primary), or xgamma's gamma where there is no monitor.
+    gamma_values::GammaTriple shownForAll() const;
+    // The monitors that show another gamma than that, and whether one has a curve that no
+    // plain gamma is.
+    std::vector<OutputShown> differing() const;
+    bool curves() const { return !layers_.allPlain(names()); }
+
+    // Sends the output its own ramp, logged as the xrandr command that would do the same; a
+    // curve goes back as it was.
+    void give(const output_gamma::OutputInfo &output, const OwnRamp &ramp);
+    // Every monitor shows `shown`: each output's own ramp is what makes it, under the screen's
+    // gamma, where it is not already. False where no ramp needed sending.
+    bool even(gamma_values::GammaTriple shown);
+    // Each output's own ramp as it is in `to`, neutral where `to` has none for it. False where
+    // no ramp needed sending.
+    bool restore(const ScreenLayers &to);
+    // What came of the ramps sent (see Outputs::settled).
+    std::optional<output_gamma::SetOutcome> settled() { return outputs_->settled(); }
+
+private:
+    ScreenLayers layers_;
+    std::unique_ptr<output_gamma::Outputs> outputs_;
+    bool outputsOff_ = false;
+    output_gamma::RampMaker ramps_;
+};
+
+} // namespace shell

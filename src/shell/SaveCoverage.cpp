@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "SaveCoverage.h"
+
+#include "config_save/SaveArguments.h"
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+bool refusedForNoTarget(const config_save::SavePlan &plan) {
+    return plan.refusal && plan.refusal->kind == config_save::SaveOutcome::Kind::NoTarget;
+}
+} // namespace
+
+SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::SaveRoute route,
+                      const ShownGamma &shown, gamma_values::GammaTriple screenAtStart,
+                      bool withPlan) {
+    SaveChoice choice;
+    if (!shown.chosen.empty()) {
+        ScreenLayers atStart = shown.layers;
+        atStart.screen = screenAtStart;
+        choice.gammas = {{shown.chosen, atStart.rampShowing(shown.sliders)}};
+        if (withPlan)
+            choice.plan = config_save::planSave(places, choice.gammas);
+        return choice;
+    }
+    choice.gammas = {{{}, shown.sliders}};
+    for (const std::string &name : shown.outputs)
+        if (const gamma_values::GammaTriple own =
+                gamma_values::over(shown.layers.shownOn(name), shown.sliders);
+            config_save::withinGammaRange(own))
+            choice.gammas.push_back({name, own});
+    if (route == config_save::SaveRoute::XF86Config4) {
+        if (withPlan)
+            choice.plan = config_save::planSave(places, choice.gammas);
+        return choice;
+    }
+    if (!withPlan && shown.outputs.empty())
+        return choice;
+    choice.plan = config_save::planSave(places, choice.gammas);
+    if (shown.outputs.empty() || !refusedForNoTarget(*choice.plan))
+        return choice;
+    choice.gammas.clear();
+    for (const std::string &name : shown.outputs)
+        choice.gammas.push_back({name, shown.layers.shownOn(name)});
+    choice.plan.reset();
+    if (withPlan)
+        choice.plan = config_save::planSave(places, choice.gammas);
+    return choice;
+}
+
+config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
+                                    config_save::SaveRoute route,
+                                    const std::vector<std::string> &outputs,
+                                    const std::string &chosen) {
+    const gamma_values::GammaTriple offDefault{2.0f, 2.0f, 2.0f};
+    if (!chosen.empty())
+        return config_save::planSave(places, {{chosen, offDefault}});
+    config_save::SavePlan plan = config_save::planSave(places, {{{}, offDefault}});
+    if (route == config_save::SaveRoute::XF86Config4 || !refusedForNoTarget(plan) ||
+        outputs.empty())
+        return plan;
+    std::vector<config_save::GammaFor> gammas;
+    for (const std::string &name : outputs)
+        gammas.push_back({name, offDefault});
+    return config_save::planSave(places, gammas);
+}
+
+std::vector<std::string> filesOf(const config_save::SavePlan &plan) {
+    std::vector<std::string> files;
+    for (const config_save::SectionChange &change : plan.changes)
+        if (std::find(files.begin(), files.end(), change.file) == files.end())
+            files.push_back(change.file);
+    return files;
+}
+
+gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gammas,
+                                   const std::string &output) {
+    const auto found = std::find_if(gammas.begin(), gammas.end(), [&output](const auto &gamma) {
+        return gamma.output == output;
+    });
+    return found != gammas.end() ? found->triple
+           : gammas.empty()      ? gamma_values::GammaTriple{1.0f, 1.0f, 1.0f}
+                                 : gammas.front().triple;
+}
+
+std::vector<config_save::SaveOutcome> toldOf(const std::vector<config_save::SaveOutcome> &outcomes,
+                                             const std::vector<config_save::GammaFor> &gammas) {
+    const bool withScreen = std::any_of(gammas.begin(), gammas.end(),
+                                        [](const auto &gamma) { return gamma.output.empty(); });
+    std::vector<config_save::SaveOutcome> told;
+    for (const config_save::SaveOutcome &outcome : outcomes)
+        if (!(withScreen && !outcome.output.empty() && outcome.saved() && outcome.sectionRemoved &&
+              outcome.previous.empty()))
+            told.push_back(outcome);
+    return told;
+}
+
+bool keepable(const ShownGamma &shown, bool chosenPlain, bool screenRead) {
+    if (!shown.chosen.empty())
+        return chosenPlain &&
+               config_save::withinGammaRange(shown.layers.rampShowing(shown.sliders));
+    if (!screenRead || !shown.layers.allPlain(shown.outputs))
+        return false;
+    return std::all_of(shown.outputs.begin(), shown.outputs.end(), [&shown](const auto &name) {
+        return config_save::withinGammaRange(
+            gamma_values::over(shown.layers.shownOn(name), shown.sliders));
+    });
+}
+
+} // namespace shell

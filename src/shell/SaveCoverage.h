@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ScreenLayers.h"
+
+#include "config_save/ConfigPaths.h"
+#include "config_save/SaveOutcome.h"
+#include "config_save/ServerSave.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// What the window shows and sets when Save or Apply at login is pressed: the layers, the
+// outputs that are on, the channel sliders, and the output chosen (empty: all displays).
+struct ShownGamma {
+    const ScreenLayers &layers;
+    std::vector<std::string> outputs;
+    gamma_values::GammaTriple sliders;
+    std::string chosen;
+};
+
+// The gammas a save keeps, so that at the next start each monitor shows what it shows now, and
+// where it was made, the plan of their save.
+struct SaveChoice {
+    std::vector<config_save::GammaFor> gammas;
+    std::optional<config_save::SavePlan> plan;
+};
+
+// For the chosen output: the own gamma that gives it what it shows under the screen-wide gamma
+// the server gives at its start (`screenAtStart`). For all displays: the screen's gamma, and each
+// output's own beside it (what it shows over the screen's: the neutral 1.000 once a move has
+// evened them, which saves nothing where the output's section gives no gamma). Where the server's
+// configuration gives the screen no Monitor section, which XF86Config-4 always does, each output
+// that is on gets what it shows in a section of its own instead; XF86Config-4 is kept as it
+// always was, for the screen alone. `withPlan` adds the plan; a
+// save made in the window plans again itself, under its lock, and needs none.
+SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::SaveRoute route,
+                      const ShownGamma &shown, gamma_values::GammaTriple screenAtStart,
+                      bool withPlan);
+
+// Where a save for the target would write, for the window to say before Save is pressed: made
+// for a gamma off the default, so that it shows the sections a save keeps, not those 1.000
+// takes out.
+config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
+                                    config_save::SaveRoute route,
+                                    const std::vector<std::string> &outputs,
+                                    const std::string &chosen);
+
+// The files a plan writes, each once, in its order.
+std::vector<std::string> filesOf(const config_save::SavePlan &plan);
+
+// The values a save keeps for the output, or for the screen where `output` is empty; else the
+// first it keeps.
+gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gammas,
+                                   const std::string &output);
+
+// The outcomes worth telling: beside the screen's gamma, an output that needed nothing of its
+// own is not worth a word.
+std::vector<config_save::SaveOutcome> toldOf(const std::vector<config_save::SaveOutcome> &outcomes,
+                                             const std::vector<config_save::GammaFor> &gammas);
+
+// Whether what the sliders show can be kept by Save and Apply at login: for one output, a plain
+// gamma (`chosenPlain`) within the range the X server and xgamma take; for all displays, the
+// display's gamma as read, and on every monitor a plain gamma whose own part beside the
+// sliders' is within that range.
+bool keepable(const ShownGamma &shown, bool chosenPlain, bool screenRead);
+
+} // namespace shell

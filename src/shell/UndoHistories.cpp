@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "UndoHistories.h"
+
+namespace shell {
+
+void UndoHistories::changedAll(const AllDisplaysStep &now, bool dragging) {
+    if (all_)
+        all_->record(now, dragging);
+}
+
+void UndoHistories::changedOutput(const std::string &output, const OutputStep &now, bool dragging) {
+    outputs_.try_emplace(output, now).first->second.record(now, dragging);
+}
+
+void UndoHistories::chosen(const std::string &output, const OutputStep &shown) {
+    const auto kept = outputs_.find(output);
+    if (kept != outputs_.end() &&
+        !gamma_values::sameToThreeDecimals(kept->second.current().shown, shown.shown))
+        outputs_.erase(kept);
+    outputs_.try_emplace(output, shown);
+}
+
+bool UndoHistories::canUndo(const std::string &output) const {
+    if (output.empty())
+        return all_ && all_->canUndo();
+    const auto kept = outputs_.find(output);
+    return kept != outputs_.end() && kept->second.canUndo();
+}
+
+bool UndoHistories::canRedo(const std::string &output) const {
+    if (output.empty())
+        return all_ && all_->canRedo();
+    const auto kept = outputs_.find(output);
+    return kept != outputs_.end() && kept->second.canRedo();
+}
+
+void UndoHistories::closeStep(const std::string &output) {
+    if (output.empty()) {
+        if (all_)
+            all_->closeStep();
+    } else if (const auto kept = outputs_.find(output); kept != outputs_.end()) {
+        kept->second.closeStep();
+    }
+}
+
+std::optional<OutputStep> UndoHistories::undoOutput(const std::string &output) {
+    const auto kept = outputs_.find(output);
+    return kept != outputs_.end() ? kept->second.undo() : std::nullopt;
+}
+
+std::optional<OutputStep> UndoHistories::redoOutput(const std::string &output) {
+    const auto kept = outputs_.find(output);
+    return kept != outputs_.end() ? kept->second.redo() : std::nullopt;
+}
+
+} // namespace shell
