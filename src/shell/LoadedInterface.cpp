@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 
@@ -133,16 +134,22 @@ void LoadedInterface::fixStatusHeight() {
     const int line = ui.status->fontMetrics().lineSpacing();
     int text = line * kLines;
     if (ui.details->isChecked()) {
-        const int width = ui.statusArea->viewport()->width() - 2 * ui.status->margin();
+        const int width = ui.statusArea->viewport()->width();
         text = std::clamp(ui.status->heightForWidth(width) - 2 * ui.status->margin(), text,
                           line * kDetailLines);
     }
     const int before = ui.statusArea->height(),
               after = text + 2 * ui.status->margin() + 2 * ui.statusArea->frameWidth();
+    // The window grows or shrinks by as much, so that the calibration view keeps its size; its
+    // layouts first take in the new height, or it could not shrink.
+    const int windowHeight = window.height() + after - before;
     ui.statusArea->setFixedHeight(after);
-    // The window grows or shrinks by as much, so that the calibration view keeps its size.
-    if (window.isVisible() && after != before)
-        window.resize(window.width(), window.height() + after - before);
+    if (window.isVisible() && after != before) {
+        ui.windowLayout->activate();
+        if (QLayout *layout = window.layout())
+            layout->activate();
+        window.resize(window.width(), windowHeight);
+    }
 }
 
 // Qt's screens follow RandR's outputs; each change of them is a change of the outputs on.

@@ -28,6 +28,7 @@ struct OutcomeFacts {
 // saved for a reason the user can mend, the reason as a clause and what to do, which the line
 // beside Save shows before a save and after it.
 struct OutcomeText {
+    operator StatusMessage() const { return {headline, full}; } // NOLINT: told on the status line
     QString headline;
     QString full;
     QString clause; // for a refusal: why, after "Nothing was saved:"

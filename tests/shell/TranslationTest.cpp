@@ -5,8 +5,10 @@
 // output and the log) is the same in every language.
 #include "LoadedInterface.h"
 #include "RouteText.h"
+#include "SaveLine.h"
 #include "SaveText.h"
 #include "StatusText.h"
+#include "Toolkit.h"
 #include "Translations.h"
 #include "support/Configurations.h"
 #include "support/FakeOutputs.h"
@@ -224,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("de", "fr", "e
 // locale writes them.
 struct Outcome {
     const char *name;
-    std::function<QString()> text;
+    std::function<shell::StatusMessage()> text;
     bool hasNumbers;
 };
 
@@ -279,76 +281,68 @@ started(int status, const std::string &message, bool xwayland = false,
 }
 
 const Outcome kOutcomes[] = {
-    {"GammaRead", [] { return shell::StatusText::atStart(started(0, ""), kPaths, kUser).full; },
-     true},
+    {"GammaRead", [] { return shell::StatusText::atStart(started(0, ""), kPaths, kUser); }, true},
     {"NoVidMode",
      [] {
          return shell::StatusText::atStart(started(2, "Unable to query video extension version"),
-                                           kPaths, kUser)
-             .full;
+                                           kPaths, kUser);
      },
      false},
-    {"NotInstalled",
-     [] { return shell::StatusText::atStart(started(127, ""), kPaths, kUser).full; }, false},
-    {"XWayland",
-     [] { return shell::StatusText::atStart(started(0, "", true), kPaths, kUser).full; }, false},
+    {"NotInstalled", [] { return shell::StatusText::atStart(started(127, ""), kPaths, kUser); },
+     false},
+    {"XWayland", [] { return shell::StatusText::atStart(started(0, "", true), kPaths, kUser); },
+     false},
     {"ConfigurationUnreadable",
      [] {
          return shell::StatusText::atStart(
-                    started(0, "", false, safe_file::OpenedFile::Problem::Error), kPaths, kUser)
-             .full;
+             started(0, "", false, safe_file::OpenedFile::Problem::Error), kPaths, kUser);
      },
      true},
     {"ConfigurationIsALink",
      [] {
          return shell::StatusText::atStart(
-                    started(0, "", false, safe_file::OpenedFile::Problem::Link), kPaths, kUser)
-             .full;
+             started(0, "", false, safe_file::OpenedFile::Problem::Link), kPaths, kUser);
      },
      true},
     {"Applied",
      [] {
          return shell::StatusText::afterMove(
-                    {gamma_control::AppliedGamma{"xgamma -rgamma 1.310", {}}, {}, false},
-                    gamma_control::GammaTarget::Red, 1.31f)
-             .full;
+             {gamma_control::AppliedGamma{"xgamma -rgamma 1.310", {}}, {}, false},
+             gamma_control::GammaTarget::Red, 1.31f);
      },
      true},
     {"CombinedApplied",
      [] {
          return shell::StatusText::afterMove(
-                    {gamma_control::AppliedGamma{"xgamma -gamma 1.310", {}}, {}, false},
-                    gamma_control::GammaTarget::Combined, 1.31f)
-             .full;
+             {gamma_control::AppliedGamma{"xgamma -gamma 1.310", {}}, {}, false},
+             gamma_control::GammaTarget::Combined, 1.31f);
      },
      true},
     {"SetCommandFailed",
      [] {
          return shell::StatusText::afterMove(
-                    {gamma_control::AppliedGamma{"xgamma -rgamma 1.310",
-                                                 {gamma_control::CommandStatus::Kind::Exited, 1}},
-                     {},
-                     false},
-                    gamma_control::GammaTarget::Red, 1.31f)
-             .full;
+             {gamma_control::AppliedGamma{"xgamma -rgamma 1.310",
+                                          {gamma_control::CommandStatus::Kind::Exited, 1}},
+              {},
+              false},
+             gamma_control::GammaTarget::Red, 1.31f);
      },
      false},
     {"SetCommandStopped",
      [] {
          return shell::StatusText::afterMove(
-                    {gamma_control::AppliedGamma{"xgamma -rgamma 1.310",
-                                                 {gamma_control::CommandStatus::Kind::TimedOut, 0}},
-                     {},
-                     false},
-                    gamma_control::GammaTarget::Red, 1.31f)
-             .full;
+             {gamma_control::AppliedGamma{"xgamma -rgamma 1.310",
+                                          {gamma_control::CommandStatus::Kind::TimedOut, 0}},
+              {},
+              false},
+             gamma_control::GammaTarget::Red, 1.31f);
      },
      false},
     {"Saved",
      [] {
          config_save::SaveOutcome saved;
          saved.section = "mon";
-         return shell::SaveText::of({saved, kValues, kPaths, false, true}).full;
+         return shell::SaveText::of({saved, kValues, kPaths, false, true});
      },
      true},
     {"SavedButUnfinished",
@@ -357,7 +351,7 @@ const Outcome kOutcomes[] = {
              config_save::failedStep(config_save::SaveStep::SyncFolder, EIO, "/etc/X11");
          saved.kind = config_save::SaveOutcome::Kind::Saved;
          saved.section = "mon";
-         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({saved, kValues, kPaths, true, true});
      },
      true},
     {"SavedButThePreviousFileKeptItsName",
@@ -366,7 +360,7 @@ const Outcome kOutcomes[] = {
              config_save::SaveStep::Move, EIO, kPaths.newFile, kPaths.backup);
          saved.section = "mon";
          saved.previous = kPaths.newFile;
-         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({saved, kValues, kPaths, true, true});
      },
      true},
     {"SavedForSeat0",
@@ -374,15 +368,13 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome saved;
          saved.section = "mon";
          saved.dependsOnSeat = true;
-         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({saved, kValues, kPaths, true, true});
      },
      true},
     {"ConfigurationIsHardLinked",
      [] {
          return shell::StatusText::atStart(
-                    started(0, "", false, safe_file::OpenedFile::Problem::HardLinked), kPaths,
-                    kUser)
-             .full;
+             started(0, "", false, safe_file::OpenedFile::Problem::HardLinked), kPaths, kUser);
      },
      true},
     {"UnsafeShape",
@@ -391,66 +383,58 @@ const Outcome kOutcomes[] = {
          unsafe.kind = config_save::SaveOutcome::Kind::UnsafeShape;
          unsafe.path = kPaths.config;
          unsafe.line = 12;
-         return shell::SaveText::of({unsafe, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({unsafe, kValues, kPaths, true, true});
      },
      false},
     {"ChangedWhileSaving",
      [] {
          return shell::SaveText::of(
-                    {config_save::failedStep(config_save::SaveStep::Changed, 0, kPaths.config),
-                     kValues, kPaths, true, true})
-             .full;
+             {config_save::failedStep(config_save::SaveStep::Changed, 0, kPaths.config), kValues,
+              kPaths, true, true});
      },
      false},
     {"LayoutNotFound",
      [] {
          return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::LayoutNotFound),
-                                     kValues, kPaths, true, true})
-             .full;
+                                     kValues, kPaths, true, true});
      },
      false},
     {"NoScreen",
      [] {
-         return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::NoScreen), kValues,
-                                     kPaths, true, true})
-             .full;
+         return shell::SaveText::of(
+             {noTarget(config_save::SaveOutcome::Why::NoScreen), kValues, kPaths, true, true});
      },
      false},
     {"ScreenWithoutMonitor",
      [] {
          return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::ScreenWithoutMonitor),
-                                     kValues, kPaths, true, true})
-             .full;
+                                     kValues, kPaths, true, true});
      },
      false},
     {"MonitorNotFound",
      [] {
          return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::MonitorNotFound),
-                                     kValues, kPaths, true, true})
-             .full;
+                                     kValues, kPaths, true, true});
      },
      false},
     {"ScreenNotFound",
      [] {
          return shell::SaveText::of({noTarget(config_save::SaveOutcome::Why::ScreenNotFound),
-                                     kValues, kPaths, true, true})
-             .full;
+                                     kValues, kPaths, true, true});
      },
      false},
     {"FailedAsANormalUser",
      [] {
          return shell::SaveText::of(
-                    {config_save::failedStep(config_save::SaveStep::Create, EACCES, kPaths.newFile),
-                     kValues, kPaths, false, false})
-             .full;
+             {config_save::failedStep(config_save::SaveStep::Create, EACCES, kPaths.newFile),
+              kValues, kPaths, false, false});
      },
      false},
     {"MoveFailed",
      [] {
          return shell::SaveText::of({config_save::failedStep(config_save::SaveStep::Move, EPERM,
                                                              kPaths.newFile, kPaths.config),
-                                     kValues, kPaths, false, true})
-             .full;
+                                     kValues, kPaths, false, true});
      },
      false},
     {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, {kPaths.config}); },
@@ -458,36 +442,31 @@ const Outcome kOutcomes[] = {
     {"Cancelled",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-                    privileged(save_client::PrivilegedResult::Kind::Cancelled), kPaths)
-             .full;
+             privileged(save_client::PrivilegedResult::Kind::Cancelled), kPaths);
      },
      false},
     {"NotAuthorised",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-                    privileged(save_client::PrivilegedResult::Kind::NotAuthorised), kPaths)
-             .full;
+             privileged(save_client::PrivilegedResult::Kind::NotAuthorised), kPaths);
      },
      false},
     {"NoAgent",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-                    privileged(save_client::PrivilegedResult::Kind::NoAgent), kPaths)
-             .full;
+             privileged(save_client::PrivilegedResult::Kind::NoAgent), kPaths);
      },
      false},
     {"PkexecFailed",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-                    privileged(save_client::PrivilegedResult::Kind::PkexecFailed), kPaths)
-             .full;
+             privileged(save_client::PrivilegedResult::Kind::PkexecFailed), kPaths);
      },
      false},
     {"HelperFailed",
      [] {
          return shell::StatusText::afterPrivilegedSave(
-                    privileged(save_client::PrivilegedResult::Kind::HelperFailed), kPaths)
-             .full;
+             privileged(save_client::PrivilegedResult::Kind::HelperFailed), kPaths);
      },
      false},
     {"LoginWritten", [] { return shell::StatusText::afterLoginChange({}, kValues, kUser); }, true},
@@ -522,7 +501,7 @@ const Outcome kOutcomes[] = {
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, true};
-         return shell::StatusText::atOutputChoice(facts).full;
+         return shell::StatusText::atOutputChoice(facts);
      },
      true},
     {"OutputCurveChosen",
@@ -531,7 +510,7 @@ const Outcome kOutcomes[] = {
          facts.name = "DUMMY1";
          facts.readable = true;
          facts.reading = {kValues, false};
-         return shell::StatusText::atOutputChoice(facts).full;
+         return shell::StatusText::atOutputChoice(facts);
      },
      true},
     {"OutputBeyondSliders",
@@ -541,7 +520,7 @@ const Outcome kOutcomes[] = {
          facts.readable = true;
          facts.reading = {{8.0f, 1.3f, 1.0f}, true};
          facts.beyondSliders = true;
-         return shell::StatusText::atOutputChoice(facts).full;
+         return shell::StatusText::atOutputChoice(facts);
      },
      true},
     {"OutputBeyondTheServersRange",
@@ -551,35 +530,32 @@ const Outcome kOutcomes[] = {
          facts.readable = true;
          facts.reading = {{8.0f, 0.07f, 1.3f}, true};
          facts.beyondSliders = true;
-         return shell::StatusText::atOutputChoice(facts).full;
+         return shell::StatusText::atOutputChoice(facts);
      },
      true},
     {"AllDisplaysWithAMonitorShowingAnother",
      [] {
          return shell::StatusText::atAllDisplaysChoice(kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}},
-                                                       false)
-             .full;
+                                                       false);
      },
      true},
     {"AllDisplaysWithMonitorsShowingOthersAndACurve",
      [] {
          return shell::StatusText::atAllDisplaysChoice(
-                    kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}, {"HDMI-1", {0.8f, 0.8f, 0.8f}}}, true)
-             .full;
+             kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}, {"HDMI-1", {0.8f, 0.8f, 0.8f}}}, true);
      },
      true},
     {"StartedAsRoot",
      [] {
          shell::StartFacts facts = started(0, "");
          facts.root = true;
-         return shell::StatusText::atStart(facts, kPaths, kUser).full;
+         return shell::StatusText::atStart(facts, kPaths, kUser);
      },
      true},
     {"OutputApplied",
      [] {
          return shell::StatusText::afterMove({std::nullopt, "DUMMY1", false},
-                                             gamma_control::GammaTarget::Green, 1.31f)
-             .full;
+                                             gamma_control::GammaTarget::Green, 1.31f);
      },
      true},
     {"OutputGone", [] { return shell::StatusText::outputGone("DUMMY1", kValues); }, true},
@@ -588,14 +564,12 @@ const Outcome kOutcomes[] = {
     {"Undone",
      [] {
          return shell::StatusText::afterStep(
-                    {gamma_control::AppliedGamma{"xgamma -gamma 1.310", {}}, {}, false}, kValues,
-                    true)
-             .full;
+             {gamma_control::AppliedGamma{"xgamma -gamma 1.310", {}}, {}, false}, kValues, true);
      },
      true},
     {"RedoneOnAnOutput",
      [] {
-         return shell::StatusText::afterStep({std::nullopt, "DUMMY1", false}, kValues, false).full;
+         return shell::StatusText::afterStep({std::nullopt, "DUMMY1", false}, kValues, false);
      },
      true},
     {"SavedForANewSection",
@@ -603,7 +577,7 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome saved;
          saved.section = saved.output = "DUMMY1";
          saved.sectionAdded = true;
-         return shell::SaveText::of({saved, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({saved, kValues, kPaths, true, true});
      },
      true},
     {"LoginKeptForOthers", [] { return shell::StatusText::loginKeptForOthers(kUser, "DUMMY1"); },
@@ -612,7 +586,7 @@ const Outcome kOutcomes[] = {
      [] {
          config_save::SaveOutcome made = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          made.sectionAdded = made.fileCreated = true;
-         return shell::SaveText::of({made, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({made, kValues, kPaths, true, true});
      },
      true},
     {"SectionTakenOut",
@@ -620,7 +594,7 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = true;
          out.previous = kSnippet + ".Backup";
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"SnippetEmptied",
@@ -628,21 +602,20 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = out.fileRemoved = true;
          out.previous = kSnippet + ".Backup";
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"AlreadyTheDefault",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = true;
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"InAPackagesFile",
      [] {
          return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::PackageFile),
-                                     kValues, kPaths, true, true})
-             .full;
+                                     kValues, kPaths, true, true});
      },
      false},
     {"ScreenInAPackagesFile",
@@ -650,15 +623,14 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::PackageFile);
          out.output.clear();
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"SharedWithTheScreen",
      [] {
          return shell::SaveText::of(
-                    {amongServerFiles(config_save::SaveOutcome::Kind::SharedSection), kValues,
-                     kPaths, true, true})
-             .full;
+             {amongServerFiles(config_save::SaveOutcome::Kind::SharedSection), kValues, kPaths,
+              true, true});
      },
      false},
     {"TwoOutputsInOneSection",
@@ -666,7 +638,7 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::SharedSection);
          out.monitor = "DUMMY0";
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"DependsOnTheDriver",
@@ -674,7 +646,7 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::DriverDependent);
          out.monitor = "Monitor0";
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"GammaLineTakenOut",
@@ -682,21 +654,20 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.gammaRemoved = true;
          out.previous = kSnippet + ".Backup";
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"NothingNeededInASectionWithoutGamma",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
          out.sectionRemoved = out.sectionWithoutGamma = true;
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"AppliedTwice",
      [] {
          return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::AppliedTwice),
-                                     kValues, kPaths, true, true})
-             .full;
+                                     kValues, kPaths, true, true});
      },
      false},
     {"SharedWithAnotherOutput",
@@ -704,15 +675,14 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::SharedWithOutput);
          out.monitor = "DUMMY0";
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"OptionWithoutAValue",
      [] {
          return shell::SaveText::of(
-                    {amongServerFiles(config_save::SaveOutcome::Kind::OptionWithoutValue), kValues,
-                     kPaths, true, true})
-             .full;
+             {amongServerFiles(config_save::SaveOutcome::Kind::OptionWithoutValue), kValues, kPaths,
+              true, true});
      },
      false},
     {"PastTheFilesTheServerReads",
@@ -720,28 +690,26 @@ const Outcome kOutcomes[] = {
          config_save::SaveOutcome out =
              amongServerFiles(config_save::SaveOutcome::Kind::TooManyFiles);
          out.path = "/etc/X11/xorg.conf.d";
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"Interrupted",
      [] {
          config_save::SaveOutcome out =
              config_save::failedStep(config_save::SaveStep::Interrupted, SIGTERM, kPaths.config);
-         return shell::SaveText::of({out, kValues, kPaths, true, true}).full;
+         return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
     {"SnippetIsALink",
      [] {
          return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::ConfigIsLink),
-                                     kValues, config_save::pathsFor(kSnippet), true, true})
-             .full;
+                                     kValues, config_save::pathsFor(kSnippet), true, true});
      },
      false},
     {"SnippetIsHardLinked",
      [] {
          return shell::SaveText::of({amongServerFiles(config_save::SaveOutcome::Kind::HardLinked),
-                                     kValues, config_save::pathsFor(kSnippet), true, true})
-             .full;
+                                     kValues, config_save::pathsFor(kSnippet), true, true});
      },
      false},
     {"WhereSaveGoes",
@@ -770,6 +738,44 @@ const Outcome kOutcomes[] = {
      false},
     {"WaitingWithoutAFile", [] { return shell::StatusText::waitingForAuthorisation(kValues, {}); },
      true},
+    {"SaveLineWrites",
+     [] {
+         shell::SaveLineFacts facts;
+         facts.plan = config_save::SavePlan{};
+         facts.plan->changes = {{config_save::SectionChange::Kind::Gamma,
+                                 {"DUMMY1", kValues},
+                                 kSnippet,
+                                 "Monitor0",
+                                 "monitor0"}};
+         facts.asksForPassword = true;
+         return shell::SaveLine::of(facts);
+     },
+     false},
+    {"SaveLineInAPackage",
+     [] {
+         shell::SaveLineFacts facts;
+         facts.plan = config_save::SavePlan{};
+         facts.plan->refusal = amongServerFiles(config_save::SaveOutcome::Kind::PackageFile);
+         facts.values = kValues;
+         return shell::SaveLine::of(facts);
+     },
+     false},
+    {"SaveLineNoGamma",
+     [] {
+         shell::SaveLineFacts facts;
+         facts.gammaSettable = false;
+         facts.query.status = {gamma_control::CommandStatus::Kind::Exited, 2};
+         return shell::SaveLine::of(facts);
+     },
+     false},
+    {"SaveLineCurveOnAnOutput",
+     [] {
+         shell::SaveLineFacts facts;
+         facts.output = "DUMMY1";
+         facts.notKeepable = shell::NotKeepable::Curve;
+         return shell::SaveLine::of(facts);
+     },
+     false},
 };
 
 void PrintTo(const Outcome &outcome, std::ostream *os) {
@@ -778,17 +784,8 @@ void PrintTo(const Outcome &outcome, std::ostream *os) {
 
 class StatusInLanguage : public ::testing::TestWithParam<std::tuple<const char *, Outcome>> {};
 
-TEST_P(StatusInLanguage, IsTranslatedWhole) {
-    const auto &[language, outcome] = GetParam();
-    const QString english = outcome.text();
-    QTranslator translator;
-    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(&translator);
-    QLocale::setDefault(QLocale(QString::fromLatin1(language)));
-    const QString translated = outcome.text();
-    QLocale::setDefault(QLocale::c());
-    QCoreApplication::removeTranslator(&translator);
-
+// The same check for one text, the headline or the whole text.
+void expectTranslatedWhole(const QString &english, const QString &translated, bool hasNumbers) {
     for (const QString &sentence : english.split(QStringLiteral(". "))) {
         // A sentence of a few characters may be a name or a number alone.
         if (sentence.size() > 12) {
@@ -803,16 +800,75 @@ TEST_P(StatusInLanguage, IsTranslatedWhole) {
             EXPECT_TRUE(translated.contains(QLatin1String(name))) << name;
         }
     }
-    if (outcome.hasNumbers) {
-        EXPECT_TRUE(english.contains(QStringLiteral("1.300")) ||
-                    english.contains(QStringLiteral("1.310")))
-            << english.toStdString();
+    if (hasNumbers &&
+        (english.contains(QStringLiteral("1.300")) || english.contains(QStringLiteral("1.310")))) {
         EXPECT_FALSE(translated.contains(QStringLiteral("1.300")) ||
                      translated.contains(QStringLiteral("1.310")))
             << translated.toStdString();
         EXPECT_TRUE(translated.contains(QStringLiteral("1,300")) ||
                     translated.contains(QStringLiteral("1,310")))
             << translated.toStdString();
+    }
+}
+
+TEST_P(StatusInLanguage, IsTranslatedWhole) {
+    const auto &[language, outcome] = GetParam();
+    const shell::StatusMessage english = outcome.text();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+    const shell::StatusMessage translated = outcome.text();
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+
+    if (outcome.hasNumbers) {
+        EXPECT_TRUE(english.full.contains(QStringLiteral("1.300")) ||
+                    english.full.contains(QStringLiteral("1.310")))
+            << english.full.toStdString();
+    }
+    expectTranslatedWhole(english.headline, translated.headline, outcome.hasNumbers);
+    expectTranslatedWhole(english.full, translated.full, outcome.hasNumbers);
+    EXPECT_EQ(english.hasDetails(), translated.hasDetails()) << english.full.toStdString();
+}
+
+// At the window's default size, in every language, the status line shows each event's headline,
+// and the whole of it: the sentence that matters is never below the fold. With Details it shows
+// the whole text, and the calibration view keeps its height.
+TEST_P(InLanguage, EachHeadlineIsInViewWhole) {
+    const auto loaded = translated();
+    loaded->window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&loaded->window));
+    QLabel *line = loaded->ui.status;
+    // Parts of the start's text, and the line beside Save, which has no fixed height.
+    const std::set<std::string> notEvents{"WhereSaveGoes",   "LogNamesAnotherFile",
+                                          "SaveLineWrites",  "SaveLineInAPackage",
+                                          "SaveLineNoGamma", "SaveLineCurveOnAnOutput"};
+    for (const Outcome &outcome : kOutcomes) {
+        if (notEvents.count(outcome.name))
+            continue;
+        const shell::StatusMessage message = outcome.text();
+        shell::showStatus(line, loaded->ui.details, message);
+        QApplication::processEvents();
+        QString shown = line->text();
+        shown.remove(QChar(0x2060));
+        EXPECT_EQ(shown, message.headline) << outcome.name;
+        EXPECT_LE(line->heightForWidth(line->width()), loaded->ui.statusArea->viewport()->height())
+            << outcome.name << ": " << message.headline.toStdString();
+        EXPECT_EQ(loaded->ui.details->isEnabled(), message.hasDetails()) << outcome.name;
+        if (!message.hasDetails())
+            continue;
+        const int calibration = loaded->ui.calibration->height();
+        loaded->ui.details->setChecked(true);
+        // The window grows by as much as the status area, as its platform window answers.
+        QApplication::processEvents();
+        shown = line->text();
+        shown.remove(QChar(0x2060));
+        EXPECT_EQ(shown, message.full) << outcome.name;
+        EXPECT_EQ(loaded->ui.calibration->height(), calibration) << outcome.name;
+        loaded->ui.details->setChecked(false);
+        QApplication::processEvents();
+        EXPECT_EQ(loaded->ui.calibration->height(), calibration) << outcome.name;
     }
 }
 

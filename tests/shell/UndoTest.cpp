@@ -130,6 +130,28 @@ TEST_F(Undo, TakesBackADragAsOneAndATypedValueAndResetEachAsOne) {
     EXPECT_FALSE(ui().undoAction->isEnabled());
 }
 
+// The Gamma field is the user's own: a channel's move leaves it, and each step taken back or
+// done again shows it where it stood at that step.
+TEST_F(Undo, TheGammaFieldShowsWhereItStoodAtEachStep) {
+    load();
+    const QString mean = ui().gammaField->text();
+    EXPECT_EQ(mean, "0.967") << "the channels' mean at start";
+    QTest::keyClick(ui().gamma, Qt::Key_PageUp);
+    EXPECT_EQ(ui().gammaField->text(), "1.070");
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(ui().gammaField->text(), "1.070") << "a channel's move leaves it";
+    ui().gamma->setFocus();
+    undo();
+    EXPECT_EQ(channels(), (std::vector<float>{1.07f, 1.07f, 1.07f}));
+    EXPECT_EQ(ui().gammaField->text(), "1.070");
+    undo();
+    EXPECT_EQ(ui().gammaField->text(), mean);
+    redo();
+    redo();
+    EXPECT_EQ(ui().rgammaField->text(), "1.080");
+    EXPECT_EQ(ui().gammaField->text(), "1.070");
+}
+
 // Each output's steps are its own; those of all displays hold both layers, so that Undo gives
 // every monitor back what it showed, xgamma's gamma and each output's own ramp.
 TEST_F(Undo, KeepsTheStepsOfEachOutputApartAndBothLayers) {

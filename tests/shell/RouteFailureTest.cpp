@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// Every text names the file of the route a save takes: on XF86Config-4, on a main file and on the
+// snippets alone, for each way a save cannot be made (no root, no authentication agent, a display
+// without gamma, a lock that cannot be taken), the status line, the line beside Save, Save's
+// description and standard output name that file, and no other.
+#include "LoadedInterface.h"
+#include "support/Configurations.h"
+#include "support/FakeOutputs.h"
+#include "support/StandInPkexec.h"
+#include "support/StandInXgamma.h"
+#include "support/TempDir.h"
+#include "support/TestUser.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Route { XF86Config4, MainFile, Snippets };
+enum class Failure { NoRoot, NoAgent, NoGamma, LockRefused };
+
+struct RouteCase {
+    const char *name;
+    Route route;
+    Failure failure;
+};
+
+void PrintTo(const RouteCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const std::string kNoVidMode = "Xlib:  extension \"XFree86-VidModeExtension\" missing on display "
+                               "\":99\".\nUnable to query video extension version\n";
+
+class RouteFailure : public ::testing::TestWithParam<RouteCase> {
+protected:
+    void SetUp() override {
+        for (const char *folder : {"etc/X11/xorg.conf.d", "usr/share/X11/xorg.conf.d", "run"})
+            fs::create_directories(dir.path() / folder);
+        places.lock = dir.file("run/gammatune-save.lock");
+        switch (GetParam().route) {
+        case Route::XF86Config4:
+            routeFile = places.xf86Config4;
+            break;
+        case Route::MainFile:
+            routeFile = dir.file("etc/X11/xorg.conf");
+            break;
+        case Route::Snippets:
+            routeFile = places.ownSnippet;
+            break;
+        }
+        if (GetParam().route != Route::Snippets)
+            writeFile(routeFile, monitorUsed("\tVertRefresh 50 - 90\n"));
+        display->add("DUMMY0", plainRamp(1, 1, 1), true);
+    }
+
+    void load(bool root, save_client::PrivilegedSaver saver = {}) {
+        loaded =
+            std::make_unique<shell::LoadedInterface>(places, testUser(dir, root), std::nullopt,
+                                                     saver, std::make_unique<FakeOutputs>(display));
+    }
+    // Presses Save as a user who is not root: the lock's folder then refuses them.
+    void pressSaveAsANormalUser() {
+        fs::permissions(dir.file("run"), fs::perms::owner_read | fs::perms::owner_exec);
+        const bool root = geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(seteuid(65534), 0);
+        }
+        loaded->ui.button->click();
+        if (root) {
+            ASSERT_EQ(seteuid(0), 0);
+        }
+        fs::permissions(dir.file("run"), fs::perms::owner_all);
+    }
+    // Everything the window and standard output say, for the look for a file that is not the
+    // route's.
+    std::string everything() const {
+        return loaded->ui.status->accessibleDescription().toStdString() + "\n" +
+               loaded->ui.saveLine->accessibleName().toStdString() + "\n" +
+               loaded->ui.button->toolTip().toStdString() + "\n" + out;
+    }
+    std::string problem(const std::string &why) const {
+        return "There was some problem with " + routeFile + ": cannot open the lock file " +
+               places.lock + ": " + why + ".";
+    }
+
+    TempDir dir;
+    config_save::ConfigPlaces places = config_save::configPlacesUnder(dir.path().string(), "box");
+    std::string routeFile;
+    std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
+    std::unique_ptr<shell::LoadedInterface> loaded;
+    std::string out;
+};
+
+TEST_P(RouteFailure, NamesTheRoutesFile) {
+    const RouteCase &c = GetParam();
+    const bool noGamma = c.failure == Failure::NoGamma;
+    StandInXgamma xgamma(noGamma ? kNoVidMode : "-> Red  1.300, Green  0.900, Blue  0.700\n",
+                         noGamma ? 2 : 0);
+    StandInPkexec pkexec("",
+                         "Error executing command as another user: No authentication agent "
+                         "found.\n",
+                         127);
+    const bool asks = c.failure == Failure::NoAgent;
+    load(c.failure == Failure::LockRefused,
+         asks ? save_client::PrivilegedSaver{pkexec.path(), pkexec.helper()}
+              : save_client::PrivilegedSaver{});
+    const std::string description = loaded->ui.button->toolTip().toStdString();
+    EXPECT_EQ(description, "Write the red, green and blue gamma into " + routeFile +
+                               ", for every user" +
+                               (asks ? " (asks for an administrator's password)" : ""));
+    const std::string line = loaded->ui.saveLine->accessibleName().toStdString();
+    ::testing::internal::CaptureStdout();
+    switch (c.failure) {
+    case Failure::NoRoot:
+        EXPECT_EQ(line, "Save writes " + routeFile + ".");
+        pressSaveAsANormalUser();
+        EXPECT_EQ(loaded->ui.status->accessibleName().toStdString(),
+                  problem(std::strerror(EACCES)));
+        EXPECT_EQ(loaded->ui.status->accessibleDescription().toStdString(),
+                  problem(std::strerror(EACCES)) +
+                      " Saving needs root: start the program with sudo gammatune. Installed from "
+                      "its package, gammatune saves with an administrator's password instead.");
+        break;
+    case Failure::NoAgent:
+        EXPECT_EQ(line,
+                  "Save writes " + routeFile + ", after asking for an administrator's password.");
+        loaded->ui.button->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded->controller.savePending(); }, 5000));
+        EXPECT_EQ(loaded->ui.status->accessibleName().toStdString(),
+                  "Nothing was saved: no authentication agent is running to ask for an "
+                  "administrator's password.");
+        break;
+    case Failure::NoGamma:
+        EXPECT_FALSE(loaded->ui.button->isEnabled());
+        EXPECT_EQ(line, "The sliders and Save are off: this display's gamma cannot be set. "
+                        "Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and "
+                        "most remote displays, have no gamma that can be set.");
+        EXPECT_NE(loaded->ui.status->accessibleDescription().toStdString().find(
+                      "Save stays off, so that the neutral 1.000 shown here never replaces a "
+                      "gamma kept in " +
+                      routeFile + "."),
+                  std::string::npos)
+            << everything();
+        break;
+    case Failure::LockRefused:
+        fs::create_directory(places.lock);
+        loaded->ui.button->click();
+        EXPECT_EQ(loaded->ui.status->accessibleDescription().toStdString(),
+                  problem(std::strerror(EISDIR)));
+        break;
+    }
+    out = ::testing::internal::GetCapturedStdout();
+    if (!noGamma) {
+        EXPECT_EQ(out, "There was some problem with " + routeFile + "\n");
+    }
+    if (c.route != Route::XF86Config4) {
+        EXPECT_EQ(everything().find(places.xf86Config4), std::string::npos) << everything();
+    }
+    EXPECT_FALSE(fs::exists(places.ownSnippet) && c.route != Route::Snippets);
+}
+
+const RouteCase kCases[] = {
+    {"XF86Config4NoRoot", Route::XF86Config4, Failure::NoRoot},
+    {"XF86Config4NoAgent", Route::XF86Config4, Failure::NoAgent},
+    {"XF86Config4NoGamma", Route::XF86Config4, Failure::NoGamma},
+    {"XF86Config4LockRefused", Route::XF86Config4, Failure::LockRefused},
+    {"MainFileNoRoot", Route::MainFile, Failure::NoRoot},
+    {"MainFileNoAgent", Route::MainFile, Failure::NoAgent},
+    {"MainFileNoGamma", Route::MainFile, Failure::NoGamma},
+    {"MainFileLockRefused", Route::MainFile, Failure::LockRefused},
+    {"SnippetsNoRoot", Route::Snippets, Failure::NoRoot},
+    {"SnippetsNoAgent", Route::Snippets, Failure::NoAgent},
+    {"SnippetsNoGamma", Route::Snippets, Failure::NoGamma},
+    {"SnippetsLockRefused", Route::Snippets, Failure::LockRefused},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, RouteFailure, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
