@@ -28,8 +28,9 @@ TEST_PACKAGES := clang libclang-rt-14-dev lld libgtest-dev libbenchmark-dev libx
 PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db \
                     libxml2-utils
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
-# The languages the window speaks, for the C library too (its messages, such as strerror's).
-LOCALES := de_DE fr_FR es_ES
+# The C library's locales of the languages the window speaks (translations/languages), for its
+# messages too, such as strerror's.
+LOCALES := $(shell awk '/^[a-z]/ { print $$2 }' translations/languages)
 
 # Sets the shell's as_root to what runs a command as root: nothing for root, sudo where there is
 # one; else says in one line, $(1), what root is to run, and fails.
@@ -52,7 +53,8 @@ define install_missing
 	$$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing
 endef
 
-.PHONY: all run-deps deps build sanitize-build run test judge fuzz bench package translations clean
+.PHONY: all run-deps deps build sanitize-build run test judge fuzz bench package translations \
+        screenshots clean
 
 all: build
 
@@ -119,9 +121,18 @@ SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y C
 package: build
 	cd $(BUILD_DIR) && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 
-# Brings the translation files under translations/ up to date with the window's texts.
-translations: build
+# Brings the translation files under translations/ up to date with the window's texts, and
+# makes the file of a language new in translations/languages, every text in it untranslated.
+translations: run-deps
+	cmake -S . -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR) --target translations
+
+# The README's pictures, taken by the real-X scenarios of the window as it is now: on one monitor,
+# in German, on a display without gamma, and with two monitors, the second one chosen.
+SCREENSHOTS := screenshot screenshot-de screenshot-no-gamma screenshot-two-displays
+screenshots: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -R '^realx\.(screenshot|german|xvfb|outputs)$$'
+	for shot in $(SCREENSHOTS); do cp $(BUILD_DIR)/$$shot.png docs/$$shot.png || exit 1; done
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR)

@@ -120,7 +120,7 @@ void LoginGamma::drop(std::string_view output) {
 std::string loginEntryText(const LoginGamma &kept) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
-                       "Name=Display gamma\n"
+                       "Name=Display Gamma\n"
                        "Comment=Sets the display gamma chosen in Display Gamma at login\n"
                        "Exec=" +
                        execLine(kept) +

@@ -16,7 +16,7 @@ namespace {
 
 const std::string kEntry = "[Desktop Entry]\n"
                            "Type=Application\n"
-                           "Name=Display gamma\n"
+                           "Name=Display Gamma\n"
                            "Comment=Sets the display gamma chosen in Display Gamma at login\n"
                            "Exec=xgamma -rgamma 1.235 -ggamma 1.050 -bgamma 0.850\n"
                            "NoDisplay=true\n"

@@ -12,8 +12,14 @@ for file in bin/gammatune libexec/gammatune/gammatune-save \
             share/icons/hicolor/scalable/apps/org.gammatune.gammatune.svg \
             share/metainfo/org.gammatune.gammatune.metainfo.xml \
             share/man/man1/gammatune.1.gz \
-            share/doc/gammatune/copyright share/doc/gammatune/changelog.gz; do
+            share/doc/gammatune/copyright share/doc/gammatune/changelog.gz \
+            share/doc/gammatune/README.md; do
     [ -f "$prefix/$file" ] || { echo "FAILED: $file is not installed"; exit 1; }
+done
+# Every file the installed README links to is there beside it.
+doc="$prefix/share/doc/gammatune"
+for link in $(grep -o '](\(docs/[^)#]*\)' "$doc/README.md" | sed 's/^](//' | sort -u); do
+    [ -f "$doc/$link" ] || { echo "FAILED: the installed README links to $link, which is not installed"; exit 1; }
 done
 [ -x "$prefix/bin/gammatune" ] || { echo "FAILED: bin/gammatune is not executable"; exit 1; }
 [ "$(stat -c %a "$prefix/libexec/gammatune/gammatune-save")" = 755 ] ||

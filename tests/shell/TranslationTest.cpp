@@ -12,6 +12,7 @@
 #include "Translations.h"
 #include "support/Configurations.h"
 #include "support/FakeOutputs.h"
+#include "support/Languages.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
 #include "support/TempDir.h"
@@ -218,7 +219,26 @@ TEST_P(InLanguage, StandardOutputAndTheLogStayTheSame) {
     EXPECT_NE(inEnglish.find("There was some problem with " + paths.config), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("de", "fr", "es"),
+// The desktop entry, the AppStream description and the polkit action speak each language of the
+// window too: a language added to translations/languages and not to them fails here.
+TEST_P(InLanguage, ThePackagesFilesSpeakItToo) {
+    const auto read = [](const char *name) {
+        QFile file(QStringLiteral(PACKAGING_DIR "/%1").arg(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString entry = read("org.gammatune.gammatune.desktop");
+    for (const char *key : {"Name", "GenericName", "Comment"})
+        EXPECT_TRUE(entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language())))
+            << key << "[" << GetParam() << "] is missing from the desktop entry";
+    const QString tag = QStringLiteral("xml:lang=\"%1\"").arg(language());
+    EXPECT_GE(read("org.gammatune.gammatune.metainfo.xml").count(tag), 5)
+        << "the AppStream description has no name, summary and paragraphs in " << GetParam();
+    EXPECT_EQ(read("org.gammatune.save.policy.in").count(tag), 2)
+        << "the polkit action has no description and message in " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(windowLanguages()),
                          [](const auto &info) { return std::string(info.param); });
 
 // The status line after each kind of outcome, made once in English and once in the language:
@@ -873,7 +893,7 @@ TEST_P(InLanguage, EachHeadlineIsInViewWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, StatusInLanguage,
-                         ::testing::Combine(::testing::Values("de", "fr", "es"),
+                         ::testing::Combine(::testing::ValuesIn(windowLanguages()),
                                             ::testing::ValuesIn(kOutcomes)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param)) + "_" +

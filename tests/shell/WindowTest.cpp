@@ -2,6 +2,7 @@
 #include "LoadedInterface.h"
 #include "StatusText.h"
 #include "Toolkit.h"
+#include "support/Languages.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/StandInXgamma.h"
@@ -257,7 +258,9 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
     facts.readable = true;
     facts.reading = {{8.0f, 0.07f, 1.3f}, true};
     facts.beyondSliders = true;
-    for (const char *language : {"", "de", "fr", "es"}) {
+    std::vector<const char *> languages{""};
+    languages.insert(languages.end(), windowLanguages().begin(), windowLanguages().end());
+    for (const char *language : languages) {
         QTranslator translator;
         if (*language) {
             ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language)));
