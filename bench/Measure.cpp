@@ -85,8 +85,8 @@ int startup(int runs, const char *program, const char *floor, const std::string 
     }
     XCloseDisplay(display);
     const std::string shape = where.empty() ? "" : ", " + where;
-    printRatio(("start-up to window mapped" + shape + " (ms)").c_str(), time[0], time[1], 1.15);
-    printRatio(("start-up peak memory" + shape + " (MiB)").c_str(), memory[0], memory[1], 1.10);
+    printRatio(("start-up to window mapped" + shape + " (ms)").c_str(), time[0], time[1], 1.05);
+    printRatio(("start-up peak memory" + shape + " (MiB)").c_str(), memory[0], memory[1], 1.05);
     return 0;
 }
 

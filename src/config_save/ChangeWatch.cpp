@@ -8,7 +8,8 @@
 
 namespace config_save {
 
-ChangeWatch::ChangeWatch() : inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+ChangeWatch::ChangeWatch(bool kernelWatch)
+    : inotify_(kernelWatch ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1) {}
 
 ChangeWatch::~ChangeWatch() {
     if (inotify_ >= 0)

@@ -14,7 +14,10 @@ namespace config_save {
 // nothing, and the times alone are compared.
 class ChangeWatch {
 public:
-    ChangeWatch();
+    // `kernelWatch` false: the times alone, for a reading that only learns what the files hold
+    // (making and closing the kernel's watch costs more than the whole reading of a few small
+    // files: its close waits for the kernel, some 10 ms).
+    explicit ChangeWatch(bool kernelWatch = true);
     ~ChangeWatch();
     ChangeWatch(const ChangeWatch &) = delete;
     ChangeWatch &operator=(const ChangeWatch &) = delete;

@@ -202,7 +202,32 @@ ReadConfig::~ReadConfig() {
         close(fd);
 }
 
+namespace {
+// Below this size a file is read in the caller's thread, in one block: a thread of its own and
+// its blocks would cost more than they save. The window's start reads a few files this small.
+constexpr off_t kReadAheadFrom = 1 << 20;
+
+int feedHere(int fd, off_t size, config_reader::ConfigScanner &scanner, int (*stop)()) {
+    // One byte more than the file has, so that a file that grew is read on to its new end.
+    std::vector<char> block(std::size_t(size) + 1);
+    for (off_t at = 0;;) {
+        if (stop && stop() != 0)
+            return -1;
+        const ssize_t got = pread(fd, block.data(), block.size(), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : 0;
+        scanner.feed(block.data(), std::size_t(got));
+        at += got;
+    }
+}
+} // namespace
+
 int feedWhole(int fd, config_reader::ConfigScanner &scanner, int (*stop)()) {
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size < kReadAheadFrom)
+        return feedHere(fd, status.st_size, scanner, stop);
     ReadAhead blocks(fd);
     for (std::span<const char> block = blocks.next(); !block.empty(); block = blocks.next()) {
         if (stop && stop() != 0)

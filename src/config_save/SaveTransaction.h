@@ -49,8 +49,8 @@ Reading readConfig(const std::string &path, const config_reader::ScanOptions &op
                    ChangeWatch &watch, const FileOps &ops, ReadConfig &into,
                    const ConfigPaths *paths = nullptr);
 
-// Feeds the whole file open at `fd` to the scanner, read ahead in a thread of its own: the error
-// number of a failed read, or 0. Where `stop` is given and tells of a signal, the rest is not
+// Feeds the whole file open at `fd` to the scanner, a large one read ahead in a thread of its
+// own, a small one in one block: the error number of a failed read, or 0. Where `stop` is given and tells of a signal, the rest is not
 // read, and it gives -1.
 int feedWhole(int fd, config_reader::ConfigScanner &scanner, int (*stop)() = nullptr);
 

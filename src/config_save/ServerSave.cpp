@@ -27,8 +27,10 @@ struct Setup {
     std::string lock;
 };
 
-// The server's files, each read once.
+// The server's files, each read once; `watching` for a save, which must learn of an edit made
+// meanwhile.
 struct ReadFiles {
+    explicit ReadFiles(bool watching = true) : watch(watching) {}
     ChangeWatch watch;
     std::vector<ReadConfig> files;
     Reading reading; // of the first that could not be read, or changed
@@ -280,7 +282,7 @@ SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple
 SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas) {
     const Setup setup = setupFor(places);
     const ServerFiles files = setup.find();
-    ReadFiles read;
+    ReadFiles read(false);
     readAll(setup, files, scanFor(gammas), posixFileOps(), read, false);
     if (read.reading.failure) {
         SavePlan plan;
@@ -295,7 +297,7 @@ SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gamma
 std::optional<gamma_values::GammaTriple> screenGammaAtStart(const ConfigPlaces &places) {
     const Setup setup = setupFor(places);
     const ServerFiles files = setup.find();
-    ReadFiles read;
+    ReadFiles read(false);
     readAll(setup, files, {}, posixFileOps(), read, false);
     if (read.reading.failure || read.reading.changed)
         return std::nullopt;

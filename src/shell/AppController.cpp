@@ -55,7 +55,7 @@ void AppController::awakeFromNib() {
     configProblem_ = facts.configProblem;
     configError_ = facts.configError;
     display_.setScreen(facts.query.gamma);
-    const std::vector<output_gamma::OutputInfo> on = display_.on();
+    const std::vector<output_gamma::OutputInfo> on = display_.listOutputs();
     display_.readRamps(on);
     facts.shown = display_.shownForAll();
     showOnSliders(facts.shown);
@@ -618,7 +618,7 @@ void AppController::backToAllDisplays() {
 // Outputs came or went: their ramps are read again, and the sliders show what all displays show
 // now, where they are on all displays.
 void AppController::outputsChanged() {
-    const std::vector<output_gamma::OutputInfo> on = display_.on();
+    const std::vector<output_gamma::OutputInfo> on = display_.listOutputs();
     display_.readRamps(on);
     if (chosen_) {
         const auto still = std::find_if(on.begin(), on.end(), [this](const auto &output) {

@@ -11,14 +11,15 @@
 
 namespace shell {
 
-std::vector<output_gamma::OutputInfo> DisplayLayers::on() const {
+const std::vector<output_gamma::OutputInfo> &DisplayLayers::listOutputs() {
+    on_.clear();
     if (!outputs_ || outputsOff_)
-        return {};
-    std::vector<output_gamma::OutputInfo> on = outputs_->list();
-    std::erase_if(on, [](const output_gamma::OutputInfo &output) {
+        return on_;
+    on_ = outputs_->list();
+    std::erase_if(on_, [](const output_gamma::OutputInfo &output) {
         return !config_save::isOutputName(output.name);
     });
-    return on;
+    return on_;
 }
 
 std::vector<std::string> DisplayLayers::names() const {
@@ -48,12 +49,11 @@ bool DisplayLayers::readRamp(const output_gamma::OutputInfo &output) {
 }
 
 gamma_values::GammaTriple DisplayLayers::shownForAll() const {
-    const std::vector<output_gamma::OutputInfo> on = this->on();
-    if (on.empty())
+    if (on_.empty())
         return layers_.screen;
-    const auto primary = std::find_if(on.begin(), on.end(),
+    const auto primary = std::find_if(on_.begin(), on_.end(),
                                       [](const output_gamma::OutputInfo &o) { return o.primary; });
-    return layers_.shownOn((primary != on.end() ? *primary : on.front()).name);
+    return layers_.shownOn((primary != on_.end() ? *primary : on_.front()).name);
 }
 
 std::vector<OutputShown> DisplayLayers::differing() const {
@@ -72,10 +72,9 @@ void DisplayLayers::give(const output_gamma::OutputInfo &output, const OwnRamp &
 
 bool DisplayLayers::even(gamma_values::GammaTriple shown) {
     const OwnRamp wanted{layers_.rampShowing(shown), true, nullptr};
-    const std::vector<output_gamma::OutputInfo> on = this->on();
-    readRamps(on);
+    readRamps(on_);
     bool sent = false;
-    for (const output_gamma::OutputInfo &output : on) {
+    for (const output_gamma::OutputInfo &output : on_) {
         const OwnRamp &own = layers_.outputs[output.name];
         if (own.plain && gamma_values::sameToThreeDecimals(own.gamma, wanted.gamma))
             continue;
@@ -87,7 +86,7 @@ bool DisplayLayers::even(gamma_values::GammaTriple shown) {
 
 bool DisplayLayers::restore(const ScreenLayers &to) {
     bool sent = false;
-    for (const output_gamma::OutputInfo &output : on()) {
+    for (const output_gamma::OutputInfo &output : on_) {
         const auto was = to.outputs.find(output.name);
         const OwnRamp ramp = was != to.outputs.end() ? was->second : OwnRamp{};
         const auto now = layers_.outputs.find(output.name);

@@ -29,8 +29,10 @@ public:
     void setScreen(gamma_values::GammaTriple screen) { layers_.screen = screen; }
 
     // The outputs that are on, with a ramp and a name a save and the login entry can hold
-    // (every name the X server's drivers give).
-    std::vector<output_gamma::OutputInfo> on() const;
+    // (every name the X server's drivers give), as the server listed them last: at start, and
+    // each time outputs come or go (listOutputs). Each list costs a round trip to the server.
+    const std::vector<output_gamma::OutputInfo> &listOutputs();
+    const std::vector<output_gamma::OutputInfo> &on() const { return on_; }
     std::vector<std::string> names() const;
 
     // Each output's own ramp read again, as its CRTC holds it now (another program may have
@@ -63,6 +65,7 @@ private:
     ScreenLayers layers_;
     std::unique_ptr<output_gamma::Outputs> outputs_;
     bool outputsOff_ = false;
+    std::vector<output_gamma::OutputInfo> on_;
     output_gamma::RampMaker ramps_;
 };
 
