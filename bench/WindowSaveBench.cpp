@@ -67,7 +67,7 @@ int main(int argc, char **argv) {
     saveOnce = (std::filesystem::path(argv[0]).parent_path() / "bench_save_once").string();
 
     shell::LoadedInterface interface(config_save::pathsFor(configuration),
-                                     {(folder / "autostart" / "entry.desktop").string(), true});
+                                     {(folder / "autostart" / "entry.desktop").string(), true, {}});
     loaded = &interface;
     const std::string what =
         "save from the window against the same save in its own process, " + shape + ", 150 MB (ms)";

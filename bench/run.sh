@@ -53,6 +53,35 @@ XDG_RUNTIME_DIR="$work" "$build/bench/output_action_bench" --benchmark_color=fal
     --benchmark_enable_random_interleaving=true 2>/dev/null | tee "$work/output"
 grep '^| ' "$work/output" >>"$table"
 
+echo "== the keeper, idle, beside the window"
+# The keeper as a login entry that keeps DUMMY1 starts it, with both outputs on; its processor
+# time over 10 s of idleness, and its peak memory against the window's, each read from /proc.
+keeper_home="$work/keeper-home"
+mkdir -p "$keeper_home/.config/autostart"
+printf '[Desktop Entry]\nType=Application\nName=Display Gamma\nExec=%s --keep\nX-Gammatune-Outputs=DUMMY1 1.200 1.000 1.000\n' \
+    "$build/gammatune" >"$keeper_home/.config/autostart/org.gammatune.apply.desktop"
+peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+HOME="$keeper_home" XDG_CONFIG_HOME= "$build/gammatune" --keep 2>"$work/keeper.err" &
+keeper=$!
+sleep 1
+kill -0 "$keeper" 2>/dev/null || fail "the keeper ended: $(cat "$work/keeper.err")"
+before=$(cpu_ticks "$keeper")
+sleep 10
+after=$(cpu_ticks "$keeper")
+keeper_kib=$(peak_kib "$keeper")
+kill "$keeper"
+"$build/gammatune" >/dev/null 2>&1 &
+window=$!
+sleep 2
+window_kib=$(peak_kib "$window")
+kill "$window"
+idle_ms=$(( (after - before) * 1000 / $(getconf CLK_TCK) ))
+awk -v k="$keeper_kib" -v w="$window_kib" -v idle="$idle_ms" 'BEGIN {
+    printf "| keeper processor time over 10 s idle (ms) | %d | – | – | 0 (%s) |\n", idle, idle == 0 ? "met" : "missed"
+    printf "| keeper peak memory (MiB), against the window'"'"'s | %.2f | %.2f | %.3f | ≤ 0.333 (%s) |\n", k / 1024, w / 1024, k / w, k / w <= 1 / 3 ? "met" : "missed"
+}' | tee -a "$table"
+
 mkdir -p "$work/tmpfs" "$data"
 mount -t tmpfs -o size=1g tmpfs "$work/tmpfs"
 echo "== save from the window (as root), against the same save in a process of its own"

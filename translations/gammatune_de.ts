@@ -901,6 +901,14 @@
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach.</source>
         <translation>%1 zeigt %2, jenseits des Bereichs der Regler von %3 bis %4; sie zeigen das Nächste, das sie erreichen.</translation>
     </message>
+    <message>
+        <source>The keeper the entry starts gives it to %1 again each time %1 is plugged in or turned on in your session.</source>
+        <translation>Der Wächter, den der Eintrag startet, gibt es %1 jedes Mal wieder, wenn %1 in Ihrer Sitzung angeschlossen oder eingeschaltet wird.</translation>
+    </message>
+    <message>
+        <source>The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login.</source>
+        <translation>Der Wächter, den der Eintrag startet, gibt jedem Monitor, der in Ihrer Sitzung angeschlossen oder eingeschaltet wird, was er zeigte, als Sie Bei Anmeldung anwenden drückten.</translation>
+    </message>
 </context>
 <context>
     <name>shell::CalibrationView</name>

@@ -901,6 +901,14 @@
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach.</source>
         <translation>%1 muestra %2, fuera del rango de los controles de %3 a %4; muestran el valor más cercano que alcanzan.</translation>
     </message>
+    <message>
+        <source>The keeper the entry starts gives it to %1 again each time %1 is plugged in or turned on in your session.</source>
+        <translation>El guardián que inicia la entrada se la vuelve a dar a %1 cada vez que %1 se conecta o se enciende en su sesión.</translation>
+    </message>
+    <message>
+        <source>The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login.</source>
+        <translation>El guardián que inicia la entrada da a cada monitor que se conecta o se enciende en su sesión lo que mostraba cuando pulsó Aplicar al iniciar sesión.</translation>
+    </message>
 </context>
 <context>
     <name>shell::CalibrationView</name>

@@ -901,6 +901,14 @@
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach.</source>
         <translation>%1 montre %2, au-delà de la plage des curseurs de %3 à %4&#xa0;; ils montrent la valeur la plus proche qu’ils atteignent.</translation>
     </message>
+    <message>
+        <source>The keeper the entry starts gives it to %1 again each time %1 is plugged in or turned on in your session.</source>
+        <translation>Le gardien que lance l’entrée le redonne à %1 chaque fois que %1 est branché ou allumé dans votre session.</translation>
+    </message>
+    <message>
+        <source>The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login.</source>
+        <translation>Le gardien que lance l’entrée redonne à chaque moniteur branché ou allumé dans votre session ce qu’il montrait quand vous avez appuyé sur Appliquer à la connexion.</translation>
+    </message>
 </context>
 <context>
     <name>shell::CalibrationView</name>

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -306,6 +307,26 @@ std::optional<gamma_values::GammaTriple> screenGammaAtStart(const ConfigPlaces &
     const gamma_values::GammaTriple neutral{
         gamma_values::kNeutralGamma, gamma_values::kNeutralGamma, gamma_values::kNeutralGamma};
     return search.target && search.target->gamma ? *search.target->gamma : neutral;
+}
+
+std::map<std::string, gamma_values::GammaTriple>
+outputGammasAtStart(const ConfigPlaces &places, const std::vector<std::string> &outputs) {
+    const Setup setup = setupFor(places);
+    const ServerFiles files = setup.find();
+    ReadFiles read(false);
+    config_reader::ScanOptions options;
+    options.outputOptions = true;
+    readAll(setup, files, options, posixFileOps(), read, false);
+    std::map<std::string, gamma_values::GammaTriple> gammas;
+    if (read.reading.failure || read.reading.changed)
+        return gammas;
+    const ConfigIndex merged = config_reader::mergeIndexes(indexesOf(read));
+    for (const std::string &output : outputs) {
+        const config_reader::OutputTarget found = config_reader::findOutputTarget(merged, output);
+        if (found.target && found.target->gamma && !gamma_values::isNeutral(*found.target->gamma))
+            gammas[output] = *found.target->gamma;
+    }
+    return gammas;
 }
 
 } // namespace config_save

@@ -10,6 +10,7 @@
 #include "gamma_values/GammaTriple.h"
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,12 @@ SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gamma
 // that section has none; nothing where a file cannot be read. An output's own gamma comes on
 // top of it.
 std::optional<gamma_values::GammaTriple> screenGammaAtStart(const ConfigPlaces &places);
+
+// The own gamma the X server gives each of the outputs from its Monitor section at its start,
+// from the files as they are now; only those whose section gives one other than 1.000. Nothing
+// where a file cannot be read.
+std::map<std::string, gamma_values::GammaTriple>
+outputGammasAtStart(const ConfigPlaces &places, const std::vector<std::string> &outputs);
 
 // The heading of the program's snippet when a save makes it.
 inline constexpr const char *kOwnSnippetHeading =

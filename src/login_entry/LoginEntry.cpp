@@ -102,7 +102,10 @@ UserContext currentUser() {
         const passwd *entry = getpwuid(getuid());
         home = entry ? entry->pw_dir : nullptr;
     }
-    return {loginEntryPath(std::getenv("XDG_CONFIG_HOME"), home), geteuid() == 0};
+    char program[4096];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    return {loginEntryPath(std::getenv("XDG_CONFIG_HOME"), home), geteuid() == 0,
+            length > 0 ? std::string(program, std::size_t(length)) : std::string()};
 }
 
 std::string loginEntryText(gamma_values::GammaTriple channels) {
@@ -121,7 +124,7 @@ LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
     std::string folderFailed;
     if (!makeFolders(safe_file::directoryOf(user.loginEntry), folderFailed))
         return failure(Step::CreateFolder, errno, folderFailed);
-    return replaceFile(user.loginEntry, loginEntryText(kept));
+    return replaceFile(user.loginEntry, loginEntryText(kept, user.program));
 }
 
 LoginGamma readLoginEntry(const UserContext &user) {

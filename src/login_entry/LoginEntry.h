@@ -12,6 +12,9 @@ namespace login_entry {
 struct UserContext {
     std::string loginEntry; // the autostart entry's path
     bool root = false;      // the effective user is root, as under sudo
+    // The program the entry runs as the keeper: this one, by its full path; "gammatune", found
+    // on the search path at login, where it is empty.
+    std::string program;
 };
 
 inline constexpr const char *kLoginEntryName = "org.gammatune.apply.desktop";
@@ -20,8 +23,9 @@ inline constexpr const char *kLoginEntryName = "org.gammatune.apply.desktop";
 // is an absolute path, else under $HOME/.config/autostart. Empty when neither gives a folder.
 std::string loginEntryPath(const char *configHome, const char *home);
 
-// The user running the program: their entry's path from the environment, and whether they are
-// root. The home folder comes from the password database when HOME is not set.
+// The user running the program: their entry's path from the environment, whether they are
+// root, and the program itself. The home folder comes from the password database when HOME is
+// not set.
 UserContext currentUser();
 
 // The autostart entry that sets the three channels of all displays at login, with "%0.3f"

@@ -14,55 +14,44 @@ using gamma_values::GammaTriple;
 using gamma_values::threeDecimals;
 
 constexpr std::string_view kOutputsKey = "X-Gammatune-Outputs=";
+constexpr std::string_view kAllDisplaysKey = "X-Gammatune-AllDisplays=";
 constexpr std::string_view kExecKey = "Exec=";
 
-std::string xgammaCommand(GammaTriple values) {
-    return "xgamma -rgamma " + threeDecimals(values.red) + " -ggamma " +
-           threeDecimals(values.green) + " -bgamma " + threeDecimals(values.blue);
+std::string valuesText(GammaTriple values) {
+    return threeDecimals(values.red) + " " + threeDecimals(values.green) + " " +
+           threeDecimals(values.blue);
 }
 
-// The output's name as it stands in the shell's script, which the entry's Exec key holds in
-// double quotes: in single quotes for the shell (a name has none), each "$" and "`" escaped
-// for the quoting of Exec (whose backslash the entry's own escaping doubles), "%" doubled.
-std::string quotedName(const std::string &name) {
-    std::string quoted = "'";
-    for (const char c : name) {
-        if (c == '$' || c == '`')
-            quoted += "\\\\";
-        quoted += c;
-        if (c == '%')
-            quoted += '%';
+// The program as the Exec key of a desktop entry writes it: as it is where it holds nothing the
+// key's quoting treats specially, else in double quotes, with `"`, `` ` ``, `$` and `\` escaped
+// (and the backslash of that escaping doubled, as the key's own escaping asks); `%` doubled.
+std::string execProgram(const std::string &program) {
+    const bool plain = program.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVW"
+                                                 "XYZ0123456789/._+-") == std::string::npos;
+    if (plain)
+        return program;
+    std::string quoted = "\"";
+    for (const char c : program) {
+        if (c == '\\')
+            quoted += "\\\\\\\\";
+        else if (c == '"' || c == '`' || c == '$')
+            quoted += std::string("\\\\") + c;
+        else if (c == '%')
+            quoted += "%%";
+        else
+            quoted += c;
     }
-    return quoted + "'";
-}
-
-std::string xrandrCommand(const std::string &output, GammaTriple values) {
-    return "xrandr --output " + quotedName(output) + " --gamma " + threeDecimals(values.red) + ":" +
-           threeDecimals(values.green) + ":" + threeDecimals(values.blue);
-}
-
-std::string execLine(const LoginGamma &kept) {
-    if (kept.outputs.empty())
-        return kept.allDisplays ? xgammaCommand(*kept.allDisplays) : "true";
-    std::string script;
-    const auto add = [&script](const std::string &command) {
-        script += (script.empty() ? "" : "; ") + command;
-    };
-    if (kept.allDisplays)
-        add(xgammaCommand(*kept.allDisplays));
-    for (const auto &[output, values] : kept.outputs)
-        add(xrandrCommand(output, values));
-    return "sh -c \"" + script + "\"";
+    return quoted + "\"";
 }
 
 std::string outputsLine(const LoginGamma &kept) {
     std::string line;
     for (const auto &[output, values] : kept.outputs)
-        line += (line.empty() ? "" : " ") + output + " " + threeDecimals(values.red) + " " +
-                threeDecimals(values.green) + " " + threeDecimals(values.blue);
+        line += (line.empty() ? "" : " ") + output + " " + valuesText(values);
     return line;
 }
 
+// The values of an entry of an earlier version, which ran xgamma itself.
 std::optional<GammaTriple> xgammaValues(std::string_view exec) {
     const std::size_t at = exec.find("xgamma -rgamma ");
     if (at == std::string_view::npos)
@@ -74,6 +63,15 @@ std::optional<GammaTriple> xgammaValues(std::string_view exec) {
                     &values.green, &values.blue) != 3)
         return std::nullopt;
     return values;
+}
+
+std::optional<GammaTriple> tripleValues(std::string_view line) {
+    std::istringstream words{std::string(line)};
+    words.imbue(std::locale::classic());
+    GammaTriple values{};
+    if (words >> values.red >> values.green >> values.blue)
+        return values;
+    return std::nullopt;
 }
 
 std::vector<std::pair<std::string, GammaTriple>> outputValues(std::string_view line) {
@@ -117,16 +115,19 @@ void LoginGamma::drop(std::string_view output) {
         std::erase_if(outputs, [output](const auto &kept) { return kept.first == output; });
 }
 
-std::string loginEntryText(const LoginGamma &kept) {
+std::string loginEntryText(const LoginGamma &kept, const std::string &program) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=Display Gamma\n"
-                       "Comment=Sets the display gamma chosen in Display Gamma at login\n"
+                       "Comment=Keeps the display gamma chosen in Display Gamma, also for a "
+                       "monitor plugged in later\n"
                        "Exec=" +
-                       execLine(kept) +
-                       "\n"
+                       execProgram(program.empty() ? "gammatune" : program) +
+                       " --keep\n"
                        "NoDisplay=true\n"
                        "X-GNOME-Autostart-enabled=true\n";
+    if (kept.allDisplays)
+        text += std::string(kAllDisplaysKey) + valuesText(*kept.allDisplays) + "\n";
     if (!kept.outputs.empty())
         text += std::string(kOutputsKey) + outputsLine(kept) + "\n";
     return text;
@@ -134,19 +135,26 @@ std::string loginEntryText(const LoginGamma &kept) {
 
 LoginGamma readLoginGamma(std::string_view text) {
     LoginGamma kept;
-    std::optional<std::string_view> exec, outputs;
+    std::optional<std::string_view> exec, allDisplays, outputs;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view line = text.substr(at, end - at);
         if (line.starts_with(kExecKey))
             exec = line.substr(kExecKey.size());
+        else if (line.starts_with(kAllDisplaysKey))
+            allDisplays = line.substr(kAllDisplaysKey.size());
         else if (line.starts_with(kOutputsKey))
             outputs = line.substr(kOutputsKey.size());
         at = end + 1;
     }
     if (!exec)
         return kept;
-    kept.allDisplays = xgammaValues(*exec);
+    // Today's entry runs the keeper and keeps its values in keys of their own; an earlier one
+    // ran xgamma with them.
+    const bool keeper = exec->ends_with(" --keep");
+    if (!keeper && !xgammaValues(*exec) && !outputs)
+        return kept;
+    kept.allDisplays = allDisplays ? tripleValues(*allDisplays) : xgammaValues(*exec);
     if (outputs)
         kept.outputs = outputValues(*outputs);
     return kept;

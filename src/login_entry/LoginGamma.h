@@ -24,13 +24,15 @@ struct LoginGamma {
     void drop(std::string_view output);
 };
 
-// The entry's text, "%0.3f" values. For all displays alone its command is xgamma's, as it
-// always was; with outputs it is a shell running xgamma and then xrandr for each output, and the
-// outputs' values stand in an entry of their own too, for a later change to find them. Output
-// names must be names a save takes (isOutputName).
-std::string loginEntryText(const LoginGamma &kept);
+// The entry's text, "%0.3f" values: it runs `program --keep` (gammatune's keeper, "gammatune"
+// where `program` is empty), which applies them at login and gives a monitor its gamma again
+// whenever it comes on; the values stand in keys of their own, X-Gammatune-AllDisplays and
+// X-Gammatune-Outputs, which the keeper and a later change read. Output names must be names a
+// save takes (isOutputName).
+std::string loginEntryText(const LoginGamma &kept, const std::string &program = {});
 
-// What the text of an entry keeps: nothing for an entry that is not one of these.
+// What the text of an entry keeps, today's or one of an earlier version (which ran xgamma and
+// xrandr itself): nothing for an entry that is not one of these.
 LoginGamma readLoginGamma(std::string_view text);
 
 } // namespace login_entry

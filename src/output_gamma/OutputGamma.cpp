@@ -3,13 +3,17 @@
 
 #include "gamma_values/CNumericLocale.h"
 
-#include <QtGlobal>
-
 #include <cstdio>
 
 namespace output_gamma {
 
 namespace {
+void toStandardError(LogLevel level, const std::string &line) {
+    std::fprintf(stderr, "%s%s\n", level == LogLevel::Warning ? "gammatune: " : "", line.c_str());
+}
+
+LogSink sink = &toStandardError;
+
 std::string withTriple(const char *format, const std::string &output,
                        gamma_values::GammaTriple triple) {
     const gamma_values::CNumericLocale numbersWithFullStop;
@@ -19,6 +23,10 @@ std::string withTriple(const char *format, const std::string &output,
     return text;
 }
 } // namespace
+
+void setLogSink(LogSink given) {
+    sink = given ? given : &toStandardError;
+}
 
 std::string outputCommandText(const std::string &output, gamma_values::GammaTriple triple) {
     return withTriple("xrandr --output %s --gamma %0.3f:%0.3f:%0.3f", output, triple);
@@ -50,8 +58,8 @@ const OutputRamp &RampMaker::rampFor(gamma_values::GammaTriple triple, std::size
 AppliedOutputGamma applyOutputGamma(Outputs &outputs, const OutputInfo &output,
                                     gamma_values::GammaTriple triple, RampMaker &ramps) {
     AppliedOutputGamma applied{outputCommandText(output.name, triple)};
-    qInfo("%s", applied.command.c_str());
-    qInfo("%s", outputSettingText(output.name, triple).c_str());
+    sink(LogLevel::Info, applied.command);
+    sink(LogLevel::Info, outputSettingText(output.name, triple));
     outputs.setRamp(output, ramps.rampFor(triple, output.rampSize));
     return applied;
 }
@@ -59,7 +67,8 @@ AppliedOutputGamma applyOutputGamma(Outputs &outputs, const OutputInfo &output,
 std::optional<SetOutcome> settledOutputGamma(Outputs &outputs) {
     std::optional<SetOutcome> outcome = outputs.settled();
     if (outcome && !outcome->error.empty())
-        qWarning("cannot set the gamma of %s: %s", outcome->output.c_str(), outcome->error.c_str());
+        sink(LogLevel::Warning,
+             "cannot set the gamma of " + outcome->output + ": " + outcome->error);
     return outcome;
 }
 

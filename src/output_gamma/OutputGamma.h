@@ -7,6 +7,12 @@
 
 namespace output_gamma {
 
+// Where the lines of the log of a move go: standard error, one a line, unless the program gives
+// another sink (the window gives Qt's log).
+enum class LogLevel { Info, Warning };
+using LogSink = void (*)(LogLevel level, const std::string &line);
+void setLogSink(LogSink sink);
+
 // The xrandr command that would give the output the gamma, such as
 // "xrandr --output DUMMY1 --gamma 1.200:1.000:1.000": what the log shows for a move on one
 // output, which the program makes itself, through RandR.

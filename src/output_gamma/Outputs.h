@@ -16,6 +16,7 @@ struct OutputInfo {
     std::string monitorName; // the monitor's name from its EDID, where it has one
     bool primary = false;
     std::uint32_t crtc = 0;
+    std::uint32_t mode = 0;                  // the CRTC's mode
     int x = 0, y = 0, width = 0, height = 0; // where the CRTC shows, in screen pixels
     std::size_t rampSize = 0;
 };

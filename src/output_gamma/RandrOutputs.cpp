@@ -109,6 +109,7 @@ std::vector<OutputInfo> RandrOutputs::list() {
         output.primary = primary && primary->output == requests.output;
         output.crtc = requests.info->crtc;
         if (crtc) {
+            output.mode = crtc->mode;
             output.x = crtc->x;
             output.y = crtc->y;
             output.width = crtc->width;
@@ -119,6 +120,26 @@ std::vector<OutputInfo> RandrOutputs::list() {
             listed.push_back(std::move(output));
     }
     return listed;
+}
+
+std::vector<std::string> RandrOutputs::names() {
+    std::vector<std::string> found;
+    if (!present_)
+        return found;
+    const auto resources = owned(xcb_randr_get_screen_resources_current_reply(
+        connection_, xcb_randr_get_screen_resources_current(connection_, root_), nullptr));
+    if (!resources)
+        return found;
+    const xcb_randr_output_t *ids = xcb_randr_get_screen_resources_current_outputs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+    std::vector<xcb_randr_get_output_info_cookie_t> cookies;
+    for (int i = 0; i < count; ++i)
+        cookies.push_back(
+            xcb_randr_get_output_info(connection_, ids[i], resources->config_timestamp));
+    for (const xcb_randr_get_output_info_cookie_t &cookie : cookies)
+        if (const auto info = owned(xcb_randr_get_output_info_reply(connection_, cookie, nullptr)))
+            found.push_back(nameOf(info.get()));
+    return found;
 }
 
 std::optional<OutputRamp> RandrOutputs::ramp(const OutputInfo &output) {

@@ -42,6 +42,10 @@ int applicationMain(int argc, char **argv) {
         std::fprintf(stderr, "%s\n", line.problem.c_str());
         return 2;
     }
+    if (line.ask == CommandLine::Ask::Keep) {
+        std::fprintf(stderr, "%s\n", runKeeper(line.display).c_str());
+        return 1;
+    }
     // xgamma, a child, opens DISPLAY: it is to be the display the window is put on.
     if (!line.display.empty())
         setenv("DISPLAY", line.display.c_str(), 1);

@@ -7,7 +7,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
+#include <vector>
 
 namespace shell {
 
@@ -18,6 +21,11 @@ struct Options {
                             QStringLiteral("Shows this help and ends.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Shows the version and ends.")};
+    QCommandLineOption keep{
+        QStringLiteral("keep"),
+        QStringLiteral("Keeps each monitor's gamma for the session, without a window: applies "
+                       "what Apply at login keeps, and gives a monitor that comes on later its "
+                       "gamma again (what your login entry runs).")};
     QCommandLineOption display{
         QStringLiteral("display"),
         QStringLiteral("The X display to show the window on, read the gamma of and set it on, "
@@ -38,7 +46,7 @@ struct Options {
                            "Save, which writes them into the X server's configuration so that\n"
                            "the server uses them when it next starts. Qt's other options, such\n"
                            "as -style, are passed on to Qt; see gammatune(1)."));
-        parser.addOptions({help, version, display, platform});
+        parser.addOptions({help, version, keep, display, platform});
     }
 
     // The options QApplication and its X11 plugin take out of the command line themselves: known
@@ -125,6 +133,8 @@ CommandLine readCommandLine(int argc, const char *const *argv, const char *platf
         line.ask = CommandLine::Ask::Version;
     else if (!read || !options.parser.positionalArguments().isEmpty())
         line.problem = lineProblem(options, arguments);
+    else if (options.parser.isSet(options.keep))
+        line.ask = CommandLine::Ask::Keep;
     line.display = options.parser.value(options.display).toStdString();
     const QString platform = options.parser.isSet(options.platform)
                                  ? options.parser.value(options.platform)
@@ -165,6 +175,26 @@ std::optional<std::string> displayProblem(const std::string &display, const char
     const std::string name = display.empty() ? displayVariable : display;
     return "gammatune: cannot open the X display \"" + name + "\"" +
            (display.empty() ? " (from DISPLAY)" : "") + "; gammatune needs an X display.";
+}
+
+std::string runKeeper(const std::string &display) {
+    std::string beside = GAMMATUNE_KEEPER_PATH;
+    char self[4096];
+    if (const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1); length > 0) {
+        const std::string program(self, std::size_t(length));
+        const std::string sibling = program.substr(0, program.rfind('/') + 1) + "gammatune-keeper";
+        if (access(sibling.c_str(), X_OK) == 0)
+            beside = sibling;
+    }
+    std::vector<char *> argv{beside.data()};
+    std::string option = "--display", value = display;
+    if (!display.empty()) {
+        argv.push_back(option.data());
+        argv.push_back(value.data());
+    }
+    argv.push_back(nullptr);
+    execv(beside.c_str(), argv.data());
+    return "gammatune: cannot run the keeper " + beside + ": " + std::strerror(errno);
 }
 
 } // namespace shell

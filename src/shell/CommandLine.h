@@ -6,12 +6,12 @@
 
 namespace shell {
 
-// What the command line asks before any window is made: the help, the version, or the window on
-// a display. Qt's own options (-platform, -style, ...) are left for Qt, and any other option is an
+// What the command line asks before any window is made: the help, the version, the keeper, or
+// the window on a display. Qt's own options (-platform, -style, ...) are left for Qt, and any other option is an
 // error; --display is Qt's too, and read here as well, so that everything the program does goes to
 // the display the window is on.
 struct CommandLine {
-    enum class Ask { Window, Help, Version };
+    enum class Ask { Window, Help, Version, Keep };
     Ask ask = Ask::Window;
     std::string display; // --display or -display; empty for DISPLAY's
     // Why the command line cannot be read, in one line; empty where it can. Help and the version
@@ -33,5 +33,10 @@ std::string versionText();
 // Opens a connection to the display (empty: DISPLAY's) and closes it again; where none can be
 // had, the one line that says which display could not be opened and that the program needs one.
 std::optional<std::string> displayProblem(const std::string &display, const char *displayVariable);
+
+// Runs the keeper in place of this program, for the display given (empty: DISPLAY's): the one
+// beside this program where it is there, else the installed one. Returns only where neither
+// can be run, with the one line that says so.
+std::string runKeeper(const std::string &display);
 
 } // namespace shell

@@ -11,6 +11,19 @@
 
 namespace shell {
 
+namespace {
+void logToQt(output_gamma::LogLevel level, const std::string &line) {
+    if (level == output_gamma::LogLevel::Warning)
+        qWarning("%s", line.c_str());
+    else
+        qInfo("%s", line.c_str());
+}
+} // namespace
+
+DisplayLayers::DisplayLayers() {
+    output_gamma::setLogSink(&logToQt);
+}
+
 const std::vector<output_gamma::OutputInfo> &DisplayLayers::listOutputs() {
     on_.clear();
     if (!outputs_ || outputsOff_)

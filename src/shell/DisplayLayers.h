@@ -18,6 +18,8 @@ namespace shell {
 // monitor shows is the product of the two.
 class DisplayLayers {
 public:
+    // The outputs' moves are logged in Qt's log, as xgamma's are.
+    DisplayLayers();
     // Without outputs (none given, or an XWayland display, whose outputs carry no gamma of
     // their own) there is the screen-wide gamma alone.
     void useOutputs(std::unique_ptr<output_gamma::Outputs> outputs) {
@@ -59,7 +61,9 @@ public:
     // no ramp needed sending.
     bool restore(const ScreenLayers &to);
     // What came of the ramps sent (see Outputs::settled).
-    std::optional<output_gamma::SetOutcome> settled() { return outputs_->settled(); }
+    std::optional<output_gamma::SetOutcome> settled() {
+        return output_gamma::settledOutputGamma(*outputs_);
+    }
 
 private:
     ScreenLayers layers_;

@@ -278,18 +278,23 @@ QString loginFailure(const login_entry::LoginOutcome &outcome) {
 }
 } // namespace
 
-QString StatusText::afterLoginChange(const login_entry::LoginOutcome &outcome,
-                                     gamma_values::GammaTriple values,
-                                     const login_entry::UserContext &user,
-                                     const std::string &output) {
+StatusMessage StatusText::afterLoginChange(const login_entry::LoginOutcome &outcome,
+                                           gamma_values::GammaTriple values,
+                                           const login_entry::UserContext &user,
+                                           const std::string &output) {
     using Kind = login_entry::LoginOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Written:
         if (!output.empty())
-            return tr("Your login will apply %1 to %2: written to %3.")
-                .arg(channels(values), text(output), text(user.loginEntry));
-        return tr("Your login will apply %1: written to %2.")
-            .arg(channels(values), text(user.loginEntry));
+            return StatusMessage(tr("Your login will apply %1 to %2: written to %3.")
+                                     .arg(channels(values), text(output), text(user.loginEntry)))
+                   << tr("The keeper the entry starts gives it to %1 again each time %1 is "
+                         "plugged in or turned on in your session.")
+                          .arg(text(output));
+        return StatusMessage(tr("Your login will apply %1: written to %2.")
+                                 .arg(channels(values), text(user.loginEntry)))
+               << tr("The keeper the entry starts gives each monitor plugged in or turned on in "
+                     "your session what it showed when you pressed Apply at login.");
     case Kind::Removed:
         return tr("Your login no longer applies a gamma: removed %1.").arg(text(user.loginEntry));
     case Kind::RefusedAsRoot:

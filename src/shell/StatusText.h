@@ -90,10 +90,10 @@ public:
     static QString loginRefusedOnWayland();
 
     // `output` is the output the change was for, or empty for all displays.
-    static QString afterLoginChange(const login_entry::LoginOutcome &outcome,
-                                    gamma_values::GammaTriple channels,
-                                    const login_entry::UserContext &user,
-                                    const std::string &output = {});
+    static StatusMessage afterLoginChange(const login_entry::LoginOutcome &outcome,
+                                          gamma_values::GammaTriple channels,
+                                          const login_entry::UserContext &user,
+                                          const std::string &output = {});
     // After a removal that left the entry in place for the other displays.
     static QString loginKeptForOthers(const login_entry::UserContext &user,
                                       const std::string &output);

@@ -226,6 +226,22 @@ TEST_F(ServerRoot, WithOnlyAnXorgConfTheScreenIsSavedThereWithItsBackupBeside) {
     EXPECT_TRUE(snippetNames().empty());
 }
 
+// The gamma each output's own section gives it at the server's start, for the keeper to give an
+// output that comes on later: the section an option names, else the one of the output's name.
+TEST_F(ServerRoot, TellsTheGammaEachOutputsSectionGives) {
+    put("etc/X11/xorg.conf.d/50-m.conf",
+        "Section \"Device\"\n\tIdentifier \"card\"\n\tOption \"Monitor-DUMMY1\" \"right\"\n"
+        "EndSection\n" +
+            monitor("right", "\tGamma 1.2 1.0 1.0\n") + monitor("DUMMY2", "\tGamma 1.0\n") +
+            monitor("DUMMY3", "\tGamma 1.1\n"));
+    const std::map<std::string, gamma_values::GammaTriple> gammas =
+        config_save::outputGammasAtStart(places, {"DUMMY0", "DUMMY1", "DUMMY2", "DUMMY3"});
+    ASSERT_EQ(gammas.size(), 2u) << "DUMMY0 has no section, DUMMY2's gives the neutral 1.000";
+    EXPECT_FLOAT_EQ(gammas.at("DUMMY1").red, 1.2f);
+    EXPECT_FLOAT_EQ(gammas.at("DUMMY1").green, 1.0f);
+    EXPECT_FLOAT_EQ(gammas.at("DUMMY3").blue, 1.1f);
+}
+
 // In an administrator's file the Gamma line lines up with the entry it follows; in XF86Config-4
 // it keeps the tab it has always had.
 TEST_F(ServerRoot, TheGammaLineLinesUpWithTheEntryBeforeIt) {

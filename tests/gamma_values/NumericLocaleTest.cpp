@@ -70,7 +70,7 @@ TEST_F(CommaLocale, GammaLineUsesAFullStop) {
 
 TEST_F(CommaLocale, LoginEntryUsesAFullStop) {
     EXPECT_NE(login_entry::loginEntryText({1.2f, 1.05f, 0.85f})
-                  .find("Exec=xgamma -rgamma 1.200 -ggamma 1.050 -bgamma 0.850\n"),
+                  .find("\nX-Gammatune-AllDisplays=1.200 1.050 0.850\n"),
               std::string::npos);
 }
 

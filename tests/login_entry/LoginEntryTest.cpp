@@ -17,10 +17,12 @@ namespace {
 const std::string kEntry = "[Desktop Entry]\n"
                            "Type=Application\n"
                            "Name=Display Gamma\n"
-                           "Comment=Sets the display gamma chosen in Display Gamma at login\n"
-                           "Exec=xgamma -rgamma 1.235 -ggamma 1.050 -bgamma 0.850\n"
+                           "Comment=Keeps the display gamma chosen in Display Gamma, also for a "
+                           "monitor plugged in later\n"
+                           "Exec=gammatune --keep\n"
                            "NoDisplay=true\n"
-                           "X-GNOME-Autostart-enabled=true\n";
+                           "X-GNOME-Autostart-enabled=true\n"
+                           "X-Gammatune-AllDisplays=1.235 1.050 0.850\n";
 
 TEST(LoginEntryText, SetsTheThreeChannelsWithThreeDecimals) {
     EXPECT_EQ(login_entry::loginEntryText({1.2345f, 1.05f, 0.85f}), kEntry);
@@ -59,7 +61,8 @@ class LoginEntryFile : public ::testing::Test {
 protected:
     TempDir dir;
     const std::string configHome = dir.file("home/.config");
-    login_entry::UserContext user{login_entry::loginEntryPath(configHome.c_str(), nullptr), false};
+    login_entry::UserContext user{login_entry::loginEntryPath(configHome.c_str(), nullptr), false,
+                                  {}};
 };
 
 TEST_F(LoginEntryFile, IsWrittenWithPrivateFoldersAndReplacedLater) {
@@ -78,7 +81,7 @@ TEST_F(LoginEntryFile, IsWrittenWithPrivateFoldersAndReplacedLater) {
 
     EXPECT_EQ(login_entry::writeLoginEntry(user, {1.0f, 1.0f, 1.0f}).kind, Kind::Written);
     EXPECT_NE(
-        readFile(user.loginEntry).find("Exec=xgamma -rgamma 1.000 -ggamma 1.000 -bgamma 1.000\n"),
+        readFile(user.loginEntry).find("X-Gammatune-AllDisplays=1.000 1.000 1.000\n"),
         std::string::npos);
     EXPECT_EQ(
         std::distance(fs::directory_iterator(configHome + "/autostart"), fs::directory_iterator()),
@@ -108,12 +111,12 @@ TEST_F(LoginEntryFile, OnlyARegularFileIsTheEntry) {
 TEST_F(LoginEntryFile, RootIsRefusedAndNothingIsWritten) {
     login_entry::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     const std::string before = readFile(user.loginEntry);
-    const login_entry::UserContext root{user.loginEntry, true};
+    const login_entry::UserContext root{user.loginEntry, true, {}};
     EXPECT_EQ(login_entry::writeLoginEntry(root, {2.0f, 2.0f, 2.0f}).kind, Kind::RefusedAsRoot);
     EXPECT_EQ(login_entry::removeLoginEntry(root).kind, Kind::RefusedAsRoot);
     EXPECT_EQ(readFile(user.loginEntry), before);
 
-    const login_entry::UserContext freshRoot{dir.file("other/autostart/x.desktop"), true};
+    const login_entry::UserContext freshRoot{dir.file("other/autostart/x.desktop"), true, {}};
     EXPECT_EQ(login_entry::writeLoginEntry(freshRoot, {2.0f, 2.0f, 2.0f}).kind,
               Kind::RefusedAsRoot);
     EXPECT_FALSE(fs::exists(dir.file("other")));

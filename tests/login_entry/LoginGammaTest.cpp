@@ -21,27 +21,43 @@ std::string execOf(const std::string &text) {
     return text.substr(at, text.find('\n', at) - at);
 }
 
-TEST(LoginGamma, AllDisplaysAloneRunXgammaAsBefore) {
-    LoginGamma kept;
-    kept.keep("", {1.2345f, 1.05f, 0.85f});
-    EXPECT_EQ(login_entry::loginEntryText(kept),
-              login_entry::loginEntryText({1.2345f, 1.05f, 0.85f}));
-    EXPECT_EQ(execOf(login_entry::loginEntryText(kept)),
-              "xgamma -rgamma 1.235 -ggamma 1.050 -bgamma 0.850");
-}
-
-TEST(LoginGamma, OutputsRunXrandrAfterXgamma) {
+// The entry runs the keeper, by the program's full path where it has one, quoted as a desktop
+// entry's Exec key quotes it; the values stand in keys of their own.
+TEST(LoginGamma, RunsTheKeeperAndKeepsTheValuesInKeysOfTheirOwn) {
     LoginGamma kept;
     kept.keep("DUMMY1", {1.3f, 0.9f, 0.7f});
     kept.keep("", {1.1f, 1.1f, 1.1f});
     kept.keep("HDMI-A-1", {2.0f, 2.0f, 2.0f});
     const std::string text = login_entry::loginEntryText(kept);
-    EXPECT_EQ(execOf(text), "sh -c \"xgamma -rgamma 1.100 -ggamma 1.100 -bgamma 1.100; "
-                            "xrandr --output 'DUMMY1' --gamma 1.300:0.900:0.700; "
-                            "xrandr --output 'HDMI-A-1' --gamma 2.000:2.000:2.000\"");
+    EXPECT_EQ(execOf(text), "gammatune --keep");
+    EXPECT_NE(text.find("\nX-Gammatune-AllDisplays=1.100 1.100 1.100\n"), std::string::npos);
     EXPECT_NE(text.find("\nX-Gammatune-Outputs=DUMMY1 1.300 0.900 0.700 HDMI-A-1 2.000 2.000 "
                         "2.000\n"),
               std::string::npos);
+    struct Case {
+        const char *program, *exec;
+    } const cases[] = {
+        {"/usr/bin/gammatune", "/usr/bin/gammatune --keep"},
+        {"/home/ann/my tools/gammatune", "\"/home/ann/my tools/gammatune\" --keep"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(execOf(login_entry::loginEntryText(kept, c.program)), c.exec) << c.program;
+}
+
+// An entry an earlier version wrote, which ran xgamma and xrandr itself, is read as it was.
+TEST(LoginGamma, ReadsTheEntryOfAnEarlierVersion) {
+    const LoginGamma earlier = login_entry::readLoginGamma(
+        "[Desktop Entry]\nExec=sh -c \"xgamma -rgamma 1.100 -ggamma 1.200 -bgamma 1.300; "
+        "xrandr --output 'DUMMY1' --gamma 1.300:0.900:0.700\"\n"
+        "X-Gammatune-Outputs=DUMMY1 1.300 0.900 0.700\n");
+    ASSERT_TRUE(earlier.allDisplays);
+    EXPECT_FLOAT_EQ(earlier.allDisplays->green, 1.2f);
+    ASSERT_TRUE(earlier.valuesFor("DUMMY1"));
+    EXPECT_FLOAT_EQ(earlier.valuesFor("DUMMY1")->blue, 0.7f);
+    const LoginGamma alone = login_entry::readLoginGamma(
+        "[Desktop Entry]\nExec=xgamma -rgamma 1.310 -ggamma 0.900 -bgamma 0.680\n");
+    ASSERT_TRUE(alone.allDisplays);
+    EXPECT_FLOAT_EQ(alone.allDisplays->blue, 0.68f);
 }
 
 // Each change reads what the entry kept and changes one target alone.
@@ -87,7 +103,7 @@ TEST(LoginGamma, ReadsTodaysEntryAndNothingFromAnother) {
 class LoginEntryForOutputs : public ::testing::Test {
 protected:
     TempDir dir;
-    login_entry::UserContext user{dir.file("autostart/org.gammatune.apply.desktop"), false};
+    login_entry::UserContext user{dir.file("autostart/org.gammatune.apply.desktop"), false, {}};
 };
 
 TEST_F(LoginEntryForOutputs, IsReadBackFromTheFile) {
@@ -103,20 +119,23 @@ TEST_F(LoginEntryForOutputs, IsReadBackFromTheFile) {
 }
 
 // GLib's launcher, as GNOME and other desktops start autostart entries, runs the entry's
-// command; stand-in xgamma and xrandr record the arguments they get. Output names with the
-// characters the desktop entry's quoting and the shell treat specially reach xrandr unchanged.
+// command: a stand-in keeper in a folder whose name holds what the desktop entry's quoting
+// treats specially records the arguments it gets. Output names with such characters are read
+// back unchanged.
 TEST_F(LoginEntryForOutputs, ADesktopsLauncherRunsIt) {
     if (std::system(
             "/usr/bin/python3 -c 'import gi; gi.require_version(\"Gio\", \"2.0\")' 2>/dev/null") !=
         0)
         GTEST_SKIP() << "python3-gi is not installed";
-    fs::create_directories(dir.file("bin"));
-    for (const char *tool : {"xgamma", "xrandr"}) {
-        writeFile(dir.file(std::string("bin/") + tool),
-                  "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> '" +
-                      dir.file("ran") + "'\necho >> '" + dir.file("ran") + "'\n");
-        fs::permissions(dir.file(std::string("bin/") + tool), fs::perms::owner_all);
-    }
+    // (Not a "%": GLib looks for the program before it undoes the key's "%%", and would find
+    // none.)
+    const std::string folder = dir.file("odd $HOME `id` \\ \"dir\"");
+    fs::create_directories(folder);
+    const std::string program = folder + "/gammatune";
+    writeFile(program, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> '" +
+                           dir.file("ran") + "'\necho >> '" + dir.file("ran") + "'\n");
+    fs::permissions(program, fs::perms::owner_all);
+    user.program = program;
     LoginGamma kept;
     kept.keep("", {1.1f, 1.2f, 1.3f});
     kept.keep("DP-1", {1.3f, 0.9f, 0.7f});
@@ -132,16 +151,16 @@ Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).launch_uris_as_manager(
     lambda info, pid, data: started.append(pid), None)
 sys.exit(0 if started and all(os.waitpid(pid, 0)[1] == 0 for pid in started) else 1)
 )");
-    const std::string launch = "PATH='" + dir.file("bin") + ":/usr/bin:/bin' /usr/bin/python3 '" +
-                               dir.file("launch.py") + "' '" + user.loginEntry + "'";
+    const std::string launch =
+        "/usr/bin/python3 '" + dir.file("launch.py") + "' '" + user.loginEntry + "'";
     ASSERT_EQ(std::system(launch.c_str()), 0);
-    EXPECT_EQ(readFile(dir.file("ran")),
-              "[-rgamma][1.100][-ggamma][1.200][-bgamma][1.300]\n"
-              "[--output][DP-1][--gamma][1.300:0.900:0.700]\n"
-              "[--output][odd$HOME`id`%u;x&y|z][--gamma][2.000:2.000:2.000]\n");
+    EXPECT_EQ(readFile(dir.file("ran")), "[--keep]\n");
+    const LoginGamma read = login_entry::readLoginEntry(user);
+    ASSERT_TRUE(read.valuesFor("odd$HOME`id`%u;x&y|z"));
+    EXPECT_FLOAT_EQ(read.valuesFor("odd$HOME`id`%u;x&y|z")->red, 2.0f);
+    EXPECT_FLOAT_EQ(read.valuesFor("")->blue, 1.3f);
     if (std::system("command -v desktop-file-validate >/dev/null") == 0) {
         EXPECT_EQ(std::system(("desktop-file-validate '" + user.loginEntry + "'").c_str()), 0);
     }
 }
-
 } // namespace

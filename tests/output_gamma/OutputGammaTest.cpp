@@ -2,8 +2,6 @@
 // Applying a gamma to one output: the log entries, and the ramp the output is given.
 #include "output_gamma/OutputGamma.h"
 
-#include "support/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -33,14 +31,40 @@ OutputInfo dummy1() {
     return output;
 }
 
+// The lines the log's sink gets while it lives, of one level.
+class RecordedLog {
+public:
+    RecordedLog() {
+        lines().clear();
+        output_gamma::setLogSink([](output_gamma::LogLevel level, const std::string &line) {
+            lines().emplace_back(level, line);
+        });
+    }
+    ~RecordedLog() { output_gamma::setLogSink(nullptr); }
+    std::vector<std::string> texts(output_gamma::LogLevel level) const {
+        std::vector<std::string> found;
+        for (const auto &[at, line] : lines())
+            if (at == level)
+                found.push_back(line);
+        return found;
+    }
+    bool empty() const { return lines().empty(); }
+
+private:
+    static std::vector<std::pair<output_gamma::LogLevel, std::string>> &lines() {
+        static std::vector<std::pair<output_gamma::LogLevel, std::string>> kept;
+        return kept;
+    }
+};
+
 TEST(OutputGamma, LogsTheCommandThenTheSettingAndSetsThatOutputsRamp) {
     RecordingOutputs outputs;
     output_gamma::RampMaker ramps;
-    LogCapture log;
+    RecordedLog log;
     const output_gamma::AppliedOutputGamma applied =
         output_gamma::applyOutputGamma(outputs, dummy1(), {1.2f, 1.0f, 2.0f}, ramps);
     EXPECT_EQ(applied.command, "xrandr --output DUMMY1 --gamma 1.200:1.000:2.000");
-    EXPECT_EQ(log.texts(QtInfoMsg),
+    EXPECT_EQ(log.texts(output_gamma::LogLevel::Info),
               (std::vector<std::string>{"xrandr --output DUMMY1 --gamma 1.200:1.000:2.000",
                                         "Setting DUMMY1 gamma to 1.200 1.000 2.000"}));
     ASSERT_EQ(outputs.set.size(), 1u);
@@ -61,14 +85,14 @@ TEST(OutputGamma, WritesNumbersWithAFullStopInAnyLocale) {
 
 TEST(OutputGamma, LogsARefusalOnceTheServerHasAnswered) {
     RecordingOutputs outputs;
-    LogCapture log;
+    RecordedLog log;
     EXPECT_FALSE(output_gamma::settledOutputGamma(outputs)) << "no answer yet";
     outputs.answer = output_gamma::SetOutcome{};
     EXPECT_EQ(output_gamma::settledOutputGamma(outputs)->error, "");
-    EXPECT_TRUE(log.entries().empty());
+    EXPECT_TRUE(log.empty());
     outputs.answer = output_gamma::SetOutcome{"DUMMY1", "the X server refused it (X error 8)"};
     EXPECT_EQ(output_gamma::settledOutputGamma(outputs)->output, "DUMMY1");
-    EXPECT_EQ(log.texts(QtWarningMsg),
+    EXPECT_EQ(log.texts(output_gamma::LogLevel::Warning),
               std::vector<std::string>{
                   "cannot set the gamma of DUMMY1: the X server refused it (X error 8)"});
 }

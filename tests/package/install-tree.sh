@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# `cmake --install` into a scratch prefix puts each file where the desktop looks for it.
+# `cmake --install` into a scratch root (DESTDIR, as packaging does) puts each file where the
+# desktop looks for it.
 #   install-tree.sh BUILD_DIR
 set -euo pipefail
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$1" --prefix "$prefix" >/dev/null
-for file in bin/gammatune libexec/gammatune/gammatune-save \
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$1" >/dev/null
+prefix=$root$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$1/CMakeCache.txt")
+[ -f "$root/etc/xdg/autostart/org.gammatune.apply.desktop" ] ||
+    { echo "FAILED: the system's autostart entry is not installed"; exit 1; }
+for file in bin/gammatune libexec/gammatune/gammatune-save libexec/gammatune/gammatune-keeper \
             share/polkit-1/actions/org.gammatune.save.policy \
             share/applications/org.gammatune.gammatune.desktop \
             share/icons/hicolor/scalable/apps/org.gammatune.gammatune.svg \

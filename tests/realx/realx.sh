@@ -42,7 +42,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAILED ($scenario): $*"
-    for log in app.out app.err xorg.out weston.out polkitd.out agent.out syslog; do
+    for log in app.out app.err keeper.out xorg.out weston.out polkitd.out agent.out syslog; do
         [ -s "$work/$log" ] && { echo "--- $log"; tail -n 30 "$work/$log"; }
     done
     exit 1
@@ -57,6 +57,7 @@ become_normal_user() {
     chown "$uid:$uid" "$work/home" "$work/runtime"
     install -d -m 0755 "$work/bin"
     install -m 0755 "$program" "$work/bin/gammatune"
+    install -m 0755 "$(dirname "$program")/gammatune-keeper" "$work/bin/gammatune-keeper"
     program="$work/bin/gammatune"
     install -m 0644 "$here/atspi.py" "$here/agent.py" "$here/locker.py" "$work/bin/"
     scripts="$work/bin"
@@ -98,6 +99,20 @@ start_app() {
 }
 
 focus_app() { xdotool windowfocus --sync "$window"; }
+
+# Runs the command of a desktop entry's Exec key as the session runs it at login, in the
+# background; $keeper_pid is its process. Its standard error is in $work/keeper.out.
+keeper_pid=""
+run_entry() {
+    local exec
+    exec=$(sed -n 's/^Exec=//p' "$1")
+    "${as_user[@]}" "${session_env[@]}" PATH="$work/bin:$PATH" sh -c "exec $exec" \
+        >>"$work/keeper.out" 2>&1 &
+    keeper_pid=$!
+    bus_pids+=("$keeper_pid")
+}
+keeper_says() { grep -qF "$1" "$work/keeper.out"; }
+keeper_ended() { ! kill -0 "$keeper_pid" 2>/dev/null; }
 
 stop_app() {
     if [ -n "$app_pid" ]; then
@@ -475,16 +490,20 @@ login)
     entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
     keys alt+l
     eventually test -f "$entry" || fail "no autostart entry was written"
-    expect_status "Your login will apply red 1.310, green 0.900, blue 0.680: written to $entry."
+    expect_status "Your login will apply red 1.310, green 0.900, blue 0.680: written to $entry. The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login."
+    [ "$(atspi headline)" = "Your login will apply red 1.310, green 0.900, blue 0.680: written to $entry." ] ||
+        fail "the headline is '$(atspi headline)'"
     [ "$(stat -c %U:%a "$work/home/.config" "$work/home/.config/autostart" "$entry" | tr '\n' ' ')" = \
       "nobody:700 nobody:700 nobody:644 " ] || fail "the entry or its folders have the wrong owner or mode"
     desktop-file-validate "$entry" || fail "the entry does not validate"
     [ "$(atspi enabled "Don't apply at login")" = yes ] || fail "the entry cannot be removed"
-    # A login: the display starts neutral and the session runs the entry's command.
+    # A login: the display starts neutral and the session runs the entry's command, the keeper,
+    # which applies it; with no monitor's own gamma to keep, it then ends.
     xgamma -gamma 1 2>/dev/null
     expect_gamma "1.000 1.000 1.000"
-    sh -c "$(sed -n 's/^Exec=//p' "$entry")" 2>/dev/null
+    run_entry "$entry"
     expect_gamma "1.310 0.900 0.680"
+    eventually keeper_ended || fail "the keeper did not end: $(cat "$work/keeper.out")"
     ;;
 german)
     # The window in German, read as a screen reader reads it; what it does is what it does in
@@ -994,14 +1013,74 @@ output-login)
     keys alt+r Right alt+l
     eventually test -f "$entry" || fail "no autostart entry was written"
     keys alt+y Down Down alt+b Left Left alt+l
-    expect_status "Your login will apply red 1.310, green 0.900, blue 0.680 to DUMMY1: written to $entry."
+    expect_status "Your login will apply red 1.310, green 0.900, blue 0.680 to DUMMY1: written to $entry. The keeper the entry starts gives it to DUMMY1 again each time DUMMY1 is plugged in or turned on in your session."
     desktop-file-validate "$entry" || fail "the entry does not validate"
     xgamma -gamma 1 2>/dev/null
     xrandr --output DUMMY1 --gamma 1:1:1
     expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
-    sh -c "$(sed -n 's/^Exec=//p' "$entry")" 2>/dev/null
+    stop_app
+    run_entry "$entry"
     expect_gamma "1.310 0.900 0.700"
     expect_ramp DUMMY1 "1.000 1.000 0.971 plain"
+    # Don't apply at login, as the window does it, ends the keeper.
+    rm "$entry"
+    eventually keeper_ended || fail "the keeper did not end when its entry went"
+    ;;
+keeper)
+    # DUMMY1 kept at 1.2/1.0/1.0 by the login entry, the server started with DUMMY1 off, the
+    # keeper started as the entry starts it: DUMMY1 plugged in gets its gamma, and again after a
+    # change of its mode, but not while it stays as it is; DUMMY0 keeps its own. A second keeper
+    # ends at once; removing the entry ends the first.
+    cp "$here/fixture.conf" "$config"
+    start_xorg "$config"
+    become_normal_user
+    entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
+    install -d -o 65534 -g 65534 -m 0700 "$work/home/.config" "$work/home/.config/autostart"
+    printf '[Desktop Entry]\nType=Application\nName=Display Gamma\nExec=%s --keep\nNoDisplay=true\nX-Gammatune-Outputs=DUMMY1 1.200 1.000 1.000\n' \
+        "$program" >"$entry"
+    chown 65534:65534 "$entry"
+    run_entry "$entry"
+    eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
+    plug_second_output
+    expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
+    # A move of the user's own stays; a new mode brings the kept gamma back.
+    xrandr --output DUMMY1 --gamma 1:1:1
+    sleep 0.5
+    expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+    xrandr --addmode DUMMY1 800x600
+    xrandr --output DUMMY1 --mode 800x600
+    expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
+    second=$("${as_user[@]}" "${session_env[@]}" "$program" --keep 2>&1) ||
+        fail "a second keeper failed: $second"
+    [ "$second" = "gammatune: a keeper already keeps the gamma of display $DISPLAY; this one ends" ] ||
+        fail "a second keeper said '$second'"
+    kill -0 "$keeper_pid" || fail "the first keeper ended"
+    rm "$entry"
+    eventually keeper_ended || fail "the keeper did not end when its entry went"
+    keeper_says "nothing is kept or saved for a single monitor any more; the keeper ends" ||
+        fail "the keeper said: $(cat "$work/keeper.out")"
+    ;;
+keeper-saved)
+    # No login entry: the system's autostart entry starts the keeper, which ends at once where
+    # nothing is saved for any monitor, and gives DUMMY1, plugged in after the server started,
+    # the gamma saved for it.
+    cp "$here/fixture.conf" "$config"
+    mkdir -p /etc/X11/xorg.conf.d
+    start_xorg "$config"
+    become_normal_user
+    system_entry="$here/../../packaging/org.gammatune.apply.desktop"
+    run_entry "$system_entry"
+    eventually keeper_ended || fail "a keeper with nothing to keep did not end"
+    keeper_says "nothing is kept or saved for a single monitor of display $DISPLAY; the keeper ends" ||
+        fail "the keeper said: $(cat "$work/keeper.out")"
+    printf 'Section "Monitor"\n\tIdentifier "DUMMY1"\n\tGamma 1.2 1.0 1.0\nEndSection\n' \
+        >/etc/X11/xorg.conf.d/90-gammatune.conf
+    run_entry "$system_entry"
+    eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
+    plug_second_output
+    expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
+    expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
     ;;
 *)
     fail "unknown scenario"

@@ -380,7 +380,9 @@ TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
     ui().loginButton->click();
     EXPECT_EQ(shown(), "Your login will apply red 1.560, green 1.080, blue 0.840 to HDMI-1: "
                        "written to " +
-                           entry + ".");
+                           entry +
+                           ". The keeper the entry starts gives it to HDMI-1 again each time "
+                           "HDMI-1 is plugged in or turned on in your session.");
     EXPECT_TRUE(ui().noLoginButton->isEnabled());
     // All displays kept xgamma's 1.2 and, for HDMI-1, what it shows over that: at login it shows
     // what it shows now.

@@ -252,7 +252,7 @@ struct Outcome {
 
 const config_save::ConfigPaths kPaths = config_save::pathsFor("/etc/X11/XF86Config-4");
 const login_entry::UserContext kUser{"/home/ann/.config/autostart/org.gammatune.apply.desktop",
-                                     false};
+                                     false, {}};
 const gamma_values::GammaTriple kValues{1.3f, 0.9f, 0.7f};
 
 const std::string kSnippet = "/etc/X11/xorg.conf.d/50-monitors.conf";
