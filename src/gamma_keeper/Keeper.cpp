@@ -52,6 +52,8 @@ void applyAllDisplays(gamma_values::GammaTriple values) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        say("xgamma failed: the gamma of all displays is not applied");
 }
 
 bool neutral(output_gamma::Outputs &outputs, const output_gamma::OutputInfo &output) {
@@ -145,6 +147,9 @@ private:
 
 int runKeeper(const KeeperSetup &setup) {
     const std::string name = displayName(setup);
+    // xgamma, which the keeper runs, is to set the display it keeps.
+    if (!setup.display.empty())
+        setenv("DISPLAY", setup.display.c_str(), 1);
     KeeperDisplay display(setup.display);
     if (!display.connected()) {
         say("cannot open the X display \"" + name + "\"; the keeper needs one");

@@ -457,24 +457,25 @@ void AppController::dragEnded() {
 }
 
 void AppController::undo(QObject *) {
-    if (!settable())
-        return;
-    if (chosen_) {
-        if (const std::optional<OutputStep> to = histories_.undoOutput(chosen_->name))
-            applyOutputStep(*to, true);
-    } else if (const std::optional<AllDisplaysStep> to = histories_.undoAll()) {
-        applyLayersStep(*to, true);
-    }
+    takeStep(true);
 }
 
 void AppController::redo(QObject *) {
+    takeStep(false);
+}
+
+// A step back (Undo) or on again (Redo), of the target the sliders set.
+void AppController::takeStep(bool back) {
     if (!settable())
         return;
     if (chosen_) {
-        if (const std::optional<OutputStep> to = histories_.redoOutput(chosen_->name))
-            applyOutputStep(*to, false);
-    } else if (const std::optional<AllDisplaysStep> to = histories_.redoAll()) {
-        applyLayersStep(*to, false);
+        const std::string &name = chosen_->name;
+        if (const std::optional<OutputStep> to =
+                back ? histories_.undoOutput(name) : histories_.redoOutput(name))
+            applyOutputStep(*to, back);
+    } else if (const std::optional<AllDisplaysStep> to =
+                   back ? histories_.undoAll() : histories_.redoAll()) {
+        applyLayersStep(*to, back);
     }
 }
 

@@ -138,6 +138,7 @@ private:
     void outputSetsAnswered();
     gamma_control::AppliedGamma applyToAllDisplays(gamma_values::GammaTriple from,
                                                    gamma_values::GammaTriple to);
+    void takeStep(bool back);
     void applyOutputStep(const OutputStep &to, bool undone);
     void applyLayersStep(const AllDisplaysStep &to, bool undone);
     gamma_values::GammaTriple channels() const;
