@@ -152,7 +152,9 @@ int runKeeper(const KeeperSetup &setup) {
         setenv("DISPLAY", setup.display.c_str(), 1);
     KeeperDisplay display(setup.display);
     if (!display.connected()) {
-        say("cannot open the X display \"" + name + "\"; the keeper needs one");
+        say(name.empty() ? "no X display to open: DISPLAY is not set and no --display was given; "
+                           "the keeper needs one"
+                         : "cannot open the X display \"" + name + "\"; the keeper needs one");
         return 1;
     }
     if (!display.claim()) {

@@ -215,6 +215,12 @@ TEST(ProgramWithoutADisplay, SaysWhichDisplayItCouldNotOpenInOneLine) {
         {"", "-display /nonexistent/x:8",
          "gammatune: cannot open the X display \"/nonexistent/x:8\"; gammatune needs an X "
          "display.\n"},
+        // The keeper, which the program runs in its place, says the same of its display.
+        {"", "--keep",
+         "gammatune: no X display to open: DISPLAY is not set and no --display was given; the "
+         "keeper needs one\n"},
+        {"", "--keep --display /nonexistent/x:9",
+         "gammatune: cannot open the X display \"/nonexistent/x:9\"; the keeper needs one\n"},
     };
     for (const Case &c : cases) {
         const ProgramRun run = runProgram(c.environment, c.arguments);
