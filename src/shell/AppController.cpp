@@ -138,7 +138,7 @@ void AppController::updateControls(bool atStart) {
     for (QWidget *control : settingControls)
         enableWidget(control, canSet);
     updateHistoryActions();
-    // At start Save is only ever turned on, as the window's description has it.
+    // At start Save is only ever turned on: where it cannot save, it stays as the window had it.
     if (saveAllowed() || !atStart)
         enableButton(button, saveAllowed());
     updateLoginButtons();
@@ -176,7 +176,7 @@ void AppController::planTarget() {
     routePaths_ = first == paths_.config ? paths_ : config_save::pathsIn(places_, first);
 }
 
-// A move on all displays runs xgamma for the slider, as the description of the window asks, and
+// A move on all displays runs xgamma for the slider, as it always has, and
 // gives each monitor's own ramp what makes it show the sliders too; a move on one output gives
 // that output's ramp what makes it show the sliders under xgamma's gamma.
 void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
