@@ -66,8 +66,13 @@ int main(int argc, char **argv) {
     bench::makeConfiguration(configuration, shape);
     saveOnce = (std::filesystem::path(argv[0]).parent_path() / "bench_save_once").string();
 
+    // Without the display's outputs, so that the window saves the screen's gamma alone, as the
+    // process beside it does: with outputs on, a save for all displays keeps each one's own gamma
+    // too, and reads the files for their Monitor-<output> options, every line of their Monitor
+    // sections (on this shape about five times as long).
     shell::LoadedInterface interface(config_save::pathsFor(configuration),
-                                     {(folder / "autostart" / "entry.desktop").string(), true, {}});
+                                     {(folder / "autostart" / "entry.desktop").string(), true, {}},
+                                     std::nullopt, save_client::installedSaver(), nullptr);
     loaded = &interface;
     const std::string what =
         "save from the window against the same save in its own process, " + shape + ", 150 MB (ms)";

@@ -328,9 +328,26 @@ void AppController::saveHere() {
         report(outcomes, gammas);
     }
     const StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, user_.root));
-    planTarget();
+    learnFrom(outcomes);
     updateControls();
     say(told);
+}
+
+// What a save tells of where the next one writes, without reading the files again (a large
+// configuration takes as long to read as to save): a refusal stands for the plan's; a save that
+// wrote leaves the plan as it was, but for one that refused, which is made again.
+void AppController::learnFrom(const std::vector<config_save::SaveOutcome> &outcomes) {
+    for (const config_save::SaveOutcome &outcome : outcomes)
+        if (!outcome.saved() && outcome.kind != config_save::SaveOutcome::Kind::Failed) {
+            targetPlan_->refusal = outcome;
+            if (targetPlan_->refusal->config.empty())
+                targetPlan_->refusal->config = paths_.config;
+            return;
+        }
+    const bool saved = std::all_of(outcomes.begin(), outcomes.end(),
+                                   [](const config_save::SaveOutcome &o) { return o.saved(); });
+    if (saved && targetPlan_->refusal)
+        planTarget();
 }
 
 void AppController::saveThroughPkexec() {
@@ -388,7 +405,8 @@ void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &res
     }
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;
-    planTarget();
+    if (result.kind == save_client::PrivilegedResult::Kind::Finished)
+        learnFrom(result.outcomes);
     updateControls();
     say(told);
 }

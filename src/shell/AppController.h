@@ -148,6 +148,7 @@ private:
     ShownGamma shownGamma() const;
     gamma_values::GammaTriple screenAtStart() const;
     void planTarget();
+    void learnFrom(const std::vector<config_save::SaveOutcome> &outcomes);
     std::optional<config_save::ServerLog> runningServerLog() const;
     std::vector<OutcomeFacts> outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
                                            const std::vector<config_save::GammaFor> &gammas,
