@@ -337,6 +337,9 @@ void AppController::saveHere() {
 // configuration takes as long to read as to save): a refusal stands for the plan's; a save that
 // wrote leaves the plan as it was, but for one that refused, which is made again.
 void AppController::learnFrom(const std::vector<config_save::SaveOutcome> &outcomes) {
+    // Before awakeFromNib there is no plan to learn for.
+    if (!targetPlan_)
+        return;
     for (const config_save::SaveOutcome &outcome : outcomes)
         if (!outcome.saved() && outcome.kind != config_save::SaveOutcome::Kind::Failed) {
             targetPlan_->refusal = outcome;
