@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The save of a large configuration against two floors: copying the same file with 64 KiB reads
 // and writes and syncing the copy, one streaming pass that must reach the disk; and cp, which
-// lets the kernel copy, then syncing its copy. The shapes are those of Configurations.h; each is
-// made, measured and removed in turn.
+// lets the kernel copy, then syncing its copy. A save of a Gamma line as long as the one before
+// is measured apart from one that changes the line's length, which must copy the rest again. The
+// shapes are those of Configurations.h; each is made, measured and removed in turn.
 //   save_bench DIRECTORY LABEL   (DIRECTORY on the file system to be measured; LABEL names it)
 #include "CollectingReporter.h"
 #include "Configurations.h"
@@ -36,10 +37,17 @@ void makeConfiguration(const std::string &shape) {
     bench::makeConfiguration(configFor(shape), shape);
 }
 
-void save(benchmark::State &state, const std::string &shape) {
+// Each save writes the same gamma as the one before, or, `lengthening`, one whose line is
+// longer or shorter than the last, so that all that follows the line moves.
+void save(benchmark::State &state, const std::string &shape, bool lengthening) {
     const config_save::ConfigPaths paths = config_save::pathsFor(configFor(shape));
+    bool high = false;
     for (auto _ : state) {
-        if (!config_save::saveGamma(paths, {1.2f, 1.0f, 0.85f}).finished())
+        high = lengthening && !high;
+        const gamma_values::GammaTriple triple = high
+                                                     ? gamma_values::GammaTriple{10.0f, 1.0f, 0.85f}
+                                                     : gamma_values::GammaTriple{1.2f, 1.0f, 0.85f};
+        if (!config_save::saveGamma(paths, triple).finished())
             state.SkipWithError("the save did not finish");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(kConfigurationSize));
@@ -135,7 +143,9 @@ int main(int argc, char **argv) {
         // The file just made reaches the disk first, so its writeback does not slow the runs.
         ::sync();
         for (auto *bench :
-             {benchmark::RegisterBenchmark(("save/" + shape).c_str(), save, shape),
+             {benchmark::RegisterBenchmark(("save/" + shape).c_str(), save, shape, false),
+              benchmark::RegisterBenchmark(("save_lengthening/" + shape).c_str(), save, shape,
+                                           true),
               benchmark::RegisterBenchmark(("copy_fsync_floor/" + shape).c_str(), copyFloor, shape),
               benchmark::RegisterBenchmark(("cp_fsync_floor/" + shape).c_str(), cpFloor, shape)})
             bench->Repetitions(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -147,8 +157,13 @@ int main(int argc, char **argv) {
         rows.push_back(ratioRow(what.c_str(), saved,
                                 reporter.throughputMiB["copy_fsync_floor/" + shape], 0.8, true));
         const std::string againstCp = "save against cp, " + shape + ", on " + label + " (MiB/s)";
-        rows.push_back(ratioRow(againstCp.c_str(), saved,
-                                reporter.throughputMiB["cp_fsync_floor/" + shape], 0.7, true));
+        const std::vector<double> &cp = reporter.throughputMiB["cp_fsync_floor/" + shape];
+        rows.push_back(ratioRow(againstCp.c_str(), saved, cp, 0.9, true));
+        const std::string lengthening =
+            "save of a longer or shorter line against cp, " + shape + ", on " + label + " (MiB/s)";
+        rows.push_back(ratioRow(lengthening.c_str(),
+                                reporter.throughputMiB["save_lengthening/" + shape], cp, 0.9,
+                                true));
         rows.push_back(memoryRow(shape, label));
         std::filesystem::remove_all(std::filesystem::path(configFor(shape)).parent_path());
     }

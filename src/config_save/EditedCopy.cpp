@@ -64,7 +64,20 @@ bool EditedCopy::copyByReading(off_t end) {
     return true;
 }
 
+// Steps over the bytes up to `end` that the new file already holds in their place.
+bool EditedCopy::keepCopied(off_t end) {
+    if (at_ >= end || written_ != at_ || at_ >= copied_)
+        return true;
+    const off_t kept = std::min(end, copied_);
+    if (lseek(out_, kept, SEEK_SET) != kept)
+        return failWrite(errno);
+    at_ = written_ = writebackFrom_ = kept;
+    return true;
+}
+
 bool EditedCopy::copyTo(off_t end) {
+    if (!keepCopied(end))
+        return false;
     while (kernelCopies_ && at_ < end) {
         const std::size_t want = std::size_t(std::min<off_t>(end - at_, kWritebackChunk));
         const ssize_t copied = copy_file_range(in_, &at_, out_, nullptr, want, 0);
@@ -94,7 +107,11 @@ bool EditedCopy::apply(const config_reader::Edit &edit) {
 }
 
 bool EditedCopy::finish(off_t size) {
-    return copyTo(size);
+    if (!copyTo(size))
+        return false;
+    if (copied_ > written_ && ftruncate(out_, written_) != 0)
+        return failWrite(errno);
+    return true;
 }
 
 } // namespace config_save

@@ -11,13 +11,18 @@ namespace config_save {
 // them are copied by the kernel (copy_file_range) where the file system lets it, else read and
 // written; every few MiB the kernel is asked to start writing the new file to the disk, so that
 // the sync at the end of a large save finds little left to do.
+// Where the new file already holds the configuration's first `copied` bytes (see CopyAhead),
+// those bytes are kept as they are until an edit changes the length: edits of the same length
+// are written over them, and only what follows a longer or shorter one is copied again.
 class EditedCopy {
 public:
-    EditedCopy(int configFd, int newFd) : in_(configFd), out_(newFd) {}
+    EditedCopy(int configFd, int newFd, off_t copied = 0)
+        : in_(configFd), out_(newFd), copied_(copied) {}
 
     // Copies the configuration up to the edit, writes its text, and goes on after it.
     bool apply(const config_reader::Edit &edit);
-    // Copies the rest of the configuration, up to `size`; the caller syncs the new file.
+    // Copies the rest of the configuration, up to `size`, and cuts off any copied byte past the
+    // new file's end; the caller syncs the new file.
     bool finish(off_t size);
 
     // After a failure: the error number, and whether reading the configuration failed (rather
@@ -28,6 +33,7 @@ public:
 
 private:
     bool copyTo(off_t end);
+    bool keepCopied(off_t end);
     bool copyByReading(off_t end);
     bool write(const char *data, std::size_t size);
     bool failRead(int error);
@@ -38,6 +44,7 @@ private:
     off_t at_ = 0;      // the next byte of the configuration to copy
     off_t written_ = 0; // bytes written to the new file
     off_t writebackFrom_ = 0;
+    off_t copied_; // bytes already in the new file, as they are in the configuration
     bool kernelCopies_ = true;
     int error_ = 0;
     bool readFailed_ = false;

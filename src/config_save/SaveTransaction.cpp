@@ -48,6 +48,13 @@ NewFile createNewFile(const std::string &path) {
     return file;
 }
 
+// Where the new file cannot be made now, the save tells why when it makes the file itself.
+void startCopyAhead(int configFd, off_t size, const ConfigPaths &paths, ReadConfig &into) {
+    const NewFile out = createNewFile(paths.newFile);
+    if (out.fd >= 0)
+        into.ahead = std::make_unique<CopyAhead>(configFd, out.fd, paths.newFile, size);
+}
+
 SaveOutcome refused(SaveOutcome::Kind kind, const std::string &configPath) {
     SaveOutcome outcome;
     outcome.kind = kind;
@@ -101,10 +108,12 @@ SaveOutcome interrupted(int signal, const ConfigPaths &paths) {
 }
 
 // Writes the new file from the configuration; Saved when it is complete and synced.
-SaveOutcome writeNewFile(int configFd, int newFd, const config_reader::ConfigIndex &index,
+// `copied`: the bytes the new file already holds, as the configuration has them.
+SaveOutcome writeNewFile(int configFd, int newFd, off_t copied,
+                         const config_reader::ConfigIndex &index,
                          const std::vector<config_reader::RewritePlan> &plans,
                          const ConfigPaths &paths, const FileOps &ops) {
-    EditedCopy copy(configFd, newFd);
+    EditedCopy copy(configFd, newFd, copied);
     bool first = true;
     int signal = 0;
     Rescan rescan{configFd};
@@ -193,11 +202,13 @@ Attempt removeWhole(const ConfigPaths &paths, const FileOps &ops, const ReadConf
 
 ReadConfig::ReadConfig(ReadConfig &&other) noexcept
     : path(std::move(other.path)), fd(other.fd), status(other.status), identity(other.identity),
-      watched(other.watched), index(std::move(other.index)) {
+      watched(other.watched), index(std::move(other.index)), ahead(std::move(other.ahead)) {
     other.fd = -1;
 }
 
 ReadConfig::~ReadConfig() {
+    // The copy reads the file: it ends first.
+    ahead.reset();
     if (fd >= 0)
         close(fd);
 }
@@ -308,6 +319,8 @@ Reading readConfig(const std::string &path, const config_reader::ScanOptions &op
     into.identity = identityOf(config.status);
     into.watched = watch.add(config.fd);
     ops.reached(SaveMoment::Opened);
+    if (paths && S_ISREG(config.status.st_mode) && config.status.st_size >= CopyAhead::kFrom)
+        startCopyAhead(config.fd, config.status.st_size, *paths, into);
     config_reader::ConfigScanner scanner(options);
     if (const int error = feedWhole(config.fd, scanner, ops.interruption)) {
         reading.failure = error < 0 ? failedStep(SaveStep::Interrupted, ops.interruption(), path)
@@ -321,7 +334,7 @@ Reading readConfig(const std::string &path, const config_reader::ScanOptions &op
     return reading;
 }
 
-Attempt attemptFileSave(const ConfigPaths &paths, const ReadConfig &read, const ChangeWatch &watch,
+Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const ChangeWatch &watch,
                         const FilePlan &plan, const FileOps &ops) {
     if (const int signal = ops.interruption())
         return {interrupted(signal, paths)};
@@ -342,10 +355,12 @@ Attempt attemptFileSave(const ConfigPaths &paths, const ReadConfig &read, const 
     if (plan.removeFile)
         return removeWhole(paths, ops, read);
 
-    const NewFile out = createNewFile(paths.newFile);
+    const CopyAhead::Copy ahead = read.ahead ? read.ahead->take() : CopyAhead::Copy{};
+    const NewFile out = ahead.fd >= 0 ? NewFile{ahead.fd, {}} : createNewFile(paths.newFile);
     if (out.fd < 0)
         return {out.failure};
-    SaveOutcome outcome = writeNewFile(read.fd, out.fd, read.index, plan.plans, paths, ops);
+    SaveOutcome outcome =
+        writeNewFile(read.fd, out.fd, ahead.bytes, read.index, plan.plans, paths, ops);
     if (outcome.saved())
         outcome = checkNewFile(read.fd, out.fd, read.index, plan.plans, paths);
     // The new file stays private (root's, 0600) until its bytes are in; then it gets the

@@ -6,10 +6,12 @@
 #include "config_reader/RewritePlan.h"
 #include "config_save/ChangeWatch.h"
 #include "config_save/ConfigPaths.h"
+#include "config_save/CopyAhead.h"
 #include "config_save/FileIdentity.h"
 #include "config_save/FileOps.h"
 #include "config_save/SaveOutcome.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -31,6 +33,8 @@ struct ReadConfig {
     FileIdentity identity;
     int watched = -1; // its number in the save's watch
     config_reader::ConfigIndex index;
+    // For a large file a save writes: the new file, copied while the file was read.
+    std::unique_ptr<CopyAhead> ahead;
 };
 
 // What reading a file came to: read, or why not; `changed` where it changed while being read,
@@ -44,14 +48,14 @@ struct Reading {
 // with `options`, and watches it from its opening on. With `paths` given, the file is the one
 // configuration a save has always written (XF86Config-4): it must then be a regular file of one
 // name, not a symbolic link, and where it cannot be opened, the empty new file is left as it
-// always was.
+// always was; a large one is copied into the new file meanwhile (see CopyAhead).
 Reading readConfig(const std::string &path, const config_reader::ScanOptions &options,
                    ChangeWatch &watch, const FileOps &ops, ReadConfig &into,
                    const ConfigPaths *paths = nullptr);
 
 // Feeds the whole file open at `fd` to the scanner, a large one read ahead in a thread of its
-// own, a small one in one block: the error number of a failed read, or 0. Where `stop` is given and tells of a signal, the rest is not
-// read, and it gives -1.
+// own, a small one in one block: the error number of a failed read, or 0. Where `stop` is given and
+// tells of a signal, the rest is not read, and it gives -1.
 int feedWhole(int fd, config_reader::ConfigScanner &scanner, int (*stop)() = nullptr);
 
 // What a save makes of one file, decided on what the file held as the save read it.
@@ -74,7 +78,7 @@ struct Attempt {
 // checked to read as the edits mean, given the file's rights, synced, and swapped into its place,
 // the previous file becoming the backup. A signal (see SaveInterruption.h) before the swap stops
 // it, leaving nothing behind.
-Attempt attemptFileSave(const ConfigPaths &paths, const ReadConfig &read, const ChangeWatch &watch,
+Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const ChangeWatch &watch,
                         const FilePlan &plan, const FileOps &ops);
 
 // Makes the file at paths.config, which is not there yet, with the text: written beside it,

@@ -160,7 +160,7 @@ struct Written {
 };
 
 // One file's save: its changes made, or, for a file that is not there, the file made with them.
-Written saveFile(const Setup &setup, const ServerFiles &files, const ReadFiles &read,
+Written saveFile(const Setup &setup, const ServerFiles &files, ReadFiles &read,
                  const std::vector<const SectionChange *> &changes, const FileOps &ops) {
     const std::string &file = changes.front()->file;
     const ConfigPaths paths = setup.pathsOf(file);

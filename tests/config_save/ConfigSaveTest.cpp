@@ -83,6 +83,43 @@ TEST_F(Save, WorkedExampleThenASecondSave) {
     EXPECT_EQ(readFile(paths.backup), first);
 }
 
+// A file so large that its save copies it while reading it: saves that lengthen the Gamma line,
+// keep its length and shorten it each leave exactly the edited file, at the start of the file
+// and at its end.
+TEST_F(Save, LargeConfigurationSavedAgainAndAgain) {
+    std::string padding;
+    while (padding.size() < 9u << 20)
+        padding += "# a comment line of ordinary length, as hand-written configurations have\n";
+    const auto gammaLine = [](const char *values) {
+        return std::string("\tGamma\t\t") + values + "\n";
+    };
+    const struct {
+        gamma_values::GammaTriple triple;
+        const char *line;
+    } saves[] = {{{1.2f, 1.0f, 0.85f}, "1.200 1.000 0.850"},
+                 {{1.3f, 1.0f, 0.85f}, "1.300 1.000 0.850"},
+                 {{10.0f, 1.0f, 1.0f}, "10.000 1.000 1.000"},
+                 {{1.0f, 1.0f, 1.0f}, "1.000 1.000 1.000"}};
+    for (const bool sectionFirst : {true, false}) {
+        const auto file = [&](const std::string &entries) {
+            return sectionFirst ? monitorUsed(entries) + padding : padding + monitorUsed(entries);
+        };
+        std::string previous = file("\tGamma 0.9\n\tVertRefresh 50 - 90\n");
+        writeFile(paths.config, previous);
+        for (const auto &one : saves) {
+            SCOPED_TRACE(std::string(one.line) +
+                         (sectionFirst ? ", section first" : ", section last"));
+            EXPECT_EQ(save(one.triple), "");
+            const std::string now = readFile(paths.config);
+            EXPECT_TRUE(now == file("\tVertRefresh 50 - 90\n" + gammaLine(one.line)))
+                << "the saved file differs from the edited one; " << now.size() << " bytes";
+            EXPECT_TRUE(readFile(paths.backup) == previous);
+            EXPECT_FALSE(fs::exists(paths.newFile));
+            previous = now;
+        }
+    }
+}
+
 struct RewriteCase {
     const char *name;
     std::string before;

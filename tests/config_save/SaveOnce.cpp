@@ -28,6 +28,10 @@ int signalToSend = 0;
 
 std::optional<config_save::SaveMoment> momentNamed(const char *name) {
     using config_save::SaveMoment;
+    if (std::strcmp(name, "opened") == 0)
+        return SaveMoment::Opened;
+    if (std::strcmp(name, "read") == 0)
+        return SaveMoment::Read;
     if (std::strcmp(name, "copying") == 0)
         return SaveMoment::Copying;
     if (std::strcmp(name, "swapped") == 0)

@@ -17,11 +17,21 @@ namespace {
 struct SignalCase {
     const char *moment;
     int signal;
-    bool replaced; // the new configuration is in place, the previous one the backup
+    bool replaced;      // the new configuration is in place, the previous one the backup
+    bool large = false; // so large that the save copies it while reading it
 };
 
 void PrintTo(const SignalCase &c, std::ostream *os) {
-    *os << c.moment << " " << sigabbrev_np(c.signal);
+    *os << c.moment << " " << sigabbrev_np(c.signal) << (c.large ? " large" : "");
+}
+
+std::string configuration(bool large) {
+    std::string text =
+        "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tVertRefresh 50 - 90\nEndSection\n"
+        "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor \"mon\"\nEndSection\n";
+    while (large && text.size() < 9u << 20)
+        text += "# padding line that stands for a long hand-written configuration file\n";
+    return text;
 }
 
 class SignalledSave : public ::testing::TestWithParam<SignalCase> {};
@@ -30,9 +40,7 @@ TEST_P(SignalledSave, TellsWhatItDidAndLeavesAWholeConfiguration) {
     const SignalCase &c = GetParam();
     TempDir dir;
     const std::string config = dir.file("XF86Config-4"), output = dir.file("output");
-    const std::string before = "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tVertRefresh 50 - "
-                               "90\nEndSection\nSection \"Screen\"\n\tIdentifier \"s\"\n\tMonitor "
-                               "\"mon\"\nEndSection\n";
+    const std::string before = configuration(c.large);
     writeFile(config, before);
     writeFile(config + ".Backup", "the backup before");
     const int status =
@@ -46,12 +54,12 @@ TEST_P(SignalledSave, TellsWhatItDidAndLeavesAWholeConfiguration) {
     EXPECT_EQ(WEXITSTATUS(status), config_save::helperStatusOf(*outcome));
     EXPECT_EQ(outcome->saved(), c.replaced) << line;
     if (c.replaced) {
-        EXPECT_EQ(readFile(config), *model::rewrite(before, {1.25f, 0.9f, 2.0f}));
-        EXPECT_EQ(readFile(config + ".Backup"), before);
+        EXPECT_TRUE(readFile(config) == *model::rewrite(before, {1.25f, 0.9f, 2.0f}));
+        EXPECT_TRUE(readFile(config + ".Backup") == before);
     } else {
         EXPECT_EQ(outcome->step, config_save::SaveStep::Interrupted);
         EXPECT_EQ(outcome->error, c.signal);
-        EXPECT_EQ(readFile(config), before);
+        EXPECT_TRUE(readFile(config) == before);
         EXPECT_EQ(readFile(config + ".Backup"), "the backup before");
     }
     for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
@@ -60,8 +68,16 @@ TEST_P(SignalledSave, TellsWhatItDidAndLeavesAWholeConfiguration) {
 }
 
 const SignalCase kSignals[] = {
-    {"copying", SIGINT, false}, {"copying", SIGTERM, false},  {"swapped", SIGHUP, true},
-    {"swapped", SIGTERM, true}, {"backed-up", SIGQUIT, true},
+    {"copying", SIGINT, false},
+    {"copying", SIGTERM, false},
+    {"swapped", SIGHUP, true},
+    {"swapped", SIGTERM, true},
+    {"backed-up", SIGQUIT, true},
+    // A large file's copy made while reading ends with the save, its new file removed.
+    {"opened", SIGINT, false, true},
+    {"read", SIGTERM, false, true},
+    {"copying", SIGHUP, false, true},
+    {"swapped", SIGTERM, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, SignalledSave, ::testing::ValuesIn(kSignals));
