@@ -2,9 +2,12 @@
 // The toolkit's floor for start-up: a bare Qt Widgets window of the program's window's shape (a
 // menu bar with its two menus, four labelled sliders with their fields, an area of the
 // calibration view's size, the four buttons, the line below them, the status area with its
-// Details button), which does nothing else.
+// Details button), which does nothing else. With GAMMATUNE_FLOOR_OUTPUTS naming the outputs on
+// (bench/run.sh sets it once two are), it has the window's display chooser above the sliders
+// too, as the window then does.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,6 +49,21 @@ QWidget *sliders() {
     return grid;
 }
 
+QWidget *chooser(const QStringList &outputs) {
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(QStringLiteral("Displa&y:"));
+    auto *choices = new QComboBox;
+    choices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    choices->addItems(QStringList{QStringLiteral("All displays")} + outputs);
+    label->setBuddy(choices);
+    layout->addWidget(label);
+    layout->addWidget(choices);
+    layout->addStretch();
+    return row;
+}
+
 QWidget *status() {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -72,6 +90,10 @@ int main(int argc, char **argv) {
     edit->addAction(QStringLiteral("&Redo"));
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
+    const QStringList outputs =
+        qEnvironmentVariable("GAMMATUNE_FLOOR_OUTPUTS").split(u' ', Qt::SkipEmptyParts);
+    if (!outputs.isEmpty())
+        layout->addWidget(chooser(outputs));
     layout->addWidget(sliders());
     layout->addWidget(new Area);
     auto *buttons = new QHBoxLayout;

@@ -47,7 +47,8 @@ grep '^| ' "$work/action" >>"$table"
 echo "== two outputs on: start-up, and a move on one output"
 xrandr --addmode DUMMY1 1024x768
 xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0
-"$build/bench/measure" startup 21 "$build/gammatune" "$build/bench/floor_app" "two outputs on" |
+GAMMATUNE_FLOOR_OUTPUTS="DUMMY0 DUMMY1" \
+    "$build/bench/measure" startup 21 "$build/gammatune" "$build/bench/floor_app" "two outputs on" |
     tee -a "$table"
 XDG_RUNTIME_DIR="$work" "$build/bench/output_action_bench" --benchmark_color=false \
     --benchmark_enable_random_interleaving=true 2>/dev/null | tee "$work/output"
