@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/CopyAhead.h"
 
+#include "config_save/EditedCopy.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace config_save {
-
-namespace {
-constexpr off_t kChunk = 8 << 20;
-} // namespace
 
 CopyAhead::CopyAhead(int configFd, int newFd, std::string newPath, off_t size)
     : in_(configFd), out_(newFd), newPath_(std::move(newPath)),
@@ -31,7 +29,7 @@ CopyAhead::~CopyAhead() {
 void CopyAhead::copyAll(off_t size) {
     off_t inAt = 0, outAt = 0;
     while (!stopping_ && inAt < size) {
-        const std::size_t want = std::size_t(std::min(size - inAt, kChunk));
+        const std::size_t want = std::size_t(std::min(size - inAt, kWritebackChunk));
         const ssize_t copied = copy_file_range(in_, &inAt, out_, &outAt, want, 0);
         if (copied < 0 && errno == EINTR)
             continue;

@@ -12,7 +12,6 @@
 namespace config_save {
 
 namespace {
-constexpr off_t kWritebackChunk = 8 << 20;
 constexpr std::size_t kBlock = 1 << 20;
 
 } // namespace

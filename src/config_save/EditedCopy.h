@@ -7,6 +7,9 @@
 
 namespace config_save {
 
+// How many bytes of a new file are copied before the kernel is asked to start writing them.
+inline constexpr off_t kWritebackChunk = 8 << 20;
+
 // Writes the new file from the configuration with a save's edits, in order: the bytes between
 // them are copied by the kernel (copy_file_range) where the file system lets it, else read and
 // written; every few MiB the kernel is asked to start writing the new file to the disk, so that

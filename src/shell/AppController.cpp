@@ -61,6 +61,7 @@ void AppController::awakeFromNib() {
     showOnSliders(facts.shown);
     histories_.start({display_.layers(), readSlider(gamma)});
     facts.loginEntry = login_entry::loginEntryState(user_);
+    entryApplies_ = facts.loginEntry == login_entry::LoginEntryState::Present;
     facts.root = user_.root;
     offer(on);
     facts.differing = display_.differing();
@@ -438,7 +439,7 @@ void AppController::applyAtLogin(QObject *) {
         }
     }
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
-    updateLoginButtons();
+    lookAtLoginEntry();
     say(StatusText::afterLoginChange(outcome, shown, user_, chosenName()));
 }
 
@@ -447,25 +448,33 @@ void AppController::dontApplyAtLogin(QObject *) {
     entry.drop(chosenName());
     if (entry.empty()) {
         const login_entry::LoginOutcome outcome = login_entry::removeLoginEntry(user_);
-        updateLoginButtons();
+        lookAtLoginEntry();
         say(StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
         return;
     }
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
-    updateLoginButtons();
+    lookAtLoginEntry();
     say(outcome.kind == login_entry::LoginOutcome::Kind::Written
             ? StatusText::loginKeptForOthers(user_, chosenName())
             : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
 }
 
 // Don't apply at login can be pressed while the entry applies a gamma to the chosen output; for
-// all displays, while there is an entry at all.
+// all displays, while there is an entry at all. The entry is read where it or the target
+// changes, not at each move, which changes neither.
+bool AppController::loginEntryApplies() const {
+    return chosen_ ? login_entry::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
+                   : login_entry::loginEntryState(user_) == login_entry::LoginEntryState::Present;
+}
+
+void AppController::lookAtLoginEntry() {
+    entryApplies_ = loginEntryApplies();
+    updateLoginButtons();
+}
+
 void AppController::updateLoginButtons() {
     enableButton(loginButton, loginAllowed());
-    const bool applies =
-        chosen_ ? login_entry::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
-                : login_entry::loginEntryState(user_) == login_entry::LoginEntryState::Present;
-    enableButton(noLoginButton, applies);
+    enableButton(noLoginButton, entryApplies_);
 }
 
 void AppController::updateHistoryActions() {
@@ -623,6 +632,7 @@ void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     // another program, or a move on all displays, has changed it since.
     histories_.chosen(output.name, {channels(), readSlider(gamma)});
     planTarget();
+    entryApplies_ = loginEntryApplies();
     updateControls();
     // The calibration view helps only on the monitor being tuned.
     centreWindowOn(window, QString::fromStdString(output.name),
@@ -634,6 +644,7 @@ void AppController::backToAllDisplays() {
     chosen_.reset();
     showOnSliders(display_.shownForAll());
     planTarget();
+    entryApplies_ = loginEntryApplies();
     updateControls();
 }
 

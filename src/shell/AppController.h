@@ -167,6 +167,8 @@ private:
     bool loginAllowed() const;
     bool asksForPassword() const;
     void updateControls(bool atStart = false);
+    bool loginEntryApplies() const;
+    void lookAtLoginEntry();
     void updateLoginButtons();
     void updateHistoryActions();
     void say(const StatusMessage &message);
@@ -191,6 +193,7 @@ private:
     // What the running server's log says it read, where its log is found.
     std::optional<config_save::ServerLog> serverLog_;
     login_entry::UserContext user_;
+    bool entryApplies_ = false; // the login entry applies a gamma to the target
     save_client::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;
     std::vector<config_save::GammaFor> pendingGammas_; // what a pending save keeps
