@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: MIT
+# The login entry keeps all displays' gamma and DUMMY1's own over it; at login it restores
+# both, so that DUMMY1 shows again what it showed.
+command -v desktop-file-validate >/dev/null ||
+    { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
+cp "$here/fixture.conf" "$config"
+start_xorg "$config"
+plug_second_output
+become_normal_user
+start_app
+focus_app
+entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
+keys alt+r Right alt+l
+eventually test -f "$entry" || fail "no autostart entry was written"
+keys alt+y Down Down alt+b Left Left alt+l
+expect_status "Your login will apply red 1.310, green 0.900, blue 0.680 to DUMMY1: written to $entry. The keeper the entry starts gives it to DUMMY1 again each time DUMMY1 is plugged in or turned on in your session."
+desktop-file-validate "$entry" || fail "the entry does not validate"
+xgamma -gamma 1 2>/dev/null
+xrandr --output DUMMY1 --gamma 1:1:1
+expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+stop_app
+run_entry "$entry"
+expect_gamma "1.310 0.900 0.700"
+expect_ramp DUMMY1 "1.000 1.000 0.971 plain"
+# Don't apply at login, as the window does it, ends the keeper.
+rm "$entry"
+eventually keeper_ended || fail "the keeper did not end when its entry went"

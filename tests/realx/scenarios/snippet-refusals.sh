@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+# Where no save may write, the window says why and nothing changes: a package's section, a
+# linked snippet, a section shared with the screen.
+stock_snippets
+start_xorg_as_desktop
+printf 'Section "Monitor"\n\tIdentifier "DUMMY0"\nEndSection\n' >/usr/share/X11/xorg.conf.d/40-vendor.conf
+start_app
+# A gamma to save: at 1.000 nothing needs saving for a section without a Gamma.
+focus_app
+keys alt+g Right
+expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package, and the X server takes a package's section before any other of that name. Add the line \"Gamma 1.010 1.010 1.010\" to that section yourself; an update of the package may undo it."
+rm /usr/share/X11/xorg.conf.d/40-vendor.conf
+mv /etc/X11/xorg.conf.d/50-right.conf /etc/X11/right.conf
+ln -s ../right.conf /etc/X11/xorg.conf.d/50-right.conf
+expect_announced Save "Nothing was saved: /etc/X11/xorg.conf.d/50-right.conf is a symbolic link, which a save would replace by a file. Put the file itself in /etc/X11/xorg.conf.d instead of the link, then save again."
+[ ! -e /etc/X11/xorg.conf.d/90-gammatune.conf ] || fail "the program's snippet was made"
+rm /etc/X11/xorg.conf.d/50-right.conf
+mv /etc/X11/right.conf /etc/X11/xorg.conf.d/50-right.conf
+printf 'Section "Screen"\n\tIdentifier "s"\n\tDevice "card"\n\tMonitor "DUMMY1"\nEndSection\n' >/etc/X11/xorg.conf.d/60-screen.conf
+cp -a /etc/X11/xorg.conf.d "$work/before.d"
+focus_app
+keys alt+y Down Down
+expect_chooser "Display: DUMMY1"
+expect_announced Save "Nothing was saved for DUMMY1: its Monitor section \"DUMMY1\" in /etc/X11/xorg.conf.d/50-right.conf is also the one the Screen section names, so a Gamma line there would apply to every display, and to DUMMY1 twice. Save the gamma under All displays instead, or give DUMMY1 a Monitor section of its own, named in the Device section with Option \"Monitor-DUMMY1\", then save again."
+diff -r "$work/before.d" /etc/X11/xorg.conf.d >/dev/null || fail "a snippet changed"
+no_xf86config4

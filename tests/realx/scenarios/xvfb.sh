@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# A display without the VidMode extension: the window says why its gamma cannot be set, every
+# setting control and Save are off, and no key runs xgamma or a save.
+cp "$here/fixture.conf" "$config"
+start_xvfb
+start_app
+expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off$root_login"
+expect_save_enabled no
+# The status line's several lines are part of the window that is centred.
+expect_centred
+focus_app
+keys alt+s
+sleep 1
+expect_untouched "$here/fixture.conf"
+[ ! -s "$work/app.out" ] || fail "a save ran"
+# The sliders, the fields and Reset are off too, and the reason stays in view after a key.
+for control in "slider:Red gamma" "spin button:Red gamma value" "push button:Reset"; do
+    [ "$(atspi enabled "${control#*:}" "${control%%:*}")" = no ] || fail "${control#*:} is on"
+done
+keys alt+r Right ctrl+0
+sleep 1
+! grep -q '^xgamma -' "$work/app.err" || fail "a move ran xgamma: $(grep '^xgamma -' "$work/app.err")"
+[ "$(atspi save-line)" = "The sliders and Save are off: this display's gamma cannot be set. Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set." ] ||
+    fail "the line beside Save says '$(atspi save-line)'"
+[ "$(atspi headline)" = "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2)." ] ||
+    fail "the status line's headline is '$(atspi headline)'"
+import -window "$window" "$output_dir/screenshot-no-gamma.png"
+echo "screenshot: $output_dir/screenshot-no-gamma.png"
