@@ -6,21 +6,14 @@
 #include "SaveText.h"
 #include "StatusText.h"
 #include "Toolkit.h"
-#include "config_save/SaveArguments.h"
-#include "config_save/SaveInterruption.h"
-#include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
-#include "save_client/SaveReport.h"
 
-#include <QProcess>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace shell {
@@ -29,8 +22,7 @@ using gamma_control::GammaTarget;
 
 AppController::AppController(config_save::ConfigPlaces places, login_entry::UserContext user,
                              save_client::PrivilegedSaver saver, QObject *parent)
-    : QObject(parent), places_(std::move(places)), paths_(config_save::xf86Config4Paths(places_)),
-      routePaths_(paths_), user_(std::move(user)), saver_(std::move(saver)) {}
+    : QObject(parent), saves_(std::move(places), std::move(saver)), login_(std::move(user)) {}
 
 AppController::AppController(const config_save::ConfigPaths &paths, login_entry::UserContext user,
                              save_client::PrivilegedSaver saver, QObject *parent)
@@ -46,34 +38,27 @@ void AppController::awakeFromNib() {
     // XWayland's outputs carry no gamma of their own.
     if (onXWayland_)
         display_.leaveOutputs();
-    route_ = config_save::findServerFiles(places_).route;
-    // Without XF86Config-4 the save finds its files itself, and makes the program's snippet
-    // where it needs one: Save is on.
-    if (route_ == config_save::SaveRoute::XF86Config4)
-        facts.configProblem =
-            safe_file::regularFileProblem(paths_.config, &facts.configError, true);
-    configProblem_ = facts.configProblem;
-    configError_ = facts.configError;
+    saves_.start();
+    facts.configProblem = saves_.configProblem();
+    facts.configError = saves_.configError();
     display_.setScreen(facts.query.gamma);
     const std::vector<output_gamma::OutputInfo> on = display_.listOutputs();
     display_.readRamps(on);
     facts.shown = display_.shownForAll();
     showOnSliders(facts.shown);
     histories_.start({display_.layers(), readSlider(gamma)});
-    facts.loginEntry = login_entry::loginEntryState(user_);
-    entryApplies_ = facts.loginEntry == login_entry::LoginEntryState::Present;
-    facts.root = user_.root;
+    facts.loginEntry = login_.start();
+    facts.root = login_.user().root;
     offer(on);
     facts.differing = display_.differing();
     facts.curves = display_.curves();
     planTarget();
-    if (route_ != config_save::SaveRoute::XF86Config4)
-        facts.plan = targetPlan_;
-    serverLog_ = runningServerLog();
-    facts.serverLog = serverLog_;
+    if (saves_.route() != config_save::SaveRoute::XF86Config4)
+        facts.plan = saves_.plan();
+    facts.serverLog = saves_.serverLog();
     updateControls(true);
     // Before the centring, so that the window is centred with the status line's lines in it.
-    say(StatusText::atStart(facts, routePaths_, user_));
+    say(StatusText::atStart(facts, saves_.routePaths(), login_.user()));
     centreWindow(window);
 }
 
@@ -116,18 +101,19 @@ NotKeepable AppController::whyNotKeepable() const {
 // Save stays off where the gamma shown is not the display's: saving it would replace a stored
 // gamma with the neutral one.
 bool AppController::saveAllowed() const {
-    return !pendingSave_ && settable() && configProblem_ == safe_file::OpenedFile::Problem::None &&
+    return !saves_.pending() && settable() &&
+           saves_.configProblem() == safe_file::OpenedFile::Problem::None &&
            keepable(shownGamma(), chosenPlain_, query_.read() && !onXWayland_);
 }
 
 // Apply at login keeps what the sliders show, as Save does, and root's login is not the user's.
 bool AppController::loginAllowed() const {
-    return !user_.root && settable() &&
+    return !login_.user().root && settable() &&
            (!chosen_ || keepable(shownGamma(), chosenPlain_, query_.read()));
 }
 
 bool AppController::asksForPassword() const {
-    return !user_.root && save_client::available(saver_);
+    return saves_.asksForPassword(login_.user().root);
 }
 
 // After every change: what the controls allow, and the line beside Save, which says where Save
@@ -147,12 +133,12 @@ void AppController::updateControls(bool atStart) {
     facts.gammaSettable = canSet;
     facts.query = query_;
     facts.onXWayland = onXWayland_;
-    facts.configProblem = configProblem_;
-    facts.configError = configError_;
+    facts.configProblem = saves_.configProblem();
+    facts.configError = saves_.configError();
     facts.output = chosenName();
     facts.notKeepable = whyNotKeepable();
-    facts.plan = targetPlan_;
-    facts.routePaths = routePaths_;
+    facts.plan = saves_.plan();
+    facts.routePaths = saves_.routePaths();
     facts.values = chosen_ ? gamma_values::over(channels(), screenAtStart()) : channels();
     facts.asksForPassword = asksForPassword();
     showText(saveLine, SaveLine::of(facts));
@@ -161,20 +147,11 @@ void AppController::updateControls(bool atStart) {
 
 // The screen-wide gamma the server gives at its start, from its files, else today's.
 gamma_values::GammaTriple AppController::screenAtStart() const {
-    return screenAtStart_.value_or(display_.layers().screen);
+    return saves_.screenAtStart(display_.layers().screen);
 }
 
-// Where a save for what the sliders are for would write, and the file texts name where an
-// outcome names none: the first it writes.
 void AppController::planTarget() {
-    targetPlan_ = planForTarget(places_, route_, display_.names(), chosenName());
-    screenAtStart_ = chosen_ ? config_save::screenGammaAtStart(places_) : std::nullopt;
-    const std::vector<std::string> files =
-        targetPlan_->refusal ? std::vector<std::string>{} : filesOf(*targetPlan_);
-    const std::string first = !files.empty()                                  ? files.front()
-                              : route_ == config_save::SaveRoute::XF86Config4 ? paths_.config
-                                                                              : places_.ownSnippet;
-    routePaths_ = first == paths_.config ? paths_ : config_save::pathsIn(places_, first);
+    saves_.planTarget(display_.names(), chosenName());
 }
 
 // A move on all displays runs xgamma for the slider, as it always has, and
@@ -256,225 +233,51 @@ void AppController::runb(QObject *) {
 }
 
 void AppController::save(QObject *) {
-    if (pendingSave_)
+    if (saves_.pending())
         return;
-    route_ = config_save::findServerFiles(places_).route;
-    if (asksForPassword())
-        saveThroughPkexec();
-    else
-        saveHere();
-}
-
-// The log of the server the window is on, where it is on this machine.
-std::optional<config_save::ServerLog> AppController::runningServerLog() const {
-    const char *display = std::getenv("DISPLAY");
-    const std::optional<unsigned> number = config_save::displayNumber(display ? display : "");
-    if (!number)
-        return std::nullopt;
-    return config_save::newestServerLog(places_.logFolders, *number);
-}
-
-// The paths of the file an outcome is about: its own, else XF86Config-4, which a save there
-// names by none; a save that stopped before any file (its lock, another save, files that kept
-// changing) is told of the file it writes first.
-config_save::ConfigPaths AppController::pathsOf(const config_save::SaveOutcome &outcome) const {
-    using config_save::SaveStep;
-    if (!outcome.config.empty())
-        return config_save::pathsFor(outcome.config);
-    const bool beforeAnyFile =
-        outcome.kind == config_save::SaveOutcome::Kind::Failed &&
-        (outcome.step == SaveStep::OpenLock || outcome.step == SaveStep::Lock ||
-         outcome.step == SaveStep::Busy || outcome.step == SaveStep::Changed);
-    return beforeAnyFile ? routePaths_ : paths_;
-}
-
-// What the texts need of each outcome worth telling: the paths of its own file, else of the file
-// the save writes first, with the file the running server read where its log tells it; the
-// values saved for it.
-std::vector<OutcomeFacts>
-AppController::outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
-                            const std::vector<config_save::GammaFor> &gammas, bool asRoot) const {
-    std::vector<OutcomeFacts> told;
-    for (const config_save::SaveOutcome &outcome : toldOf(outcomes, gammas)) {
-        const bool own = !outcome.config.empty();
-        config_save::ConfigPaths paths = pathsOf(outcome);
-        const bool logged = serverLog_ && serverLog_->mainFile;
-        if (!own && logged)
-            paths.serverReads = *serverLog_->mainFile;
-        // A file the save found among those the server reads is read by it.
-        const bool serverReadsIt =
-            own ||
-            (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
-                                        : config_save::serverReadsConfig(paths)));
-        told.push_back({outcome, savedFor(gammas, outcome.output), paths, serverReadsIt, asRoot});
+    if (!asksForPassword()) {
+        saveEnded(saves_.saveHere(shownGamma(), login_.user().root));
+        return;
     }
-    return told;
+    saves_.saveThroughPkexec(
+        shownGamma(),
+        [this](const QString &waiting) {
+            // Save stays off until the helper has ended; the window answers meanwhile.
+            enableButton(button, false);
+            say(waiting);
+        },
+        [this](const StatusMessage &told) { saveEnded(told); });
 }
 
-void AppController::report(const std::vector<config_save::SaveOutcome> &outcomes,
-                           const std::vector<config_save::GammaFor> &gammas) const {
-    for (const config_save::SaveOutcome &outcome : toldOf(outcomes, gammas))
-        save_client::reportSave(outcome, pathsOf(outcome).config);
-}
-
-void AppController::saveHere() {
-    const std::vector<config_save::GammaFor> gammas =
-        chooseSave(places_, route_, shownGamma(), screenAtStart(), false).gammas;
-    std::vector<config_save::SaveOutcome> outcomes;
-    {
-        // A signal to end the program waits until the save has finished or stopped safely, and
-        // what it did is told; then it ends the program as it would have.
-        const config_save::SaveInterruption interruption;
-        outcomes = config_save::saveToServer(places_, gammas);
-        report(outcomes, gammas);
-    }
-    const StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, user_.root));
-    learnFrom(outcomes);
+void AppController::saveEnded(const StatusMessage &told) {
     updateControls();
     say(told);
 }
 
-// What a save tells of where the next one writes, without reading the files again (a large
-// configuration takes as long to read as to save): a refusal stands for the plan's; a save that
-// wrote leaves the plan as it was, but for one that refused, which is made again.
-void AppController::learnFrom(const std::vector<config_save::SaveOutcome> &outcomes) {
-    // Before awakeFromNib there is no plan to learn for.
-    if (!targetPlan_)
-        return;
-    for (const config_save::SaveOutcome &outcome : outcomes)
-        if (!outcome.saved() && outcome.kind != config_save::SaveOutcome::Kind::Failed) {
-            targetPlan_->refusal = outcome;
-            if (targetPlan_->refusal->config.empty())
-                targetPlan_->refusal->config = paths_.config;
-            return;
-        }
-    const bool saved = std::all_of(outcomes.begin(), outcomes.end(),
-                                   [](const config_save::SaveOutcome &o) { return o.saved(); });
-    if (saved && targetPlan_->refusal)
-        planTarget();
-}
-
-void AppController::saveThroughPkexec() {
-    pendingSave_ = new QProcess(this);
-    pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
-    const SaveChoice choice = chooseSave(places_, route_, shownGamma(), screenAtStart(), true);
-    pendingGammas_ = choice.gammas;
-    QStringList arguments;
-    for (const std::string &argument : save_client::privilegedSaveArguments(saver_, choice.gammas))
-        arguments << QString::fromStdString(argument);
-    pendingSave_->setArguments(arguments);
-    pendingSave_->setStandardInputFile(QProcess::nullDevice());
-    QProcess *process = pendingSave_;
-    connect(
-        process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus how) {
-            privilegedSaveEnded(
-                save_client::readPrivilegedResult(how == QProcess::NormalExit ? code : -1,
-                                                  process->readAllStandardOutput().toStdString(),
-                                                  process->readAllStandardError().toStdString()));
-        });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        save_client::PrivilegedResult result;
-        result.kind = save_client::PrivilegedResult::Kind::PkexecFailed;
-        result.message = process->errorString().toStdString();
-        privilegedSaveEnded(result);
-    });
-    // Save stays off until the helper has ended; the window answers meanwhile.
-    enableButton(button, false);
-    std::vector<std::string> files = filesOf(*choice.plan);
-    if (files.empty())
-        files.push_back(routePaths_.config);
-    pendingPaths_ = files.front() == paths_.config ? paths_ : config_save::pathsFor(files.front());
-    say(StatusText::waitingForAuthorisation(savedFor(pendingGammas_, chosenName()), files,
-                                            chosenName()));
-    process->start();
-}
-
-void AppController::privilegedSaveEnded(const save_client::PrivilegedResult &result) {
-    StatusMessage told;
-    if (result.kind == save_client::PrivilegedResult::Kind::Finished) {
-        report(result.outcomes, pendingGammas_);
-        // The helper ran as root: no advice to become root.
-        std::vector<OutcomeFacts> facts = outcomeFacts(result.outcomes, pendingGammas_, true);
-        for (OutcomeFacts &one : facts)
-            if (one.paths.config == routePaths_.config)
-                one.paths = pendingPaths_;
-        told = SaveText::together(facts);
-    } else {
-        std::puts(config_save::problemMessage(pendingPaths_.config).c_str());
-        std::fflush(stdout);
-        qWarning("%s", save_client::describe(result).c_str());
-        told = StatusText::afterPrivilegedSave(result, pendingPaths_);
-    }
-    pendingSave_->deleteLater();
-    pendingSave_ = nullptr;
-    if (result.kind == save_client::PrivilegedResult::Kind::Finished)
-        learnFrom(result.outcomes);
-    updateControls();
-    say(told);
-}
-
-// The login entry keeps what each monitor shows, as Save does: for the chosen output, the own
-// gamma that gives it that under the screen-wide gamma of the login (the entry's own, else the
-// server's from its configuration, else today's); for all displays, the screen-wide gamma, and
-// each output's own beside it where it is not neutral, or the entry kept one for it before.
 void AppController::applyAtLogin(QObject *) {
     if (onXWayland_) {
         say(StatusText::loginRefusedOnWayland());
         return;
     }
-    const gamma_values::GammaTriple shown = channels();
-    login_entry::LoginGamma entry = login_entry::readLoginEntry(user_);
-    const ScreenLayers &layers = display_.layers();
-    if (chosen_) {
-        entry.keep(chosen_->name, gamma_values::over(shown, entry.allDisplays ? *entry.allDisplays
-                                                                              : screenAtStart()));
-    } else {
-        entry.keep({}, shown);
-        for (const std::string &name : display_.names()) {
-            const gamma_values::GammaTriple own = gamma_values::over(layers.shownOn(name), shown);
-            if (!gamma_values::isNeutral(own) || entry.valuesFor(name))
-                entry.keep(name, own);
-        }
-    }
-    const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
-    lookAtLoginEntry();
-    say(StatusText::afterLoginChange(outcome, shown, user_, chosenName()));
+    const StatusMessage told =
+        login_.apply(display_.layers(), display_.names(), channels(), chosenName(), screenAtStart());
+    updateLoginButtons();
+    say(told);
 }
 
 void AppController::dontApplyAtLogin(QObject *) {
-    login_entry::LoginGamma entry = login_entry::readLoginEntry(user_);
-    entry.drop(chosenName());
-    if (entry.empty()) {
-        const login_entry::LoginOutcome outcome = login_entry::removeLoginEntry(user_);
-        lookAtLoginEntry();
-        say(StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
-        return;
-    }
-    const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
-    lookAtLoginEntry();
-    say(outcome.kind == login_entry::LoginOutcome::Kind::Written
-            ? StatusText::loginKeptForOthers(user_, chosenName())
-            : StatusText::afterLoginChange(outcome, channels(), user_, chosenName()));
-}
-
-// Don't apply at login can be pressed while the entry applies a gamma to the chosen output; for
-// all displays, while there is an entry at all. The entry is read where it or the target
-// changes, not at each move, which changes neither.
-bool AppController::loginEntryApplies() const {
-    return chosen_ ? login_entry::readLoginEntry(user_).valuesFor(chosen_->name).has_value()
-                   : login_entry::loginEntryState(user_) == login_entry::LoginEntryState::Present;
+    const StatusMessage told = login_.dontApply(channels(), chosenName());
+    updateLoginButtons();
+    say(told);
 }
 
 void AppController::lookAtLoginEntry() {
-    entryApplies_ = loginEntryApplies();
-    updateLoginButtons();
+    login_.lookFor(chosenName());
 }
 
 void AppController::updateLoginButtons() {
     enableButton(loginButton, loginAllowed());
-    enableButton(noLoginButton, entryApplies_);
+    enableButton(noLoginButton, login_.applies());
 }
 
 void AppController::updateHistoryActions() {
@@ -632,7 +435,7 @@ void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     // another program, or a move on all displays, has changed it since.
     histories_.chosen(output.name, {channels(), readSlider(gamma)});
     planTarget();
-    entryApplies_ = loginEntryApplies();
+    lookAtLoginEntry();
     updateControls();
     // The calibration view helps only on the monitor being tuned.
     centreWindowOn(window, QString::fromStdString(output.name),
@@ -644,7 +447,7 @@ void AppController::backToAllDisplays() {
     chosen_.reset();
     showOnSliders(display_.shownForAll());
     planTarget();
-    entryApplies_ = loginEntryApplies();
+    lookAtLoginEntry();
     updateControls();
 }
 

@@ -2,22 +2,19 @@
 #pragma once
 
 #include "DisplayLayers.h"
+#include "LoginKeeping.h"
 #include "SaveCoverage.h"
 #include "SaveLine.h"
-#include "SaveText.h"
+#include "SaveState.h"
 #include "StatusMessage.h"
 #include "UndoHistories.h"
 
 #include "config_save/ConfigPaths.h"
-#include "config_save/ServerFiles.h"
-#include "config_save/ServerLog.h"
-#include "config_save/ServerSave.h"
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 #include "gamma_values/GammaTriple.h"
 #include "login_entry/LoginEntry.h"
 #include "output_gamma/Outputs.h"
-#include "safe_file/RegularFile.h"
 #include "save_client/PrivilegedSave.h"
 
 #include <QObject>
@@ -31,7 +28,6 @@ class QAbstractButton;
 class QAction;
 class QComboBox;
 class QLabel;
-class QProcess;
 class QWidget;
 
 namespace shell {
@@ -45,7 +41,8 @@ class GammaSlider;
 // leaves the screen at what the sliders show; the status line tells what it did, and the line
 // beside Save where Save writes and whether it can. What the display's layers are, what a save
 // covers and what Undo goes back to are the plain classes it uses (DisplayLayers, SaveCoverage,
-// UndoHistories); the controller brings them and the window together.
+// UndoHistories); the save's own state and the login entry are classes of their own (SaveState,
+// LoginKeeping); the controller brings them and the window together.
 class AppController : public QObject {
     Q_OBJECT
 public:
@@ -127,7 +124,7 @@ public slots:
     void dragEnded();
 
     // Whether a save through pkexec is still waiting for its end.
-    bool savePending() const { return pendingSave_ != nullptr; }
+    bool savePending() const { return saves_.pending(); }
 
 private:
     // The moves.
@@ -148,17 +145,7 @@ private:
     ShownGamma shownGamma() const;
     gamma_values::GammaTriple screenAtStart() const;
     void planTarget();
-    void learnFrom(const std::vector<config_save::SaveOutcome> &outcomes);
-    std::optional<config_save::ServerLog> runningServerLog() const;
-    std::vector<OutcomeFacts> outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
-                                           const std::vector<config_save::GammaFor> &gammas,
-                                           bool asRoot) const;
-    void report(const std::vector<config_save::SaveOutcome> &outcomes,
-                const std::vector<config_save::GammaFor> &gammas) const;
-    void saveHere();
-    void saveThroughPkexec();
-    void privilegedSaveEnded(const save_client::PrivilegedResult &result);
-    config_save::ConfigPaths pathsOf(const config_save::SaveOutcome &outcome) const;
+    void saveEnded(const StatusMessage &told);
 
     // What the controls allow, and the line beside Save.
     bool settable() const;
@@ -167,7 +154,6 @@ private:
     bool loginAllowed() const;
     bool asksForPassword() const;
     void updateControls(bool atStart = false);
-    bool loginEntryApplies() const;
     void lookAtLoginEntry();
     void updateLoginButtons();
     void updateHistoryActions();
@@ -180,30 +166,12 @@ private:
     void backToAllDisplays();
     void followAwaitedOutput(const std::vector<output_gamma::OutputInfo> &on);
 
-    config_save::ConfigPlaces places_;
-    config_save::ConfigPaths paths_; // XF86Config-4's
-    // How a save reaches the server, as found at start and at each save, and the paths of the
-    // file it writes first, which texts name where an outcome names none.
-    config_save::SaveRoute route_ = config_save::SaveRoute::XF86Config4;
-    config_save::ConfigPaths routePaths_;
-    // Where a save for what the sliders are for would write, planned at start, at each choice
-    // and after each save.
-    std::optional<config_save::SavePlan> targetPlan_;
-    std::optional<gamma_values::GammaTriple> screenAtStart_; // the server's, from its files
-    // What the running server's log says it read, where its log is found.
-    std::optional<config_save::ServerLog> serverLog_;
-    login_entry::UserContext user_;
-    bool entryApplies_ = false; // the login entry applies a gamma to the target
-    save_client::PrivilegedSaver saver_;
-    QProcess *pendingSave_ = nullptr;
-    std::vector<config_save::GammaFor> pendingGammas_; // what a pending save keeps
-    config_save::ConfigPaths pendingPaths_;            // the file a pending save names first
+    SaveState saves_;
+    LoginKeeping login_;
     std::optional<gamma_control::PendingQuery> startedQuery_;
     gamma_control::QueryOutcome query_; // what xgamma said at start
     // Told once at start: a display does not turn into XWayland or out of it.
     bool onXWayland_ = false;
-    safe_file::OpenedFile::Problem configProblem_ = safe_file::OpenedFile::Problem::None;
-    int configError_ = 0;
     DisplayLayers display_;
     UndoHistories histories_;
 

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+#include "SaveState.h"
+
+#include "SaveText.h"
+#include "StatusText.h"
+#include "config_save/SaveInterruption.h"
+#include "save_client/SaveReport.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace shell {
+
+SaveState::SaveState(config_save::ConfigPlaces places, save_client::PrivilegedSaver saver,
+                     QObject *parent)
+    : QObject(parent), places_(std::move(places)), paths_(config_save::xf86Config4Paths(places_)),
+      routePaths_(paths_), saver_(std::move(saver)) {}
+
+void SaveState::start() {
+    findRoute();
+    // Without XF86Config-4 the save finds its files itself, and makes the program's snippet
+    // where it needs one: Save is on.
+    if (route_ == config_save::SaveRoute::XF86Config4)
+        configProblem_ = safe_file::regularFileProblem(paths_.config, &configError_, true);
+    serverLog_ = runningServerLog();
+}
+
+void SaveState::findRoute() {
+    route_ = config_save::findServerFiles(places_).route;
+}
+
+// The log of the server the window is on, where it is on this machine.
+std::optional<config_save::ServerLog> SaveState::runningServerLog() const {
+    const char *display = std::getenv("DISPLAY");
+    const std::optional<unsigned> number = config_save::displayNumber(display ? display : "");
+    if (!number)
+        return std::nullopt;
+    return config_save::newestServerLog(places_.logFolders, *number);
+}
+
+// Where a save for the target would write, and the file texts name where an outcome names none:
+// the first it writes.
+void SaveState::planTarget(const std::vector<std::string> &outputs, const std::string &chosen) {
+    plannedOutputs_ = outputs;
+    plannedFor_ = chosen;
+    targetPlan_ = planForTarget(places_, route_, outputs, chosen);
+    screenAtStart_ =
+        !chosen.empty() ? config_save::screenGammaAtStart(places_) : std::nullopt;
+    const std::vector<std::string> files =
+        targetPlan_->refusal ? std::vector<std::string>{} : filesOf(*targetPlan_);
+    const std::string first = !files.empty()                                  ? files.front()
+                              : route_ == config_save::SaveRoute::XF86Config4 ? paths_.config
+                                                                              : places_.ownSnippet;
+    routePaths_ = first == paths_.config ? paths_ : config_save::pathsIn(places_, first);
+}
+
+bool SaveState::asksForPassword(bool root) const {
+    return !root && save_client::available(saver_);
+}
+
+// The paths of the file an outcome is about: its own, else XF86Config-4, which a save there
+// names by none; a save that stopped before any file (its lock, another save, files that kept
+// changing) is told of the file it writes first.
+config_save::ConfigPaths SaveState::pathsOf(const config_save::SaveOutcome &outcome) const {
+    using config_save::SaveStep;
+    if (!outcome.config.empty())
+        return config_save::pathsFor(outcome.config);
+    const bool beforeAnyFile =
+        outcome.kind == config_save::SaveOutcome::Kind::Failed &&
+        (outcome.step == SaveStep::OpenLock || outcome.step == SaveStep::Lock ||
+         outcome.step == SaveStep::Busy || outcome.step == SaveStep::Changed);
+    return beforeAnyFile ? routePaths_ : paths_;
+}
+
+// What the texts need of each outcome worth telling: the paths of its own file, else of the file
+// the save writes first, with the file the running server read where its log tells it; the
+// values saved for it.
+std::vector<OutcomeFacts>
+SaveState::outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
+                        const std::vector<config_save::GammaFor> &gammas, bool asRoot) const {
+    std::vector<OutcomeFacts> told;
+    for (const config_save::SaveOutcome &outcome : toldOf(outcomes, gammas)) {
+        const bool own = !outcome.config.empty();
+        config_save::ConfigPaths paths = pathsOf(outcome);
+        const bool logged = serverLog_ && serverLog_->mainFile;
+        if (!own && logged)
+            paths.serverReads = *serverLog_->mainFile;
+        // A file the save found among those the server reads is read by it.
+        const bool serverReadsIt =
+            own ||
+            (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
+                                        : config_save::serverReadsConfig(paths)));
+        told.push_back({outcome, savedFor(gammas, outcome.output), paths, serverReadsIt, asRoot});
+    }
+    return told;
+}
+
+void SaveState::report(const std::vector<config_save::SaveOutcome> &outcomes,
+                       const std::vector<config_save::GammaFor> &gammas) const {
+    for (const config_save::SaveOutcome &outcome : toldOf(outcomes, gammas))
+        save_client::reportSave(outcome, pathsOf(outcome).config);
+}
+
+StatusMessage SaveState::saveHere(const ShownGamma &shown, bool asRoot) {
+    findRoute();
+    const std::vector<config_save::GammaFor> gammas =
+        chooseSave(places_, route_, shown, screenAtStart(shown.layers.screen), false).gammas;
+    std::vector<config_save::SaveOutcome> outcomes;
+    {
+        // A signal to end the program waits until the save has finished or stopped safely, and
+        // what it did is told; then it ends the program as it would have.
+        const config_save::SaveInterruption interruption;
+        outcomes = config_save::saveToServer(places_, gammas);
+        report(outcomes, gammas);
+    }
+    const StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, asRoot));
+    learnFrom(outcomes);
+    return told;
+}
+
+// What a save tells of where the next one writes, without reading the files again (a large
+// configuration takes as long to read as to save): a refusal stands for the plan's; a save that
+// wrote leaves the plan as it was, but for one that refused, which is made again.
+void SaveState::learnFrom(const std::vector<config_save::SaveOutcome> &outcomes) {
+    // Before the start there is no plan to learn for.
+    if (!targetPlan_)
+        return;
+    for (const config_save::SaveOutcome &outcome : outcomes)
+        if (!outcome.saved() && outcome.kind != config_save::SaveOutcome::Kind::Failed) {
+            targetPlan_->refusal = outcome;
+            if (targetPlan_->refusal->config.empty())
+                targetPlan_->refusal->config = paths_.config;
+            return;
+        }
+    const bool saved = std::all_of(outcomes.begin(), outcomes.end(),
+                                   [](const config_save::SaveOutcome &o) { return o.saved(); });
+    if (saved && targetPlan_->refusal)
+        planTarget(plannedOutputs_, plannedFor_);
+}
+
+void SaveState::saveThroughPkexec(const ShownGamma &shown,
+                                  const std::function<void(const QString &)> &waiting,
+                                  std::function<void(const StatusMessage &)> ended) {
+    findRoute();
+    pendingSave_ = new QProcess(this);
+    pendingSave_->setProgram(QString::fromStdString(saver_.pkexec));
+    const SaveChoice choice =
+        chooseSave(places_, route_, shown, screenAtStart(shown.layers.screen), true);
+    pendingGammas_ = choice.gammas;
+    QStringList arguments;
+    for (const std::string &argument : save_client::privilegedSaveArguments(saver_, choice.gammas))
+        arguments << QString::fromStdString(argument);
+    pendingSave_->setArguments(arguments);
+    pendingSave_->setStandardInputFile(QProcess::nullDevice());
+    QProcess *process = pendingSave_;
+    connect(process, &QProcess::finished, this,
+            [this, process, ended](int code, QProcess::ExitStatus how) {
+                ended(privilegedSaveEnded(save_client::readPrivilegedResult(
+                    how == QProcess::NormalExit ? code : -1,
+                    process->readAllStandardOutput().toStdString(),
+                    process->readAllStandardError().toStdString())));
+            });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, ended](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                save_client::PrivilegedResult result;
+                result.kind = save_client::PrivilegedResult::Kind::PkexecFailed;
+                result.message = process->errorString().toStdString();
+                ended(privilegedSaveEnded(result));
+            });
+    std::vector<std::string> files = filesOf(*choice.plan);
+    if (files.empty())
+        files.push_back(routePaths_.config);
+    pendingPaths_ = files.front() == paths_.config ? paths_ : config_save::pathsFor(files.front());
+    waiting(StatusText::waitingForAuthorisation(savedFor(pendingGammas_, shown.chosen), files,
+                                                shown.chosen));
+    process->start();
+}
+
+StatusMessage SaveState::privilegedSaveEnded(const save_client::PrivilegedResult &result) {
+    StatusMessage told;
+    if (result.kind == save_client::PrivilegedResult::Kind::Finished) {
+        report(result.outcomes, pendingGammas_);
+        // The helper ran as root: no advice to become root.
+        std::vector<OutcomeFacts> facts = outcomeFacts(result.outcomes, pendingGammas_, true);
+        for (OutcomeFacts &one : facts)
+            if (one.paths.config == routePaths_.config)
+                one.paths = pendingPaths_;
+        told = SaveText::together(facts);
+    } else {
+        std::puts(config_save::problemMessage(pendingPaths_.config).c_str());
+        std::fflush(stdout);
+        qWarning("%s", save_client::describe(result).c_str());
+        told = StatusText::afterPrivilegedSave(result, pendingPaths_);
+    }
+    pendingSave_->deleteLater();
+    pendingSave_ = nullptr;
+    if (result.kind == save_client::PrivilegedResult::Kind::Finished)
+        learnFrom(result.outcomes);
+    return told;
+}
+
+} // namespace shell
