@@ -3,6 +3,8 @@
 
 #include "GammaSlider.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,24 +41,45 @@ void GammaField::showGamma(float value) {
     showing_ = false;
 }
 
+// A gamma has no thousands, so both the full stop and the comma are read as the decimal
+// separator in every locale, never as a group separator.
 QString GammaField::withLocaleDecimalPoint(QString text) const {
     const QString point = locale().decimalPoint();
-    if (point != QLatin1String("."))
-        text.replace(QLatin1Char('.'), point);
+    for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')})
+        if (point != separator)
+            text.replace(separator, point);
     return text;
 }
 
+// Text with a group separator, a blank between digits or a second decimal separator is shown as
+// typed but never taken: neither 1,234.5 nor 1 2 is a gamma in any locale.
+bool GammaField::isAmbiguous(const QString &localText) const {
+    const QLocale numbers = locale();
+    const QString group = numbers.groupSeparator(), inner = localText.trimmed();
+    const bool blank = std::any_of(inner.begin(), inner.end(), [](QChar c) { return c.isSpace(); });
+    return blank || inner.count(numbers.decimalPoint()) > 1 ||
+           (!group.isEmpty() && inner.contains(group));
+}
+
 bool GammaField::isNumber(const QString &localText, double *value) const {
+    QLocale numbers = locale();
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double number = locale().toDouble(localText.trimmed(), &ok);
+    const double number = numbers.toDouble(localText.trimmed(), &ok);
     if (value)
         *value = number;
-    return ok && std::isfinite(number);
+    return ok && std::isfinite(number) && !isAmbiguous(localText);
 }
 
 // A number beyond the scale may be typed, to be taken to the scale's end when it is entered.
 QValidator::State GammaField::validate(QString &text, int &position) const {
     QString local = withLocaleDecimalPoint(text);
+    // Such text, and a blank at either end, stays as typed, to be refused or trimmed when it is
+    // entered: a keystroke dropped here would leave a number the user did not type (1 2 as 12).
+    if (isAmbiguous(local) || local.trimmed() != local) {
+        text = local;
+        return QValidator::Intermediate;
+    }
     QValidator::State state = QDoubleSpinBox::validate(local, position);
     if (state == QValidator::Invalid && isNumber(local))
         state = QValidator::Intermediate;

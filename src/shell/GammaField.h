@@ -8,8 +8,8 @@ namespace shell {
 // The typed value beside a gamma slider: three decimals on the slider's scale, 0.10 to 5.00.
 // A typed value counts when the user presses Enter or leaves the field; a value outside the
 // scale is taken to its nearer end, and text that is no number is not taken. The arrows and the
-// wheel step by 0.01, Page Up and Page Down by 0.10. Both the locale's decimal separator and the
-// full stop are understood.
+// wheel step by 0.01, Page Up and Page Down by 0.10. The locale's decimal separator, the full
+// stop and the comma are each read as the decimal separator; a group separator is not taken.
 class GammaField : public QDoubleSpinBox {
     Q_OBJECT
 public:
@@ -29,6 +29,7 @@ signals:
 
 private:
     QString withLocaleDecimalPoint(QString text) const;
+    bool isAmbiguous(const QString &localText) const;
     bool isNumber(const QString &localText, double *value = nullptr) const;
 
     bool showing_ = false;

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "GammaField.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// The locales whose number notation the fields meet: the full stop as decimal separator with
+// the comma grouping thousands (C, English), the comma with the full stop grouping (German,
+// Spanish), and the comma with a space grouping (French).
+const QLocale kLocales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                            QLocale(QLocale::German, QLocale::Germany),
+                            QLocale(QLocale::French, QLocale::France),
+                            QLocale(QLocale::Spanish, QLocale::Spain)};
+
+// What typing a text and pressing Enter applies, the same in every locale; none where the
+// text is refused and the field keeps the value it had.
+struct TypedCase {
+    const char *name;
+    const char *typed;
+    std::optional<float> applied;
+};
+
+void PrintTo(const TypedCase &c, std::ostream *os) {
+    *os << c.typed;
+}
+
+const TypedCase kTyped[] = {
+    {"FullStop", "1.3", 1.3f},
+    {"Comma", "1,2", 1.2f},
+    {"CommaAfterZero", "0,2", 0.2f},
+    {"ThousandsAndDecimals", "1.234,5", std::nullopt},
+    {"DecimalsAndThousands", "1,234.5", std::nullopt},
+    {"NoNumber", "abc", std::nullopt},
+    {"Blank", "1 2", std::nullopt},
+    {"BlankAtTheEnd", "1.5 ", 1.5f},
+};
+
+class TypedInField : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedInField, AppliesTheSameValueInEveryLocale) {
+    const TypedCase &c = GetParam();
+    for (const QLocale &locale : kLocales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        shell::GammaField field;
+        field.setLocale(locale);
+        field.showGamma(0.9f);
+        QSignalSpy edits(&field, &shell::GammaField::edited);
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClicks(&field, QString::fromLatin1(c.typed));
+        QTest::keyClick(&field, Qt::Key_Return);
+        if (c.applied) {
+            ASSERT_EQ(edits.size(), 1);
+            EXPECT_FLOAT_EQ(edits.front().front().toFloat(), *c.applied);
+        } else {
+            EXPECT_EQ(edits.size(), 0) << "applied " << field.value();
+        }
+        const float shown = c.applied.value_or(0.9f);
+        EXPECT_FLOAT_EQ(float(field.value()), shown);
+        EXPECT_EQ(field.text(), locale.toString(double(shown), 'f', 3)) << "the field shows it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedInField, ::testing::ValuesIn(kTyped),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
