@@ -594,6 +594,46 @@
         <source>Saved the gamma of each display to %1.</source>
         <translation>Das Gamma jedes Bildschirms in %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>Waiting for authorisation to save %1…</source>
+        <translation>Warten auf Legitimierung, um %1 zu speichern …</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
+        <translation>Warte auf die Berechtigung, %1 für %2 in %3 zu speichern…</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 to %2…</source>
+        <translation>Warten auf Legitimierung, um %1 in %2 zu speichern …</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the authorisation was cancelled.</source>
+        <translation>Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
+        <translation>Es wurde nichts gespeichert: Sie sind nicht berechtigt, die Konfiguration des X-Servers zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
+        <translation>Es wurde nichts gespeichert: Es läuft kein Legitimierungsagent, der nach dem Passwort eines Administrators fragen könnte.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
+        <translation>Es wurde nichts gespeichert: Es läuft kein Legitimierungsagent, der nach dem Passwort eines Administrators fragen könnte. Starten Sie den Legitimierungsagenten Ihrer Arbeitsumgebung und speichern Sie erneut, oder starten Sie das Programm mit sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
+        <translation>Es gab ein Problem mit %1: pkexec konnte das Speicherhilfsprogramm nicht ausführen: „%2“.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper was ended by a signal.</source>
+        <translation>Es gab ein Problem mit %1: Das Speicherhilfsprogramm wurde durch ein Signal beendet.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
+        <translation>Es gab ein Problem mit %1: Das Speicherhilfsprogramm endete mit dem Exit-Status %2, ohne mitzuteilen, was es getan hat.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -654,34 +694,6 @@
         <translation>Gamma %1 auf Rot, Grün und Blau angewendet.</translation>
     </message>
     <message>
-        <source>Waiting for authorisation to save %1 to %2…</source>
-        <translation>Warten auf Legitimierung, um %1 in %2 zu speichern …</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the authorisation was cancelled.</source>
-        <translation>Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
-        <translation>Es wurde nichts gespeichert: Sie sind nicht berechtigt, die Konfiguration des X-Servers zu ändern.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
-        <translation>Es wurde nichts gespeichert: Es läuft kein Legitimierungsagent, der nach dem Passwort eines Administrators fragen könnte. Starten Sie den Legitimierungsagenten Ihrer Arbeitsumgebung und speichern Sie erneut, oder starten Sie das Programm mit sudo gammatune.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
-        <translation>Es gab ein Problem mit %1: pkexec konnte das Speicherhilfsprogramm nicht ausführen: „%2“.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: the save helper was ended by a signal.</source>
-        <translation>Es gab ein Problem mit %1: Das Speicherhilfsprogramm wurde durch ein Signal beendet.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
-        <translation>Es gab ein Problem mit %1: Das Speicherhilfsprogramm endete mit dem Exit-Status %2, ohne mitzuteilen, was es getan hat.</translation>
-    </message>
-    <message>
         <source>Nothing was changed: in a Wayland session the compositor owns the display&apos;s gamma, so xgamma at login would change nothing. Use the desktop&apos;s own colour settings instead.</source>
         <translation>Es wurde nichts geändert: In einer Wayland-Sitzung gehört das Gamma des Bildschirms dem Compositor, daher würde xgamma bei der Anmeldung nichts ändern. Verwenden Sie stattdessen die Farbeinstellungen Ihrer Arbeitsumgebung.</translation>
     </message>
@@ -724,10 +736,6 @@
     <message>
         <source>Running as root, so nothing was changed: the entry would be root&apos;s own, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
         <translation>Das Programm läuft als root, daher wurde nichts geändert: Der Eintrag gehörte root, nicht Ihnen. Starten Sie gammatune ohne sudo, um Ihr Gamma für Ihre Anmeldung zu behalten.</translation>
-    </message>
-    <message>
-        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
-        <translation>Warte auf die Berechtigung, %1 für %2 in %3 zu speichern…</translation>
     </message>
     <message>
         <source>Your login will apply %1 to %2: written to %3.</source>
@@ -823,10 +831,6 @@
         <translation>Wieder sind mehrere Bildschirme an; die Regler stellen weiter alle Bildschirme ein, %1. Wählen Sie einen unter Bildschirm, um ihn allein einzustellen.</translation>
     </message>
     <message>
-        <source>Waiting for authorisation to save %1…</source>
-        <translation>Warten auf Legitimierung, um %1 zu speichern …</translation>
-    </message>
-    <message>
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
         <translation>%1 zeigt %2, außerhalb des Bereichs der Regler von %3 bis %4; sie zeigen den nächsten Wert, den sie erreichen, und eine Bewegung bringt %1 in diesen Bereich. Speichern und Bei Anmeldung anwenden bleiben für %1 bis dahin aus: Der X-Server und xgamma nehmen nur ein Gamma von %5 bis %6.</translation>
     </message>
@@ -884,10 +888,6 @@
     <message>
         <source>xgamma failed: %1.</source>
         <translation>xgamma ist fehlgeschlagen: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
-        <translation>Es wurde nichts gespeichert: Es läuft kein Legitimierungsagent, der nach dem Passwort eines Administrators fragen könnte.</translation>
     </message>
     <message>
         <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000.</source>

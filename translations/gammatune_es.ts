@@ -594,6 +594,46 @@
         <source>Saved the gamma of each display to %1.</source>
         <translation>Se guardó la gamma de cada pantalla en %1.</translation>
     </message>
+    <message>
+        <source>Waiting for authorisation to save %1…</source>
+        <translation>Esperando la autorización para guardar %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
+        <translation>Esperando la autorización para guardar %1 para %2 en %3…</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 to %2…</source>
+        <translation>Esperando la autorización para guardar %1 en %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the authorisation was cancelled.</source>
+        <translation>No se guardó nada: se canceló la autorización.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
+        <translation>No se guardó nada: no tiene autorización para cambiar la configuración del servidor X.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
+        <translation>No se guardó nada: no hay ningún agente de autenticación en marcha que pida la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
+        <translation>No se guardó nada: no hay ningún agente de autenticación en marcha que pida la contraseña de un administrador. Inicie el agente de autenticación de su escritorio y vuelva a guardar, o inicie el programa con sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
+        <translation>Hubo algún problema con %1: pkexec no pudo ejecutar el asistente de guardado: «%2».</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper was ended by a signal.</source>
+        <translation>Hubo algún problema con %1: el asistente de guardado terminó por una señal.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
+        <translation>Hubo algún problema con %1: el asistente de guardado terminó con el estado de salida %2 sin decir qué hizo.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -654,34 +694,6 @@
         <translation>Gamma %1 aplicada al rojo, el verde y el azul.</translation>
     </message>
     <message>
-        <source>Waiting for authorisation to save %1 to %2…</source>
-        <translation>Esperando la autorización para guardar %1 en %2…</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the authorisation was cancelled.</source>
-        <translation>No se guardó nada: se canceló la autorización.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
-        <translation>No se guardó nada: no tiene autorización para cambiar la configuración del servidor X.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
-        <translation>No se guardó nada: no hay ningún agente de autenticación en marcha que pida la contraseña de un administrador. Inicie el agente de autenticación de su escritorio y vuelva a guardar, o inicie el programa con sudo gammatune.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
-        <translation>Hubo algún problema con %1: pkexec no pudo ejecutar el asistente de guardado: «%2».</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: the save helper was ended by a signal.</source>
-        <translation>Hubo algún problema con %1: el asistente de guardado terminó por una señal.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
-        <translation>Hubo algún problema con %1: el asistente de guardado terminó con el estado de salida %2 sin decir qué hizo.</translation>
-    </message>
-    <message>
         <source>Nothing was changed: in a Wayland session the compositor owns the display&apos;s gamma, so xgamma at login would change nothing. Use the desktop&apos;s own colour settings instead.</source>
         <translation>No se cambió nada: en una sesión de Wayland el compositor gestiona la gamma de la pantalla, así que xgamma al iniciar sesión no cambiaría nada. Use en su lugar los ajustes de color de su escritorio.</translation>
     </message>
@@ -724,10 +736,6 @@
     <message>
         <source>Running as root, so nothing was changed: the entry would be root&apos;s own, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
         <translation>Se está ejecutando como root, así que no se cambió nada: la entrada sería de root, no suya. Inicie gammatune sin sudo para conservar su gamma en su inicio de sesión.</translation>
-    </message>
-    <message>
-        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
-        <translation>Esperando la autorización para guardar %1 para %2 en %3…</translation>
     </message>
     <message>
         <source>Your login will apply %1 to %2: written to %3.</source>
@@ -823,10 +831,6 @@
         <translation>Vuelve a haber varias pantallas encendidas; los controles siguen ajustando todas las pantallas, %1. Elija una en Pantalla para ajustarla sola.</translation>
     </message>
     <message>
-        <source>Waiting for authorisation to save %1…</source>
-        <translation>Esperando la autorización para guardar %1…</translation>
-    </message>
-    <message>
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
         <translation>%1 muestra %2, fuera del rango de los controles de %3 a %4; muestran el valor más cercano que alcanzan, y un movimiento lleva %1 a ese rango. Guardar y Aplicar al iniciar sesión quedan desactivados para %1 hasta entonces: el servidor X y xgamma solo aceptan una gamma de %5 a %6.</translation>
     </message>
@@ -884,10 +888,6 @@
     <message>
         <source>xgamma failed: %1.</source>
         <translation>xgamma falló: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
-        <translation>No se guardó nada: no hay ningún agente de autenticación en marcha que pida la contraseña de un administrador.</translation>
     </message>
     <message>
         <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000.</source>

@@ -594,6 +594,46 @@
         <source>Saved the gamma of each display to %1.</source>
         <translation>Gamma de chaque écran enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>Waiting for authorisation to save %1…</source>
+        <translation>En attente d’autorisation pour enregistrer %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
+        <translation>En attente de l’autorisation d’enregistrer %1 pour %2 dans %3…</translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation to save %1 to %2…</source>
+        <translation>En attente d’autorisation pour enregistrer %1 dans %2…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the authorisation was cancelled.</source>
+        <translation>Rien n’a été enregistré&#xa0;: l’autorisation a été annulée.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
+        <translation>Rien n’a été enregistré&#xa0;: vous n’êtes pas autorisé à modifier la configuration du serveur X.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
+        <translation>Rien n’a été enregistré&#xa0;: aucun agent d’authentification n’est lancé pour demander le mot de passe d’un administrateur.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
+        <translation>Rien n’a été enregistré&#xa0;: aucun agent d’authentification n’est lancé pour demander le mot de passe d’un administrateur. Lancez l’agent d’authentification de votre bureau et enregistrez de nouveau, ou lancez le programme avec sudo gammatune.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
+        <translation>Il y a eu un problème avec %1&#xa0;: pkexec n’a pas pu exécuter l’assistant d’enregistrement&#xa0;: «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper was ended by a signal.</source>
+        <translation>Il y a eu un problème avec %1&#xa0;: l’assistant d’enregistrement a été arrêté par un signal.</translation>
+    </message>
+    <message>
+        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
+        <translation>Il y a eu un problème avec %1&#xa0;: l’assistant d’enregistrement s’est terminé avec le code de sortie %2 sans dire ce qu’il a fait.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -654,34 +694,6 @@
         <translation>Gamma %1 appliqué au rouge, au vert et au bleu.</translation>
     </message>
     <message>
-        <source>Waiting for authorisation to save %1 to %2…</source>
-        <translation>En attente d’autorisation pour enregistrer %1 dans %2…</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: the authorisation was cancelled.</source>
-        <translation>Rien n’a été enregistré&#xa0;: l’autorisation a été annulée.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: you are not authorised to change the X server&apos;s configuration.</source>
-        <translation>Rien n’a été enregistré&#xa0;: vous n’êtes pas autorisé à modifier la configuration du serveur X.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password. Start your desktop&apos;s authentication agent and save again, or start the program with sudo gammatune.</source>
-        <translation>Rien n’a été enregistré&#xa0;: aucun agent d’authentification n’est lancé pour demander le mot de passe d’un administrateur. Lancez l’agent d’authentification de votre bureau et enregistrez de nouveau, ou lancez le programme avec sudo gammatune.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: pkexec could not run the save helper: &quot;%2&quot;.</source>
-        <translation>Il y a eu un problème avec %1&#xa0;: pkexec n’a pas pu exécuter l’assistant d’enregistrement&#xa0;: «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: the save helper was ended by a signal.</source>
-        <translation>Il y a eu un problème avec %1&#xa0;: l’assistant d’enregistrement a été arrêté par un signal.</translation>
-    </message>
-    <message>
-        <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
-        <translation>Il y a eu un problème avec %1&#xa0;: l’assistant d’enregistrement s’est terminé avec le code de sortie %2 sans dire ce qu’il a fait.</translation>
-    </message>
-    <message>
         <source>Nothing was changed: in a Wayland session the compositor owns the display&apos;s gamma, so xgamma at login would change nothing. Use the desktop&apos;s own colour settings instead.</source>
         <translation>Rien n’a été modifié&#xa0;: dans une session Wayland, le compositeur gère le gamma de l’écran, et xgamma à la connexion ne changerait donc rien. Utilisez plutôt les réglages de couleur de votre bureau.</translation>
     </message>
@@ -724,10 +736,6 @@
     <message>
         <source>Running as root, so nothing was changed: the entry would be root&apos;s own, not yours. Start gammatune without sudo to keep your gamma for your login.</source>
         <translation>Le programme tourne en tant que root, rien n’a donc été modifié&#xa0;: l’entrée serait celle de root, pas la vôtre. Lancez gammatune sans sudo pour conserver votre gamma pour votre connexion.</translation>
-    </message>
-    <message>
-        <source>Waiting for authorisation to save %1 for %2 to %3…</source>
-        <translation>En attente de l’autorisation d’enregistrer %1 pour %2 dans %3…</translation>
     </message>
     <message>
         <source>Your login will apply %1 to %2: written to %3.</source>
@@ -823,10 +831,6 @@
         <translation>Plusieurs écrans sont de nouveau allumés&#xa0;; les curseurs règlent toujours tous les écrans, %1. Choisissez-en un sous Écran pour le régler seul.</translation>
     </message>
     <message>
-        <source>Waiting for authorisation to save %1…</source>
-        <translation>En attente d’autorisation pour enregistrer %1…</translation>
-    </message>
-    <message>
         <source>%1 shows %2, beyond the sliders&apos; range of %3 to %4; they show the nearest they reach, and a move brings %1 into that range. Save and Apply at login stay off for %1 until then: the X server and xgamma take a gamma from %5 to %6 only.</source>
         <translation>%1 montre %2, hors de la plage des curseurs de %3 à %4&#xa0;; ils montrent la valeur la plus proche qu’ils atteignent, et un déplacement ramène %1 dans cette plage. Enregistrer et Appliquer à la connexion restent désactivés pour %1 d’ici là&#xa0;: le serveur X et xgamma ne prennent qu’un gamma de %5 à %6.</translation>
     </message>
@@ -884,10 +888,6 @@
     <message>
         <source>xgamma failed: %1.</source>
         <translation>Échec de xgamma&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: no authentication agent is running to ask for an administrator&apos;s password.</source>
-        <translation>Rien n’a été enregistré&#xa0;: aucun agent d’authentification n’est lancé pour demander le mot de passe d’un administrateur.</translation>
     </message>
     <message>
         <source>The gamma of %1 cannot be read; the sliders show the neutral 1.000.</source>

@@ -178,8 +178,8 @@ void SaveState::saveThroughPkexec(const ShownGamma &shown,
     if (files.empty())
         files.push_back(routePaths_.config);
     pendingPaths_ = files.front() == paths_.config ? paths_ : config_save::pathsFor(files.front());
-    waiting(StatusText::waitingForAuthorisation(savedFor(pendingGammas_, shown.chosen), files,
-                                                shown.chosen));
+    waiting(SaveText::waitingForAuthorisation(savedFor(pendingGammas_, shown.chosen), files,
+                                              shown.chosen));
     process->start();
 }
 
@@ -197,7 +197,7 @@ StatusMessage SaveState::privilegedSaveEnded(const save_client::PrivilegedResult
         std::puts(config_save::problemMessage(pendingPaths_.config).c_str());
         std::fflush(stdout);
         qWarning("%s", save_client::describe(result).c_str());
-        told = StatusText::afterPrivilegedSave(result, pendingPaths_);
+        told = SaveText::afterPrivilegedSave(result, pendingPaths_);
     }
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;

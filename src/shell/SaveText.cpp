@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SaveText.h"
 
+#include "SaveStepText.h"
 #include "StatusText.h"
 #include "TextPieces.h"
 #include "config_reader/RewritePlan.h"
@@ -408,42 +409,50 @@ StatusMessage SaveText::together(const std::vector<OutcomeFacts> &outcomes) {
             whole};
 }
 
-// Each step's clause, with the file it worked on and the system's reason where it has them.
-QString SaveStepText::of(config_save::SaveStep step, int error, const std::string &path,
-                         const std::string &other) {
-    using config_save::SaveStep;
-    const QString file = text(path), second = text(other), why = errorText(error);
-    switch (step) {
-    case SaveStep::None:
-        return {};
-    case SaveStep::OpenLock:
-        return tr("cannot open the lock file %1: %2").arg(file, why);
-    case SaveStep::Lock:
-        return tr("cannot lock %1: %2").arg(file, why);
-    case SaveStep::Busy:
-        return tr("another save is still running; try again when it has finished");
-    case SaveStep::Read:
-        return tr("cannot read %1: %2").arg(file, why);
-    case SaveStep::Create:
-        return tr("cannot create %1: %2").arg(file, why);
-    case SaveStep::Remove:
-        return tr("cannot remove %1: %2").arg(file, why);
-    case SaveStep::KeepRights:
-        return tr("cannot give %1 the owner, mode and attributes of %2: %3").arg(file, second, why);
-    case SaveStep::Write:
-        return tr("cannot write %1: %2").arg(file, why);
-    case SaveStep::Copy:
-        return tr("cannot copy %1 to %2: %3").arg(file, second, why);
-    case SaveStep::Link:
-        return tr("cannot link %1 to %2: %3").arg(file, second, why);
-    case SaveStep::Move:
-        return tr("cannot move %1 to %2: %3").arg(file, second, why);
-    case SaveStep::SyncFolder:
-        return tr("cannot sync the folder %1: %2").arg(file, why);
-    case SaveStep::Changed:
-        return tr("another program kept changing the file while it was being saved; try again");
-    case SaveStep::Interrupted:
-        return tr("the save was stopped before it replaced %1, which is as it was").arg(file);
+QString SaveText::waitingForAuthorisation(gamma_values::GammaTriple values,
+                                            const std::vector<std::string> &files,
+                                            const std::string &output) {
+    QStringList names;
+    for (const std::string &file : files)
+        names << text(file);
+    const QString where = names.join(QStringLiteral(", "));
+    if (names.isEmpty())
+        return tr("Waiting for authorisation to save %1…").arg(StatusText::channels(values));
+    if (!output.empty())
+        return tr("Waiting for authorisation to save %1 for %2 to %3…")
+            .arg(StatusText::channels(values), text(output), where);
+    return tr("Waiting for authorisation to save %1 to %2…").arg(StatusText::channels(values), where);
+}
+
+StatusMessage SaveText::afterPrivilegedSave(const save_client::PrivilegedResult &result,
+                                              const config_save::ConfigPaths &paths) {
+    using Kind = save_client::PrivilegedResult::Kind;
+    const QString config = text(paths.config);
+    switch (result.kind) {
+    case Kind::Finished:
+        break;
+    case Kind::Cancelled:
+        return tr("Nothing was saved: the authorisation was cancelled.");
+    case Kind::NotAuthorised:
+        return tr("Nothing was saved: you are not authorised to change the X server's "
+                  "configuration.");
+    case Kind::NoAgent:
+        return {tr("Nothing was saved: no authentication agent is running to ask for an "
+                   "administrator's password."),
+                tr("Nothing was saved: no authentication agent is running to ask for an "
+                   "administrator's password. Start your desktop's authentication agent and save "
+                   "again, or start the program with sudo gammatune.")};
+    case Kind::PkexecFailed:
+        return tr("There was some problem with %1: pkexec could not run the save helper: \"%2\".")
+            .arg(config, text(result.message));
+    case Kind::HelperFailed:
+        if (result.exitStatus < 0)
+            return tr("There was some problem with %1: the save helper was ended by a signal.")
+                .arg(config);
+        return tr("There was some problem with %1: the save helper ended with exit status %2 "
+                  "without telling what it did.")
+            .arg(config)
+            .arg(result.exitStatus);
     }
     return {};
 }

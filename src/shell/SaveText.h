@@ -6,6 +6,7 @@
 #include "config_save/ConfigPaths.h"
 #include "config_save/SaveOutcome.h"
 #include "gamma_values/GammaTriple.h"
+#include "save_client/PrivilegedSave.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -44,6 +45,15 @@ public:
     // one for all; the whole texts one after the other.
     static StatusMessage together(const std::vector<OutcomeFacts> &outcomes);
 
+    // While pkexec asks for the password: `files` are those the save will write, `output` the
+    // output it is for, or empty for the screen's gamma.
+    static QString waitingForAuthorisation(gamma_values::GammaTriple channels,
+                                           const std::vector<std::string> &files,
+                                           const std::string &output = {});
+    // A save through pkexec that ended before the helper told what it did; empty where it did.
+    static StatusMessage afterPrivilegedSave(const save_client::PrivilegedResult &result,
+                                             const config_save::ConfigPaths &paths);
+
     // A step of a save that did not finish, after a colon.
     static QString stepClause(const config_save::SaveOutcome &outcome);
 
@@ -61,14 +71,6 @@ private:
     static OutcomeText failed(const OutcomeFacts &facts);
     static OutcomeText refusedForSection(const OutcomeFacts &facts);
     static OutcomeText refusedForFile(const OutcomeFacts &facts);
-};
-
-// The steps of a save, each the clause that says why it did not finish.
-class SaveStepText {
-    Q_DECLARE_TR_FUNCTIONS(SaveStepText)
-public:
-    static QString of(config_save::SaveStep step, int error, const std::string &path,
-                      const std::string &other);
 };
 
 } // namespace shell

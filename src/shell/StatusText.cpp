@@ -192,54 +192,6 @@ StatusMessage StatusText::afterStep(const ChangeFacts &change, gamma_values::Gam
     return tr(words[1]).arg(channels(values), text(change.output));
 }
 
-QString StatusText::waitingForAuthorisation(gamma_values::GammaTriple values,
-                                            const std::vector<std::string> &files,
-                                            const std::string &output) {
-    QStringList names;
-    for (const std::string &file : files)
-        names << text(file);
-    const QString where = names.join(QStringLiteral(", "));
-    if (names.isEmpty())
-        return tr("Waiting for authorisation to save %1…").arg(channels(values));
-    if (!output.empty())
-        return tr("Waiting for authorisation to save %1 for %2 to %3…")
-            .arg(channels(values), text(output), where);
-    return tr("Waiting for authorisation to save %1 to %2…").arg(channels(values), where);
-}
-
-StatusMessage StatusText::afterPrivilegedSave(const save_client::PrivilegedResult &result,
-                                              const config_save::ConfigPaths &paths) {
-    using Kind = save_client::PrivilegedResult::Kind;
-    const QString config = text(paths.config);
-    switch (result.kind) {
-    case Kind::Finished:
-        break;
-    case Kind::Cancelled:
-        return tr("Nothing was saved: the authorisation was cancelled.");
-    case Kind::NotAuthorised:
-        return tr("Nothing was saved: you are not authorised to change the X server's "
-                  "configuration.");
-    case Kind::NoAgent:
-        return {tr("Nothing was saved: no authentication agent is running to ask for an "
-                   "administrator's password."),
-                tr("Nothing was saved: no authentication agent is running to ask for an "
-                   "administrator's password. Start your desktop's authentication agent and save "
-                   "again, or start the program with sudo gammatune.")};
-    case Kind::PkexecFailed:
-        return tr("There was some problem with %1: pkexec could not run the save helper: \"%2\".")
-            .arg(config, text(result.message));
-    case Kind::HelperFailed:
-        if (result.exitStatus < 0)
-            return tr("There was some problem with %1: the save helper was ended by a signal.")
-                .arg(config);
-        return tr("There was some problem with %1: the save helper ended with exit status %2 "
-                  "without telling what it did.")
-            .arg(config)
-            .arg(result.exitStatus);
-    }
-    return {};
-}
-
 QString StatusText::loginRefusedOnWayland() {
     return tr("Nothing was changed: in a Wayland session the compositor owns the display's "
               "gamma, so xgamma at login would change nothing. Use the desktop's own colour "

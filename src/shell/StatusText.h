@@ -13,7 +13,6 @@
 #include "output_gamma/OutputGamma.h"
 #include "output_gamma/Outputs.h"
 #include "safe_file/RegularFile.h"
-#include "save_client/PrivilegedSave.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -77,15 +76,6 @@ public:
     // Undo or Redo gave the target `values` again.
     static StatusMessage afterStep(const ChangeFacts &change, gamma_values::GammaTriple values,
                                    bool undone);
-
-    // `output` is the output a save is for, or empty for the screen's gamma.
-    // `files` are those the save will write.
-    static QString waitingForAuthorisation(gamma_values::GammaTriple channels,
-                                           const std::vector<std::string> &files,
-                                           const std::string &output = {});
-
-    static StatusMessage afterPrivilegedSave(const save_client::PrivilegedResult &result,
-                                             const config_save::ConfigPaths &paths);
 
     static QString loginRefusedOnWayland();
 

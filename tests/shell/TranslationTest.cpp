@@ -457,35 +457,35 @@ const Outcome kOutcomes[] = {
                                      kValues, kPaths, false, true});
      },
      false},
-    {"Waiting", [] { return shell::StatusText::waitingForAuthorisation(kValues, {kPaths.config}); },
+    {"Waiting", [] { return shell::SaveText::waitingForAuthorisation(kValues, {kPaths.config}); },
      true},
     {"Cancelled",
      [] {
-         return shell::StatusText::afterPrivilegedSave(
+         return shell::SaveText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::Cancelled), kPaths);
      },
      false},
     {"NotAuthorised",
      [] {
-         return shell::StatusText::afterPrivilegedSave(
+         return shell::SaveText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::NotAuthorised), kPaths);
      },
      false},
     {"NoAgent",
      [] {
-         return shell::StatusText::afterPrivilegedSave(
+         return shell::SaveText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::NoAgent), kPaths);
      },
      false},
     {"PkexecFailed",
      [] {
-         return shell::StatusText::afterPrivilegedSave(
+         return shell::SaveText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::PkexecFailed), kPaths);
      },
      false},
     {"HelperFailed",
      [] {
-         return shell::StatusText::afterPrivilegedSave(
+         return shell::SaveText::afterPrivilegedSave(
              privileged(save_client::PrivilegedResult::Kind::HelperFailed), kPaths);
      },
      false},
@@ -756,7 +756,7 @@ const Outcome kOutcomes[] = {
          return said + QLatin1Char(' ') + shell::RouteText::logDisagrees(plan, log);
      },
      false},
-    {"WaitingWithoutAFile", [] { return shell::StatusText::waitingForAuthorisation(kValues, {}); },
+    {"WaitingWithoutAFile", [] { return shell::SaveText::waitingForAuthorisation(kValues, {}); },
      true},
     {"SaveLineWrites",
      [] {
@@ -917,7 +917,7 @@ TEST(StatusInGerman, ReadsAsWritten) {
                   gamma_control::GammaTarget::Red, 1.31f)
                   .full.toStdString(),
               "Rot-Gamma 1,310 angewendet.");
-    EXPECT_EQ(shell::StatusText::afterPrivilegedSave(
+    EXPECT_EQ(shell::SaveText::afterPrivilegedSave(
                   privileged(save_client::PrivilegedResult::Kind::Cancelled), kPaths)
                   .full.toStdString(),
               "Es wurde nichts gespeichert: Die Legitimierung wurde abgebrochen.");
