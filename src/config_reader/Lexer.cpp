@@ -185,9 +185,11 @@ void Lexer::idle(char c) {
 }
 
 // The same, where a CR can look at the byte after it: a line break is told at once, when its
-// end is known, so that the next line starts at a line start.
+// end is known, so that the next line starts at a line start. After a CR, a zero byte hides the
+// rest of the server's read, and an LF right after what it hides still ends the CR's line: that
+// is known only later, wherever the blocks fed end.
 void Lexer::idleAt(char c, const char *rest, const char *end, std::size_t &used) {
-    if (c != '\r' || rest == end) {
+    if (c != '\r' || rest == end || *rest == '\0') {
         idle(c);
     } else if (*rest == '\n') {
         breakLine(offset_, offset_ + 2);
