@@ -634,6 +634,22 @@
         <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
         <translation>Es gab ein Problem mit %1: Das Speicherhilfsprogramm endete mit dem Exit-Status %2, ohne mitzuteilen, was es getan hat.</translation>
     </message>
+    <message>
+        <source>%1 and %2 take the screen&apos;s Monitor section &quot;%3&quot; and are to show different gammas</source>
+        <translation>%1 und %2 nehmen den Monitor-Abschnitt „%3“ des Bildschirms und sollen verschiedene Gammawerte zeigen</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also the own section of %3 and of %4, so the X server gives both the same gamma twice, and no Gamma line there lets them show different ones. Give %3 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%3&quot;, then save again.</source>
+        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“ in %2 gibt dem Bildschirm sein Gamma und ist auch der eigene Abschnitt von %3 und von %4, daher gibt der X-Server beiden dasselbe Gamma zweimal, und keine Gamma-Zeile dort lässt sie verschiedene Werte zeigen. Geben Sie %3 einen eigenen Monitor-Abschnitt, im Device-Abschnitt mit Option „Monitor-%3“ benannt, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>the window works on the X screen %1, and Save keeps the first screen&apos;s gamma alone</source>
+        <translation>das Fenster arbeitet auf dem X-Bildschirm %1, und Speichern bewahrt nur das Gamma des ersten Bildschirms</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the window works on the X screen %1, and Save keeps the gamma of the first X screen alone, as the sections of the other screens&apos; monitors are not told apart from the first one&apos;s. The gamma set here lasts for this session; start the window on the first screen to save its gamma.</source>
+        <translation>Nichts wurde gespeichert: Das Fenster arbeitet auf dem X-Bildschirm %1, und Speichern bewahrt nur das Gamma des ersten X-Bildschirms, da die Abschnitte der Monitore der anderen Bildschirme nicht von denen des ersten unterschieden werden. Das hier eingestellte Gamma gilt für diese Sitzung; starten Sie das Fenster auf dem ersten Bildschirm, um dessen Gamma zu speichern.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -634,6 +634,22 @@
         <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
         <translation>Hubo algún problema con %1: el asistente de guardado terminó con el estado de salida %2 sin decir qué hizo.</translation>
     </message>
+    <message>
+        <source>%1 and %2 take the screen&apos;s Monitor section &quot;%3&quot; and are to show different gammas</source>
+        <translation>%1 y %2 toman la sección Monitor «%3» de la pantalla y deben mostrar gammas distintos</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also the own section of %3 and of %4, so the X server gives both the same gamma twice, and no Gamma line there lets them show different ones. Give %3 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%3&quot;, then save again.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» de %2 da a la pantalla su gamma y es también la sección propia de %3 y de %4, así que el servidor X les aplica dos veces el mismo gamma, y ninguna línea Gamma allí les deja mostrar gammas distintos. Dé a %3 una sección Monitor propia, nombrada en la sección Device con Option «Monitor-%3», y guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>the window works on the X screen %1, and Save keeps the first screen&apos;s gamma alone</source>
+        <translation>la ventana trabaja en la pantalla X %1, y Guardar solo conserva el gamma de la primera pantalla</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the window works on the X screen %1, and Save keeps the gamma of the first X screen alone, as the sections of the other screens&apos; monitors are not told apart from the first one&apos;s. The gamma set here lasts for this session; start the window on the first screen to save its gamma.</source>
+        <translation>No se guardó nada: la ventana trabaja en la pantalla X %1, y Guardar solo conserva el gamma de la primera pantalla X, ya que las secciones de los monitores de las otras pantallas no se distinguen de las de la primera. El gamma ajustado aquí dura esta sesión; abra la ventana en la primera pantalla para guardar su gamma.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -634,6 +634,22 @@
         <source>There was some problem with %1: the save helper ended with exit status %2 without telling what it did.</source>
         <translation>Il y a eu un problème avec %1&#xa0;: l’assistant d’enregistrement s’est terminé avec le code de sortie %2 sans dire ce qu’il a fait.</translation>
     </message>
+    <message>
+        <source>%1 and %2 take the screen&apos;s Monitor section &quot;%3&quot; and are to show different gammas</source>
+        <translation>%1 et %2 prennent la section Monitor « %3 » de l’écran et doivent afficher des gammas différents</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 gives the screen its gamma and is also the own section of %3 and of %4, so the X server gives both the same gamma twice, and no Gamma line there lets them show different ones. Give %3 a Monitor section of its own, named in the Device section with Option &quot;Monitor-%3&quot;, then save again.</source>
+        <translation>Rien n’a été enregistré : la section Monitor « %1 » de %2 donne son gamma à l’écran et est aussi la section propre de %3 et de %4 ; le serveur X leur applique donc deux fois le même gamma, et aucune ligne Gamma à cet endroit ne leur permet d’en afficher de différents. Donnez à %3 une section Monitor à elle, nommée dans la section Device par Option « Monitor-%3 », puis enregistrez de nouveau.</translation>
+    </message>
+    <message>
+        <source>the window works on the X screen %1, and Save keeps the first screen&apos;s gamma alone</source>
+        <translation>la fenêtre travaille sur l’écran X %1, et Enregistrer ne garde que le gamma du premier écran</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the window works on the X screen %1, and Save keeps the gamma of the first X screen alone, as the sections of the other screens&apos; monitors are not told apart from the first one&apos;s. The gamma set here lasts for this session; start the window on the first screen to save its gamma.</source>
+        <translation>Rien n’a été enregistré : la fenêtre travaille sur l’écran X %1, et Enregistrer ne garde que le gamma du premier écran X, car les sections des moniteurs des autres écrans ne sont pas distinguées de celles du premier. Le gamma réglé ici vaut pour cette session ; ouvrez la fenêtre sur le premier écran pour enregistrer son gamma.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

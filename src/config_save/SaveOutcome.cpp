@@ -140,6 +140,14 @@ std::string describe(const SaveOutcome &outcome) {
         return "the Monitor section \"" + outcome.section + "\" in " + outcome.config +
                " gives the screen its gamma and is also " + outcome.output +
                "'s own, so the X server would apply the gamma twice there";
+    case Kind::NoSolution:
+        return "the Monitor section \"" + outcome.section + "\" in " + outcome.config +
+               " gives the screen its gamma and is also the own section of " + outcome.output +
+               " and of " + outcome.monitor +
+               ", which are to show different gammas, so no Gamma there gives both";
+    case Kind::OtherScreen:
+        return "the window works on the X screen " + outcome.screen +
+               ", and a save writes the sections of the first screen alone";
     case Kind::TooManyFiles:
         return "the X server reads at most 64 configuration files, so it would not read " +
                outcome.config + ", or would read another one no longer";

@@ -26,6 +26,19 @@ enum class SaveStep {
                  // signal; path: the file
 };
 
+// What a saved outcome did to its section; the outcome line names each by a word of its own
+// (see SaveOutcomeLine.h).
+enum class SectionFate {
+    GammaWritten,        // its Gamma line was written
+    SectionAdded,        // the section was made, with its Gamma line, at the end of the file
+    FileCreated,         // the file was made, holding the section
+    SectionRemoved,      // the section was taken out: the output is back to the server's default
+    FileRemoved,         // so was its file, left with no section, which went to the backup
+    GammaRemoved,        // only its Gamma entries went, as the section holds more
+    NoSection,           // nothing needed saving: the output has no section, so the default
+    SectionWithoutGamma, // nothing needed saving: its section gives no gamma
+};
+
 // What a save did, for the window to tell and the log to record.
 struct SaveOutcome {
     enum class Kind {
@@ -55,6 +68,11 @@ struct SaveOutcome {
         AppliedTwice,       // nothing changed: the screen's section `section` in `config` is also
                             // `output`'s own, so the server would apply the screen's gamma
                             // twice there
+        NoSolution,         // nothing changed: the screen's section `section` in `config` is also
+                            // the own section of `output` and of `monitor`, which are to show
+                            // different gammas: no one Gamma there gives both
+        OtherScreen,        // nothing changed: the window works on the X screen `screen`, and a
+                            // save writes the first screen's sections alone
     };
 
     Kind kind = Kind::Saved;
@@ -73,19 +91,10 @@ struct SaveOutcome {
     // The configuration file the outcome is about, where a save reads several: empty for the
     // one the caller gave.
     std::string config;
-    // For Saved: `section` was taken out, as the output is back to the server's default; and
-    // the file was left with no section, and went to the backup.
-    bool sectionRemoved = false;
-    bool fileRemoved = false;
-    // For Saved: only the section's Gamma entries were taken out, as it holds more; and, for
-    // one that needed nothing, its section is there and gives no gamma already.
-    bool gammaRemoved = false;
-    bool sectionWithoutGamma = false;
-    // For Saved: the file was not there, and the save made it.
-    bool fileCreated = false;
-    // For a save for one RandR output: its name, and whether its section was added.
+    // For Saved: what happened to the section.
+    SectionFate fate = SectionFate::GammaWritten;
+    // For a save for one RandR output: its name.
     std::string output;
-    bool sectionAdded = false;
     // For NoTarget: why the server would take no Monitor section's gamma for its screen, and the
     // names of the sections involved, as written.
     enum class Why {
@@ -104,6 +113,21 @@ struct SaveOutcome {
     unsigned long line = 0;
 
     bool saved() const { return kind == Kind::Saved; }
+    // Saved, and the output is back to the server's default: its section, its file or its Gamma
+    // entries went.
+    bool backToDefault() const {
+        return saved() && (fate == SectionFate::SectionRemoved || fate == SectionFate::FileRemoved ||
+                           fate == SectionFate::GammaRemoved);
+    }
+    // Saved without writing anything: the output had the server's default already.
+    bool neededNothing() const {
+        return saved() &&
+               (fate == SectionFate::NoSection || fate == SectionFate::SectionWithoutGamma);
+    }
+    // Saved into a section the save made, in a file it made or not.
+    bool sectionAdded() const {
+        return saved() && (fate == SectionFate::SectionAdded || fate == SectionFate::FileCreated);
+    }
     // Saved, and every step after the swap finished too.
     bool finished() const { return saved() && step == SaveStep::None; }
 };

@@ -7,53 +7,8 @@
 namespace config_save {
 
 namespace {
-using Kind = SaveOutcome::Kind;
-using Why = SaveOutcome::Why;
-
-template <typename Value> struct Word {
-    Value value;
-    std::string_view word;
-};
-
-constexpr Word<Kind> kKinds[] = {{Kind::Saved, "saved"},
-                                 {Kind::NoTarget, "no-target"},
-                                 {Kind::ConfigIsLink, "link"},
-                                 {Kind::NotRegularFile, "not-regular"},
-                                 {Kind::HardLinked, "hard-linked"},
-                                 {Kind::UnsafeShape, "unsafe-shape"},
-                                 {Kind::Failed, "failed"},
-                                 {Kind::PackageFile, "package-file"},
-                                 {Kind::SharedSection, "shared-section"},
-                                 {Kind::DriverDependent, "driver-dependent"},
-                                 {Kind::SharedWithOutput, "shared-with-output"},
-                                 {Kind::OptionWithoutValue, "option-without-value"},
-                                 {Kind::TooManyFiles, "too-many-files"},
-                                 {Kind::AppliedTwice, "applied-twice"}};
-
-constexpr Word<SaveStep> kSteps[] = {{SaveStep::None, "none"},
-                                     {SaveStep::OpenLock, "open-lock"},
-                                     {SaveStep::Lock, "lock"},
-                                     {SaveStep::Busy, "busy"},
-                                     {SaveStep::Read, "read"},
-                                     {SaveStep::Create, "create"},
-                                     {SaveStep::Remove, "remove"},
-                                     {SaveStep::KeepRights, "keep-rights"},
-                                     {SaveStep::Write, "write"},
-                                     {SaveStep::Copy, "copy"},
-                                     {SaveStep::Link, "link"},
-                                     {SaveStep::Move, "move"},
-                                     {SaveStep::SyncFolder, "sync-folder"},
-                                     {SaveStep::Changed, "changed"},
-                                     {SaveStep::Interrupted, "interrupted"}};
-
-constexpr Word<Why> kWhys[] = {{Why::NoScreen, "no-screen"},
-                               {Why::ScreenWithoutMonitor, "screen-without-monitor"},
-                               {Why::ScreenNotFound, "screen-not-found"},
-                               {Why::MonitorNotFound, "monitor-not-found"},
-                               {Why::LayoutNotFound, "layout-not-found"}};
-
 template <typename Value, std::size_t N>
-std::string_view wordOf(const Word<Value> (&words)[N], Value value) {
+std::string_view wordOf(const OutcomeWord<Value> (&words)[N], Value value) {
     for (const auto &known : words)
         if (known.value == value)
             return known.word;
@@ -61,7 +16,7 @@ std::string_view wordOf(const Word<Value> (&words)[N], Value value) {
 }
 
 template <typename Value, std::size_t N>
-std::optional<Value> valueOf(const Word<Value> (&words)[N], std::string_view word) {
+std::optional<Value> valueOf(const OutcomeWord<Value> (&words)[N], std::string_view word) {
     for (const auto &known : words)
         if (known.word == word)
             return known.value;
@@ -122,36 +77,9 @@ std::vector<std::string_view> fields(std::string_view line) {
 } // namespace
 
 HelperStatus helperStatusOf(const SaveOutcome &outcome) {
-    switch (outcome.kind) {
-    case Kind::Saved:
-        return kHelperSaved;
-    case Kind::NoTarget:
-        return kHelperNoTarget;
-    case Kind::ConfigIsLink:
-        return kHelperConfigIsLink;
-    case Kind::NotRegularFile:
-        return kHelperNotRegularFile;
-    case Kind::HardLinked:
-        return kHelperHardLinked;
-    case Kind::UnsafeShape:
-        return kHelperUnsafeShape;
-    case Kind::PackageFile:
-        return kHelperPackageFile;
-    case Kind::SharedSection:
-        return kHelperSharedSection;
-    case Kind::DriverDependent:
-        return kHelperDriverDependent;
-    case Kind::SharedWithOutput:
-        return kHelperSharedWithOutput;
-    case Kind::OptionWithoutValue:
-        return kHelperOptionWithoutValue;
-    case Kind::TooManyFiles:
-        return kHelperTooManyFiles;
-    case Kind::AppliedTwice:
-        return kHelperAppliedTwice;
-    case Kind::Failed:
-        break;
-    }
+    for (const auto &known : kKindWords)
+        if (known.value == outcome.kind)
+            return known.status;
     return kHelperFailed;
 }
 
@@ -162,28 +90,22 @@ std::string outcomeLine(const SaveOutcome &outcome) {
             line += '\t';
         line += field;
     };
-    add(wordOf(kKinds, outcome.kind));
-    add(wordOf(kSteps, outcome.step));
+    add(wordOf(kKindWords, outcome.kind));
+    add(wordOf(kStepWords, outcome.step));
     add(std::to_string(outcome.error));
     add(escaped(outcome.path));
     add(escaped(outcome.other));
     add(escaped(outcome.section));
-    add(wordOf(kWhys, outcome.why));
+    add(wordOf(kWhyWords, outcome.why));
     add(escaped(outcome.layout));
     add(escaped(outcome.screen));
     add(escaped(outcome.monitor));
     add(outcome.dependsOnSeat ? "1" : "0");
     add(escaped(outcome.previous));
     add(escaped(outcome.output));
-    add(outcome.sectionAdded ? "1" : "0");
+    add(wordOf(kFateWords, outcome.fate));
     add(std::to_string(outcome.line));
     add(escaped(outcome.config));
-    add(outcome.fileCreated           ? "3"
-        : outcome.fileRemoved         ? "2"
-        : outcome.sectionWithoutGamma ? "5"
-        : outcome.sectionRemoved      ? "1"
-        : outcome.gammaRemoved        ? "4"
-                                      : "0");
     return line;
 }
 
@@ -191,31 +113,25 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     if (!line.empty() && line.back() == '\n')
         line.remove_suffix(1);
     const std::vector<std::string_view> parts = fields(line);
-    if (parts.size() != 17)
+    if (parts.size() != 16)
         return std::nullopt;
-    const auto kind = valueOf(kKinds, parts[0]);
-    const auto step = valueOf(kSteps, parts[1]);
-    const auto why = valueOf(kWhys, parts[6]);
+    const auto kind = valueOf(kKindWords, parts[0]);
+    const auto step = valueOf(kStepWords, parts[1]);
+    const auto why = valueOf(kWhyWords, parts[6]);
+    const auto fate = valueOf(kFateWords, parts[13]);
+    const auto number = [](std::string_view field, auto &value) {
+        const auto [end, problem] = std::from_chars(field.data(), field.data() + field.size(), value);
+        return problem == std::errc() && end == field.data() + field.size() && !field.empty();
+    };
     int error = 0;
-    const auto [end, problem] =
-        std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), error);
+    unsigned long lineNumber = 0;
     constexpr std::size_t kTextFields[] = {3, 4, 5, 7, 8, 9, 11, 12, 15};
     std::optional<std::string> text[std::size(kTextFields)];
     for (std::size_t i = 0; i < std::size(kTextFields); ++i)
         text[i] = unescaped(parts[kTextFields[i]]);
-    const auto flag = [](std::string_view field) -> std::optional<bool> {
-        if (field == "0" || field == "1")
-            return field == "1";
-        return std::nullopt;
-    };
-    const std::optional<bool> seat = flag(parts[10]), added = flag(parts[13]);
-    unsigned long lineNumber = 0;
-    const auto [lineEnd, lineProblem] =
-        std::from_chars(parts[14].data(), parts[14].data() + parts[14].size(), lineNumber);
-    if (!kind || !step || !why || problem != std::errc() ||
-        end != parts[2].data() + parts[2].size() || error < 0 || !seat || !added ||
-        lineProblem != std::errc() || lineEnd != parts[14].data() + parts[14].size() ||
-        parts[16].size() != 1 || parts[16][0] < '0' || parts[16][0] > '3')
+    const bool seatKnown = parts[10] == "0" || parts[10] == "1";
+    if (!kind || !step || !why || !fate || !number(parts[2], error) || error < 0 || !seatKnown ||
+        !number(parts[14], lineNumber))
         return std::nullopt;
     for (const auto &field : text)
         if (!field)
@@ -231,17 +147,12 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     outcome.layout = *text[3];
     outcome.screen = *text[4];
     outcome.monitor = *text[5];
-    outcome.dependsOnSeat = *seat;
+    outcome.dependsOnSeat = parts[10] == "1";
     outcome.previous = *text[6];
     outcome.output = *text[7];
-    outcome.sectionAdded = *added;
+    outcome.fate = *fate;
     outcome.line = lineNumber;
     outcome.config = *text[8];
-    outcome.sectionRemoved = parts[16] == "1" || parts[16] == "2" || parts[16] == "5";
-    outcome.fileRemoved = parts[16] == "2";
-    outcome.fileCreated = parts[16] == "3";
-    outcome.gammaRemoved = parts[16] == "4";
-    outcome.sectionWithoutGamma = parts[16] == "5";
     return outcome;
 }
 

@@ -28,23 +28,73 @@ enum HelperStatus {
     kHelperOptionWithoutValue = 14,
     kHelperTooManyFiles = 15,
     kHelperAppliedTwice = 16,
+    kHelperNoSolution = 17,
+    kHelperOtherScreen = 18,
 };
+
+// One value of the outcome line, the word that stands for it, and, for a kind, the helper's
+// exit status: the one table the helper writes by and the window reads by.
+template <typename Value> struct OutcomeWord {
+    Value value;
+    std::string_view word;
+    HelperStatus status = kHelperFailed;
+};
+
+inline constexpr OutcomeWord<SaveOutcome::Kind> kKindWords[] = {
+    {SaveOutcome::Kind::Saved, "saved", kHelperSaved},
+    {SaveOutcome::Kind::NoTarget, "no-target", kHelperNoTarget},
+    {SaveOutcome::Kind::ConfigIsLink, "link", kHelperConfigIsLink},
+    {SaveOutcome::Kind::NotRegularFile, "not-regular", kHelperNotRegularFile},
+    {SaveOutcome::Kind::HardLinked, "hard-linked", kHelperHardLinked},
+    {SaveOutcome::Kind::UnsafeShape, "unsafe-shape", kHelperUnsafeShape},
+    {SaveOutcome::Kind::Failed, "failed", kHelperFailed},
+    {SaveOutcome::Kind::PackageFile, "package-file", kHelperPackageFile},
+    {SaveOutcome::Kind::SharedSection, "shared-section", kHelperSharedSection},
+    {SaveOutcome::Kind::DriverDependent, "driver-dependent", kHelperDriverDependent},
+    {SaveOutcome::Kind::SharedWithOutput, "shared-with-output", kHelperSharedWithOutput},
+    {SaveOutcome::Kind::OptionWithoutValue, "option-without-value", kHelperOptionWithoutValue},
+    {SaveOutcome::Kind::TooManyFiles, "too-many-files", kHelperTooManyFiles},
+    {SaveOutcome::Kind::AppliedTwice, "applied-twice", kHelperAppliedTwice},
+    {SaveOutcome::Kind::NoSolution, "no-solution", kHelperNoSolution},
+    {SaveOutcome::Kind::OtherScreen, "other-screen", kHelperOtherScreen}};
+
+inline constexpr OutcomeWord<SaveStep> kStepWords[] = {
+    {SaveStep::None, "none"},         {SaveStep::OpenLock, "open-lock"},
+    {SaveStep::Lock, "lock"},         {SaveStep::Busy, "busy"},
+    {SaveStep::Read, "read"},         {SaveStep::Create, "create"},
+    {SaveStep::Remove, "remove"},     {SaveStep::KeepRights, "keep-rights"},
+    {SaveStep::Write, "write"},       {SaveStep::Copy, "copy"},
+    {SaveStep::Link, "link"},         {SaveStep::Move, "move"},
+    {SaveStep::SyncFolder, "sync-folder"}, {SaveStep::Changed, "changed"},
+    {SaveStep::Interrupted, "interrupted"}};
+
+inline constexpr OutcomeWord<SaveOutcome::Why> kWhyWords[] = {
+    {SaveOutcome::Why::NoScreen, "no-screen"},
+    {SaveOutcome::Why::ScreenWithoutMonitor, "screen-without-monitor"},
+    {SaveOutcome::Why::ScreenNotFound, "screen-not-found"},
+    {SaveOutcome::Why::MonitorNotFound, "monitor-not-found"},
+    {SaveOutcome::Why::LayoutNotFound, "layout-not-found"}};
+
+inline constexpr OutcomeWord<SectionFate> kFateWords[] = {
+    {SectionFate::GammaWritten, "gamma-written"},
+    {SectionFate::SectionAdded, "section-added"},
+    {SectionFate::FileCreated, "file-created"},
+    {SectionFate::SectionRemoved, "section-removed"},
+    {SectionFate::FileRemoved, "file-removed"},
+    {SectionFate::GammaRemoved, "gamma-removed"},
+    {SectionFate::NoSection, "no-section"},
+    {SectionFate::SectionWithoutGamma, "section-without-gamma"}};
 
 HelperStatus helperStatusOf(const SaveOutcome &outcome);
 
 // The outcome of a save as one line of fixed words and tab-separated fields, which the helper
 // prints and the window reads back, to tell it in the user's language:
-//   saved|no-target|link|not-regular|hard-linked|unsafe-shape|failed|package-file|
-//   shared-section|driver-dependent|shared-with-output|option-without-value|too-many-files|
-//   applied-twice  STEP
-//   ERRNO  PATH  OTHER  SECTION  WHY  LAYOUT  SCREEN MONITOR  SEAT  PREVIOUS  OUTPUT  ADDED  LINE
-//   CONFIG  FILE
-// SEAT and ADDED are 0 or 1; LINE is a line number, or 0; FILE is 0, 1 where the section was
-// taken out (or, without PREVIOUS, nothing needed saving), 2 where its file went with it, 3
-// where the save made the file, 4 where only its Gamma line was taken out, 5 where nothing
-// needed saving as its section gives no gamma. A save that wrote
-// several files prints a line for each section it changed. Tabs, newlines and backslashes inside a
-// field are written as \t, \n and \\.
+//   KIND STEP ERRNO PATH OTHER SECTION WHY LAYOUT SCREEN MONITOR SEAT PREVIOUS OUTPUT FATE LINE
+//   CONFIG
+// KIND, STEP, WHY and FATE are words of the tables above; SEAT is 0 or 1; ERRNO and LINE are
+// numbers (LINE a line counted from 1, or 0). A save that wrote several files prints a line for
+// each section it changed. Tabs, newlines and backslashes inside a field are written as \t, \n
+// and \\.
 std::string outcomeLine(const SaveOutcome &outcome);
 
 // The outcome a line tells, or nothing when it is no such line.

@@ -195,7 +195,7 @@ Attempt removeWhole(const ConfigPaths &paths, const FileOps &ops, const ReadConf
         return {failedStep(SaveStep::Move, error, paths.config, paths.backup)};
     SaveOutcome outcome = syncFolder(paths, ops);
     outcome.previous = paths.backup;
-    outcome.fileRemoved = true;
+    outcome.fate = SectionFate::FileRemoved;
     return {outcome};
 }
 } // namespace

@@ -138,19 +138,33 @@ std::string newSnippetText(const std::vector<const SectionChange *> &changes) {
         .insertion.text;
 }
 
+SectionFate fateOf(Change kind, bool fileRemoved) {
+    switch (kind) {
+    case Change::Gamma:
+        break;
+    case Change::Add:
+        return SectionFate::SectionAdded;
+    case Change::Remove:
+        return fileRemoved ? SectionFate::FileRemoved : SectionFate::SectionRemoved;
+    case Change::ClearGamma:
+        return SectionFate::GammaRemoved;
+    case Change::Nothing:
+        return SectionFate::NoSection;
+    case Change::NothingInSection:
+        return SectionFate::SectionWithoutGamma;
+    }
+    return SectionFate::GammaWritten;
+}
+
 SaveOutcome outcomeOf(const Setup &setup, const SaveOutcome &fileOutcome,
                       const SectionChange &change) {
     SaveOutcome outcome = fileOutcome;
     outcome.config = change.file == setup.xf86Config4 ? std::string() : change.file;
+    outcome.output = change.gamma.output;
     if (!outcome.saved())
         return outcome;
     outcome.section = change.identifier;
-    outcome.output = change.gamma.output;
-    outcome.sectionAdded = change.kind == Change::Add;
-    outcome.sectionRemoved = change.kind == Change::Remove || change.kind == Change::Nothing ||
-                             change.kind == Change::NothingInSection;
-    outcome.gammaRemoved = change.kind == Change::ClearGamma;
-    outcome.sectionWithoutGamma = change.kind == Change::NothingInSection;
+    outcome.fate = fateOf(change.kind, fileOutcome.fate == SectionFate::FileRemoved);
     return outcome;
 }
 
@@ -189,7 +203,8 @@ Written saveFile(const Setup &setup, const ServerFiles &files, ReadFiles &read,
     }
     for (const SectionChange *change : changes) {
         written.outcomes.push_back(outcomeOf(setup, attempt.outcome, *change));
-        written.outcomes.back().fileCreated = absent;
+        if (absent)
+            written.outcomes.back().fate = SectionFate::FileCreated;
     }
     return written;
 }

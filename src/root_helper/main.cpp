@@ -94,15 +94,34 @@ bool liftLimits(std::string &problem) {
     return true;
 }
 
+std::string valuesOf(gamma_values::GammaTriple triple) {
+    using gamma_values::threeDecimals;
+    return threeDecimals(triple.red) + " " + threeDecimals(triple.green) + " " +
+           threeDecimals(triple.blue);
+}
+
+// The gamma the outcome is about, for the log: the one asked for its output (or for the
+// screen); for an outcome about no section of its own, every gamma asked, each with whom it is
+// for.
+std::string gammaOf(const config_save::SaveOutcome &outcome,
+                    const std::vector<config_save::GammaFor> &gammas) {
+    for (const config_save::GammaFor &gamma : gammas)
+        if (gamma.output == outcome.output)
+            return valuesOf(gamma.triple);
+    std::string all;
+    for (const config_save::GammaFor &gamma : gammas)
+        all += (all.empty() ? "" : ", ") + valuesOf(gamma.triple) +
+               (gamma.output.empty() ? " for the screen" : " for the output " + gamma.output);
+    return all;
+}
+
 void record(const std::string &user, const config_save::SaveOutcome &outcome,
-            gamma_values::GammaTriple triple, const std::string &config) {
+            const std::vector<config_save::GammaFor> &gammas, const std::string &config) {
     // Without a log socket syslog writes nothing, which is no reason to fail the save.
     openlog("gammatune-save", LOG_PID, LOG_AUTHPRIV);
-    using gamma_values::threeDecimals;
-    const std::string values = threeDecimals(triple.red) + " " + threeDecimals(triple.green) + " " +
-                               threeDecimals(triple.blue);
+    const std::string values = gammaOf(outcome, gammas);
     const std::string forWhom = outcome.output.empty() ? "" : " for the output " + outcome.output;
-    if (outcome.saved() && outcome.sectionRemoved)
+    if (outcome.backToDefault())
         syslog(LOG_NOTICE,
                "%s set%s back to the server's default: the Monitor section \"%s\" is "
                "out of %s%s%s",
@@ -114,8 +133,8 @@ void record(const std::string &user, const config_save::SaveOutcome &outcome,
                config.c_str(), outcome.finished() ? "" : "; ",
                config_save::describe(outcome).c_str());
     else
-        syslog(LOG_WARNING, "%s could not save the gamma %s: %s", user.c_str(), values.c_str(),
-               config_save::describe(outcome).c_str());
+        syslog(LOG_WARNING, "%s could not save the gamma %s%s: %s", user.c_str(), values.c_str(),
+               forWhom.c_str(), config_save::describe(outcome).c_str());
     closelog();
 }
 
@@ -152,15 +171,11 @@ int main(int argc, char **argv) {
         config_save::saveToServer(config_save::systemConfigPlaces(), arguments->gammas);
     for (const config_save::SaveOutcome &outcome : outcomes) {
         // An output that needed nothing changed nothing: the log records changes alone.
-        const bool nothing = outcome.saved() && outcome.sectionRemoved && outcome.previous.empty();
+        const bool nothing = outcome.neededNothing();
         std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
         if (nothing)
             continue;
-        const auto gamma = std::find_if(
-            arguments->gammas.begin(), arguments->gammas.end(),
-            [&outcome](const config_save::GammaFor &one) { return one.output == outcome.output; });
-        record(user, outcome,
-               (gamma != arguments->gammas.end() ? *gamma : arguments->gammas.front()).triple,
+        record(user, outcome, arguments->gammas,
                outcome.config.empty() ? config_save::kServerConfigPath : outcome.config);
     }
     std::fflush(stdout);

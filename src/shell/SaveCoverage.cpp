@@ -91,8 +91,7 @@ std::vector<config_save::SaveOutcome> toldOf(const std::vector<config_save::Save
                                         [](const auto &gamma) { return gamma.output.empty(); });
     std::vector<config_save::SaveOutcome> told;
     for (const config_save::SaveOutcome &outcome : outcomes)
-        if (!(withScreen && !outcome.output.empty() && outcome.saved() && outcome.sectionRemoved &&
-              outcome.previous.empty()))
+        if (!(withScreen && !outcome.output.empty() && outcome.neededNothing()))
             told.push_back(outcome);
     return told;
 }

@@ -103,6 +103,8 @@ OutcomeText SaveText::of(const OutcomeFacts &facts) {
     case Kind::DriverDependent:
     case Kind::SharedWithOutput:
     case Kind::AppliedTwice:
+    case Kind::NoSolution:
+    case Kind::OtherScreen:
         return refusedForSection(facts);
     case Kind::OptionWithoutValue:
     case Kind::TooManyFiles:
@@ -137,11 +139,11 @@ QString SaveText::savedHeadline(const OutcomeFacts &facts) {
     const config_save::SaveOutcome &outcome = facts.outcome;
     const QString values = StatusText::channels(facts.values), output = text(outcome.output),
                   file = text(outcome.config.empty() ? facts.paths.config : outcome.config);
-    if (outcome.sectionWithoutGamma || (outcome.sectionRemoved && outcome.previous.empty()))
+    if (outcome.neededNothing())
         return tr("Nothing needed saving for %1: the X server gives it its default gamma at its "
                   "next start already.")
             .arg(output);
-    if (outcome.fileRemoved || outcome.gammaRemoved || outcome.sectionRemoved)
+    if (outcome.backToDefault())
         return tr("Saved the default gamma for %1: %2 no longer gives it one.").arg(output, file);
     if (outcome.step != config_save::SaveStep::None)
         return tr("Saved %1 to %2, but the save did not finish.").arg(values, file);
@@ -176,31 +178,37 @@ QString SaveText::savedChange(const OutcomeFacts &facts) {
     const config_save::SaveOutcome &outcome = facts.outcome;
     const QString output = text(outcome.output), section = text(outcome.section),
                   file = text(outcome.config), previous = text(outcome.previous);
-    if (outcome.fileCreated)
+    using config_save::SectionFate;
+    switch (outcome.fate) {
+    case SectionFate::FileCreated:
         return tr("Saved %1 for %2 to the new file %3, in a Monitor section \"%4\" of its own. "
                   "The X server gives it to %2 when that output is on at the server's start.")
             .arg(StatusText::channels(facts.values), output, file, section);
-    if (outcome.fileRemoved)
+    case SectionFate::FileRemoved:
         return tr("Took the Monitor section \"%1\" for %2 out of %3, which held nothing else and "
                   "is now %4: the X server gives %2 its default gamma at its next start.")
             .arg(section, output, file, previous);
-    if (outcome.sectionWithoutGamma)
+    case SectionFate::SectionWithoutGamma:
         return tr("The Monitor section \"%1\" that %2 takes gives it no gamma, so the X server "
                   "gives %2 its default gamma at its next start already: nothing needed saving.")
             .arg(section, output);
-    if (outcome.sectionRemoved && outcome.previous.empty())
+    case SectionFate::NoSection:
         return tr("%1 has no Monitor section of its own, so the X server gives it its default "
                   "gamma at its next start already: nothing needed saving.")
             .arg(output);
-    if (outcome.gammaRemoved)
+    case SectionFate::GammaRemoved:
         return tr("Took the Gamma line of the Monitor section \"%1\" for %2 out of %3, which "
                   "keeps the rest of the section, so the X server gives %2 its default gamma at "
                   "its next start; the previous file is now %4.")
             .arg(section, output, file, previous);
-    if (outcome.sectionRemoved)
+    case SectionFate::SectionRemoved:
         return tr("Took the Monitor section \"%1\" for %2 out of %3, so the X server gives %2 its "
                   "default gamma at its next start; the previous file is now %4.")
             .arg(section, output, file, previous);
+    case SectionFate::GammaWritten:
+    case SectionFate::SectionAdded:
+        break;
+    }
     return {};
 }
 
@@ -209,7 +217,7 @@ QString SaveText::forOutput(const config_save::SaveOutcome &outcome) {
     const QString when = tr("The X server gives it to %1 when that output is on at the server's "
                             "start.")
                              .arg(output);
-    if (!outcome.sectionAdded)
+    if (!outcome.sectionAdded())
         return when;
     return tr("The section is new, added at the end of the file for %1.").arg(output) +
            QLatin1Char(' ') + when;
@@ -343,6 +351,27 @@ OutcomeText SaveText::refusedForSection(const OutcomeFacts &facts) {
                "its own, named in the Device section with Option \"Monitor-%1\", then save "
                "again.")
                 .arg(output, section, file, other));
+    case Kind::NoSolution:
+        return refused(
+            tr("%1 and %2 take the screen's Monitor section \"%3\" and are to show different "
+               "gammas")
+                .arg(output, other, section),
+            tr("Nothing was saved: the Monitor section \"%1\" in %2 gives the screen its gamma "
+               "and is also the own section of %3 and of %4, so the X server gives both the "
+               "same gamma twice, and no Gamma line there lets them show different ones. Give %3 "
+               "a Monitor section of its own, named in the Device section with Option "
+               "\"Monitor-%3\", then save again.")
+                .arg(section, file, output, other));
+    case Kind::OtherScreen:
+        return refused(
+            tr("the window works on the X screen %1, and Save keeps the first screen's gamma "
+               "alone")
+                .arg(text(outcome.screen)),
+            tr("Nothing was saved: the window works on the X screen %1, and Save keeps the gamma "
+               "of the first X screen alone, as the sections of the other screens' monitors are "
+               "not told apart from the first one's. The gamma set here lasts for this session; "
+               "start the window on the first screen to save its gamma.")
+                .arg(text(outcome.screen)));
     case Kind::AppliedTwice:
     default:
         break;

@@ -320,7 +320,7 @@ TEST(Helper, SavesForAnOutput) {
         writeFile(scratch.file("result"),
                   std::to_string(run.exit) + "|" + run.err + "|" + run.config);
         const auto outcome = config_save::parseOutcomeLine(run.out);
-        return outcome && outcome->output == "DUMMY1" && outcome->sectionAdded &&
+        return outcome && outcome->output == "DUMMY1" && outcome->sectionAdded() &&
                outcome->section == "DUMMY1";
     });
     if (result == kNoNamespace)
@@ -412,71 +412,109 @@ TEST(OutcomeLine, IsReadBackAsTheOutcome) {
     unfinished.section = "m#1";
     unfinished.previous = "/etc/X11/XF86Config-4.Quillbrankmoorset";
     unfinished.dependsOnSeat = true;
-    config_save::SaveOutcome forAnOutput;
-    forAnOutput.section = "DUMMY1";
-    forAnOutput.output = "DUMMY1";
-    forAnOutput.sectionAdded = true;
-    forAnOutput.previous = "/etc/X11/XF86Config-4.Backup";
     config_save::SaveOutcome unsafe;
     unsafe.kind = config_save::SaveOutcome::Kind::UnsafeShape;
     unsafe.path = "/etc/X11/XF86Config-4";
     unsafe.line = 4711;
-    config_save::SaveOutcome snippetGone;
-    snippetGone.config = "/etc/X11/xorg.conf.d/90-gammatune.conf";
-    snippetGone.section = snippetGone.output = "HDMI-1";
-    snippetGone.sectionRemoved = snippetGone.fileRemoved = true;
-    config_save::SaveOutcome snippetMade;
-    snippetMade.config = "/etc/X11/xorg.conf.d/90-gammatune.conf";
-    snippetMade.section = snippetMade.output = "DP-2";
-    snippetMade.sectionAdded = snippetMade.fileCreated = true;
     config_save::SaveOutcome inPackage;
     inPackage.kind = config_save::SaveOutcome::Kind::PackageFile;
     inPackage.config = "/usr/share/X11/xorg.conf.d/10-vendor.conf";
     inPackage.section = "panel";
     inPackage.output = "eDP-1";
-    for (const config_save::SaveOutcome &outcome :
-         {noTarget, unfinished, forAnOutput, unsafe, snippetGone, snippetMade, inPackage,
-          config_save::failedStep(config_save::SaveStep::Move, EPERM, "a", "b"),
-          config_save::failedStep(config_save::SaveStep::Changed, 0, "/etc/X11/XF86Config-4")}) {
-        const auto read = config_save::parseOutcomeLine(config_save::outcomeLine(outcome) + "\n");
-        ASSERT_TRUE(read);
-        EXPECT_EQ(config_save::outcomeLine(*read), config_save::outcomeLine(outcome));
+    std::vector<config_save::SaveOutcome> outcomes = {
+        noTarget, unfinished, unsafe, inPackage,
+        config_save::failedStep(config_save::SaveStep::Changed, 0, "/etc/X11/XF86Config-4")};
+    // Every word of every table, each in an outcome of its own.
+    for (const auto &kind : config_save::kKindWords) {
+        config_save::SaveOutcome outcome;
+        outcome.kind = kind.value;
+        outcome.config = "/etc/X11/xorg.conf.d/10-monitor.conf";
+        outcome.output = "DP-2";
+        outcomes.push_back(outcome);
+    }
+    for (const auto &step : config_save::kStepWords)
+        outcomes.push_back(config_save::failedStep(step.value, EPERM, "a", "b"));
+    for (const auto &why : config_save::kWhyWords) {
+        config_save::SaveOutcome outcome = noTarget;
+        outcome.why = why.value;
+        outcomes.push_back(outcome);
+    }
+    for (const auto &fate : config_save::kFateWords) {
+        config_save::SaveOutcome outcome;
+        outcome.config = "/etc/X11/xorg.conf.d/90-gammatune.conf";
+        outcome.section = outcome.output = "HDMI-1";
+        outcome.previous = "/etc/X11/xorg.conf.d/90-gammatune.conf.Backup";
+        outcome.fate = fate.value;
+        outcomes.push_back(outcome);
+    }
+    for (const config_save::SaveOutcome &outcome : outcomes) {
+        const std::string line = config_save::outcomeLine(outcome);
+        const auto read = config_save::parseOutcomeLine(line + "\n");
+        ASSERT_TRUE(read) << line;
+        EXPECT_EQ(config_save::outcomeLine(*read), line);
+        EXPECT_EQ(read->kind, outcome.kind);
+        EXPECT_EQ(read->step, outcome.step);
+        EXPECT_EQ(read->why, outcome.why);
+        EXPECT_EQ(read->fate, outcome.fate) << line;
         EXPECT_EQ(read->screen, outcome.screen);
         EXPECT_EQ(read->monitor, outcome.monitor);
         EXPECT_EQ(read->previous, outcome.previous);
         EXPECT_EQ(read->output, outcome.output);
-        EXPECT_EQ(read->sectionAdded, outcome.sectionAdded);
         EXPECT_EQ(read->dependsOnSeat, outcome.dependsOnSeat);
         EXPECT_EQ(read->line, outcome.line);
         EXPECT_EQ(read->config, outcome.config);
-        EXPECT_EQ(read->sectionRemoved, outcome.sectionRemoved);
-        EXPECT_EQ(read->fileRemoved, outcome.fileRemoved);
-        EXPECT_EQ(read->fileCreated, outcome.fileCreated);
+        EXPECT_EQ(config_save::helperStatusOf(*read), config_save::helperStatusOf(outcome));
         EXPECT_EQ(config_save::describe(*read), config_save::describe(outcome));
     }
 }
 
+// Each word stands for one value, and each kind has an exit status of its own, which is never
+// pkexec's 126 or 127 nor the helper's own before any save.
+TEST(OutcomeLine, EachWordAndStatusIsOnce) {
+    const auto wordsOnce = [](const auto &table) {
+        std::set<std::string_view> words;
+        for (const auto &entry : table)
+            words.insert(entry.word);
+        return words.size() == std::size(table);
+    };
+    EXPECT_TRUE(wordsOnce(config_save::kKindWords));
+    EXPECT_TRUE(wordsOnce(config_save::kStepWords));
+    EXPECT_TRUE(wordsOnce(config_save::kWhyWords));
+    EXPECT_TRUE(wordsOnce(config_save::kFateWords));
+    std::set<int> statuses;
+    for (const auto &kind : config_save::kKindWords) {
+        statuses.insert(kind.status);
+        EXPECT_NE(kind.status, 126);
+        EXPECT_NE(kind.status, 127);
+        EXPECT_NE(kind.status, config_save::kHelperBadArguments);
+        EXPECT_NE(kind.status, config_save::kHelperNotRoot);
+    }
+    EXPECT_EQ(statuses.size(), std::size(config_save::kKindWords));
+}
+
 TEST(OutcomeLine, AnythingElseIsNoOutcome) {
-    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0";
+    const std::string good = "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t";
     ASSERT_EQ(config_save::outcomeLine(config_save::SaveOutcome{}), good);
+    ASSERT_TRUE(config_save::parseOutcomeLine(good));
     const std::vector<std::string> bad = {
         "",
         "saved",
         good + "\textra",
-        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
-        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
-        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
-        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
-        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t0",
-        "saved\tnone\t0\t\t\t\tno-reason\t\t\t\t0\t\t\t0\t0\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t2\t\t\t0\t0\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tyes\t0\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t-1\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t3a\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t\t\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\\q\t0",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0\t\t4",
-        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t0\t0",
+        "Saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t",
+        "saved\tteleport\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t",
+        "saved\tnone\t-1\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t",
+        "saved\tnone\t1x\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t",
+        "saved\tnone\t\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t",
+        "saved\tnone\t0\t\\q\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t",
+        "saved\tnone\t0\t\t\t\tno-reason\t\t\t\t0\t\t\tgamma-written\t0\t",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t2\t\t\tgamma-written\t0\t",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t-1\t",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t3a\t",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t\t",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0\t\\q",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\t4\t0\t",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tGamma-Written\t0\t",
+        "saved\tnone\t0\t\t\t\tno-screen\t\t\t\t0\t\t\tgamma-written\t0",
     };
     for (const std::string &line : bad)
         EXPECT_FALSE(config_save::parseOutcomeLine(line)) << line;

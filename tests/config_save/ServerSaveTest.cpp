@@ -139,7 +139,7 @@ TEST_F(ServerRoot, WithoutAMainFileEachOutputGetsItsOwnSection) {
     EXPECT_EQ(outcomes[0].output, "DUMMY1");
     EXPECT_EQ(outcomes[1].config, places.ownSnippet);
     EXPECT_EQ(outcomes[1].section, "DUMMY0");
-    EXPECT_TRUE(outcomes[1].fileCreated && outcomes[1].sectionAdded);
+    EXPECT_EQ(outcomes[1].fate, config_save::SectionFate::FileCreated);
     EXPECT_EQ(read("etc/X11/xorg.conf.d/50-right.conf"), rightWithGamma(kCoolLine));
     EXPECT_EQ(read("etc/X11/xorg.conf.d/50-right.conf.Backup"), admin);
     EXPECT_EQ(read("etc/X11/xorg.conf.d/90-gammatune.conf"),
@@ -166,18 +166,19 @@ TEST_F(ServerRoot, WithoutAMainFileEachOutputGetsItsOwnSection) {
     const std::string before = read("etc/X11/xorg.conf.d/90-gammatune.conf");
     outcomes = save({{"DUMMY0", kNeutral}, {"DUMMY1", kNeutral}});
     ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_TRUE(outcomes[1].sectionRemoved && outcomes[1].fileRemoved);
+    EXPECT_EQ(outcomes[1].fate, config_save::SectionFate::FileRemoved);
     EXPECT_FALSE(there("etc/X11/xorg.conf.d/90-gammatune.conf"));
     EXPECT_EQ(read("etc/X11/xorg.conf.d/90-gammatune.conf.Backup"), before);
     // The administrator's section stays, with the default written into it.
-    EXPECT_FALSE(outcomes[0].sectionRemoved);
+    EXPECT_EQ(outcomes[0].fate, config_save::SectionFate::GammaWritten);
     EXPECT_NE(read("etc/X11/xorg.conf.d/50-right.conf").find("\tGamma\t\t1.000 1.000 1.000\n"),
               std::string::npos);
 
     // Already at the default with no section: nothing is written.
     outcomes = save({{"DUMMY0", kNeutral}});
     ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_TRUE(outcomes[0].saved() && outcomes[0].sectionRemoved);
+    EXPECT_TRUE(outcomes[0].saved());
+    EXPECT_EQ(outcomes[0].fate, config_save::SectionFate::NoSection);
     EXPECT_FALSE(there("etc/X11/xorg.conf.d/90-gammatune.conf"));
 }
 
@@ -202,7 +203,7 @@ TEST_F(ServerRoot, OneOutputBackToTheDefaultKeepsTheOthersSections) {
     save({{"DUMMY0", kWarm}, {"DUMMY1", kCool}});
     const std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY0", kNeutral}});
     ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_TRUE(outcomes[0].sectionRemoved && !outcomes[0].fileRemoved);
+    EXPECT_EQ(outcomes[0].fate, config_save::SectionFate::SectionRemoved);
     const std::string kept = read("etc/X11/xorg.conf.d/90-gammatune.conf");
     EXPECT_EQ(kept.find("DUMMY0"), std::string::npos) << kept;
     EXPECT_NE(kept.find("\tIdentifier\t\"DUMMY1\"\n" + kCoolLine), std::string::npos) << kept;
@@ -484,7 +485,7 @@ TEST_F(ServerRoot, WithXF86Config4TheSnippetsStillCount) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].finished());
     EXPECT_TRUE(outcomes[0].config.empty());
-    EXPECT_TRUE(outcomes[0].sectionAdded);
+    EXPECT_EQ(outcomes[0].fate, config_save::SectionFate::SectionAdded);
     EXPECT_NE(read("etc/X11/XF86Config-4").find("\"DUMMY1\"\n" + kWarmLine), std::string::npos);
 }
 

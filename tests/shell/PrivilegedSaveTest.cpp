@@ -219,7 +219,7 @@ TEST_F(PrivilegedWindow, ASaveForAnOutputNamesItToTheHelper) {
     config_save::SaveOutcome outcome = saved();
     outcome.section = "DP-2";
     outcome.output = "DP-2";
-    outcome.sectionAdded = true;
+    outcome.fate = config_save::SectionFate::SectionAdded;
     StandInPkexec pkexec(config_save::outcomeLine(outcome) + "\n", "", 0, 0.5);
     auto display = std::make_shared<FakeDisplay>();
     display->add("eDP-1", plainRamp(1, 1, 1), true);

@@ -105,7 +105,7 @@ TEST_F(SaveRoute, ThroughPkexecEachOutputIsNamedWithItsValues) {
     config_save::SaveOutcome made;
     made.config = places.ownSnippet;
     made.section = made.output = "DUMMY0";
-    made.sectionAdded = made.fileCreated = true;
+    made.fate = config_save::SectionFate::FileCreated;
     config_save::SaveOutcome inRight;
     inRight.config = right;
     inRight.section = inRight.output = "HDMI-1";

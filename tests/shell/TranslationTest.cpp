@@ -596,7 +596,7 @@ const Outcome kOutcomes[] = {
      [] {
          config_save::SaveOutcome saved;
          saved.section = saved.output = "DUMMY1";
-         saved.sectionAdded = true;
+         saved.fate = config_save::SectionFate::SectionAdded;
          return shell::SaveText::of({saved, kValues, kPaths, true, true});
      },
      true},
@@ -605,14 +605,14 @@ const Outcome kOutcomes[] = {
     {"SavedIntoANewSnippet",
      [] {
          config_save::SaveOutcome made = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
-         made.sectionAdded = made.fileCreated = true;
+         made.fate = config_save::SectionFate::FileCreated;
          return shell::SaveText::of({made, kValues, kPaths, true, true});
      },
      true},
     {"SectionTakenOut",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
-         out.sectionRemoved = true;
+         out.fate = config_save::SectionFate::SectionRemoved;
          out.previous = kSnippet + ".Backup";
          return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
@@ -620,7 +620,7 @@ const Outcome kOutcomes[] = {
     {"SnippetEmptied",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
-         out.sectionRemoved = out.fileRemoved = true;
+         out.fate = config_save::SectionFate::FileRemoved;
          out.previous = kSnippet + ".Backup";
          return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
@@ -628,7 +628,7 @@ const Outcome kOutcomes[] = {
     {"AlreadyTheDefault",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
-         out.sectionRemoved = true;
+         out.fate = config_save::SectionFate::NoSection;
          return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
@@ -672,7 +672,7 @@ const Outcome kOutcomes[] = {
     {"GammaLineTakenOut",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
-         out.gammaRemoved = true;
+         out.fate = config_save::SectionFate::GammaRemoved;
          out.previous = kSnippet + ".Backup";
          return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
@@ -680,7 +680,7 @@ const Outcome kOutcomes[] = {
     {"NothingNeededInASectionWithoutGamma",
      [] {
          config_save::SaveOutcome out = amongServerFiles(config_save::SaveOutcome::Kind::Saved);
-         out.sectionRemoved = out.sectionWithoutGamma = true;
+         out.fate = config_save::SectionFate::SectionWithoutGamma;
          return shell::SaveText::of({out, kValues, kPaths, true, true});
      },
      false},
