@@ -22,7 +22,10 @@ inline constexpr const char *kServerConfigPath = "/etc/X11/XF86Config-4";
 // Only root may create or open a file here, so no other user can hold a save's lock.
 inline constexpr const char *kSystemLockPath = "/run/gammatune-save.lock";
 
-// The companions of a configuration at the given path, all in its folder, the lock included.
+// The companions of a configuration at the given path, all in its folder, the lock included:
+// the configuration's name with ".Quillbrankmoorset", ".Backup" and ".Backup.Quillbrankmoorset"
+// after it; for a name too long to take them (NAME_MAX), hidden names of its own instead,
+// ".gammatune-<hash of the name>.new", ".previous" and ".Backup".
 ConfigPaths pathsFor(const std::string &configPath);
 
 // Whether the X server, which reads serverReads, reads the configuration: both names lead,
