@@ -8,8 +8,10 @@
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace config_save {
 
@@ -86,24 +88,38 @@ ConfigPlaces systemConfigPlaces() {
     return places;
 }
 
-std::vector<std::string> snippetsIn(const std::string &folder) {
+namespace {
+// Whether the server's open of the name succeeds, as root's fopen does: a regular file or a
+// folder always; anything else (a link to /dev/null, a device, a FIFO) only where it opens.
+bool serverOpens(const std::string &path, const struct stat &status) {
+    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        return true;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+} // namespace
+
+std::vector<Snippet> snippetsIn(const std::string &folder) {
     std::vector<std::string> names;
     DIR *listing = opendir(folder.c_str());
     if (!listing)
-        return names;
+        return {};
     while (const dirent *entry = readdir(listing))
         if (isSnippetName(entry->d_name))
             names.emplace_back(entry->d_name);
     closedir(listing);
     std::sort(names.begin(), names.end());
-    std::vector<std::string> files;
+    std::vector<Snippet> snippets;
     for (const std::string &name : names) {
         struct stat status {};
         const std::string path = folder + "/" + name;
-        if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            files.push_back(path);
+        if (stat(path.c_str(), &status) == 0 && serverOpens(path, status))
+            snippets.push_back({path, S_ISREG(status.st_mode)});
     }
-    return files;
+    return snippets;
 }
 
 std::string resolvedPath(const std::string &path) {
@@ -153,7 +169,7 @@ ServerFiles findServerFiles(const ConfigPlaces &places) {
         }
     }
     // The server opens the main file, then each folder's snippets, up to its most files.
-    std::vector<std::vector<std::string>> folders;
+    std::vector<std::vector<Snippet>> folders;
     std::size_t all = found.mainFile.empty() ? 0 : 1;
     for (const std::string &folder : places.snippetFolders) {
         folders.push_back(snippetsIn(folder));
@@ -161,12 +177,12 @@ ServerFiles findServerFiles(const ConfigPlaces &places) {
     }
     std::size_t opened = found.mainFile.empty() ? 0 : 1;
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        std::vector<std::string> &folder = folders[i];
+        std::vector<Snippet> &folder = folders[i];
         const std::string &path = places.snippetFolders[i];
         if (safe_file::directoryOf(places.ownSnippet) == path) {
             std::vector<std::string> names;
-            for (const std::string &file : folder)
-                names.push_back(file.substr(path.size() + 1));
+            for (const Snippet &snippet : folder)
+                names.push_back(snippet.path.substr(path.size() + 1));
             const std::string own = places.ownSnippet.substr(path.size() + 1);
             found.ownSnippetRead = wouldBeRead(names, own, opened, all - opened - folder.size());
         }
@@ -175,8 +191,12 @@ ServerFiles findServerFiles(const ConfigPlaces &places) {
             folder.resize(room);
         opened += folder.size();
     }
+    // What holds no text (a folder, /dev/null) counts among the files opened, and gives no
+    // section.
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
-        found.files.insert(found.files.end(), folder->begin(), folder->end());
+        for (const Snippet &snippet : *folder)
+            if (snippet.holdsText)
+                found.files.push_back(snippet.path);
     if (!found.mainFile.empty())
         found.files.push_back(found.mainFile);
     for (const std::string &file : found.files)

@@ -60,8 +60,8 @@ struct ServerFiles {
     // Every file, in the order the server keeps their sections, where the first of a Monitor
     // identifier wins (verified on Xorg 21.1): the snippets of /usr/share/X11/xorg.conf.d, then
     // those of /etc/X11/xorg.conf.d, each folder in name order, then the main file. The server
-    // opens at most kMostServerFiles: the main file, then each folder's snippets; those past
-    // that are not among them.
+    // opens at most kMostServerFiles: the main file, then each folder's snippets (see snippetsIn,
+    // those that hold no text counted, not listed); those past that are not among them.
     std::vector<std::string> files;
     // Where each of them, the main file and the program's snippet really lead, through any link
     // (a name that is not there keeps the rest of its path as given): what tells a package's
@@ -93,9 +93,15 @@ bool inPackageTree(const ServerFiles &files, const std::string &resolved);
 // rest as given.
 std::string resolvedPath(const std::string &path);
 
-// The snippets of a folder the server reads: the names ending in ".conf" (and longer than
-// that), not starting with ".", of regular files, in the byte order of their names.
-std::vector<std::string> snippetsIn(const std::string &folder);
+// The snippets of a folder the server opens, as it lists and opens them: the names ending in
+// ".conf" (and longer than that), not starting with ".", in the byte order of their names, of
+// whatever opens: a regular file, and also a folder or a link to /dev/null (the usual way to mask
+// a file), which the server counts among the files it opens, and reads nothing from.
+struct Snippet {
+    std::string path;
+    bool holdsText = true; // a regular file
+};
+std::vector<Snippet> snippetsIn(const std::string &folder);
 
 // How many files the server reads at most, the main file included.
 inline constexpr std::size_t kMostServerFiles = 64;
