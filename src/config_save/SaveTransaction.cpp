@@ -334,11 +334,10 @@ Reading readConfig(const std::string &path, const config_reader::ScanOptions &op
     return reading;
 }
 
-Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const ChangeWatch &watch,
-                        const FilePlan &plan, const FileOps &ops) {
-    if (const int signal = ops.interruption())
-        return {interrupted(signal, paths)};
-    // The name must still lead to the file read, a regular file of one name.
+namespace {
+// The name must still lead to the file read, a regular file of one name, unchanged.
+Attempt checkStillRead(const ConfigPaths &paths, const ReadConfig &read, const ChangeWatch &watch,
+                       const FilePlan &plan) {
     const safe_file::OpenedFile config = safe_file::openRegularFile(paths.config, true);
     if (config.fd >= 0)
         close(config.fd);
@@ -351,18 +350,30 @@ Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const Change
         config.status.st_ino != read.identity.inode || !unchangedSince(read.fd, read.identity) ||
         watched.touched() || plan.changed)
         return changedMeanwhile();
-    ops.reached(SaveMoment::Read);
-    if (plan.removeFile)
-        return removeWhole(paths, ops, read);
+    return {};
+}
 
+// The new file of a file read, written from what was read with the edits, checked, given the
+// file's rights and synced; none where the file goes to the backup whole.
+Attempt prepareEdited(FileWrite &write, const ChangeWatch &watch, const FileOps &ops) {
+    const ConfigPaths &paths = write.paths;
+    ReadConfig &read = *write.read;
+    const Attempt still = checkStillRead(paths, read, watch, write.plan);
+    if (still.changed || !still.outcome.saved())
+        return still;
+    ops.reached(SaveMoment::Read);
+    if (write.plan.removeFile) {
+        write.ready = true;
+        return {};
+    }
     const CopyAhead::Copy ahead = read.ahead ? read.ahead->take() : CopyAhead::Copy{};
     const NewFile out = ahead.fd >= 0 ? NewFile{ahead.fd, {}} : createNewFile(paths.newFile);
     if (out.fd < 0)
         return {out.failure};
     SaveOutcome outcome =
-        writeNewFile(read.fd, out.fd, ahead.bytes, read.index, plan.plans, paths, ops);
+        writeNewFile(read.fd, out.fd, ahead.bytes, read.index, write.plan.plans, paths, ops);
     if (outcome.saved())
-        outcome = checkNewFile(read.fd, out.fd, read.index, plan.plans, paths);
+        outcome = checkNewFile(read.fd, out.fd, read.index, write.plan.plans, paths);
     // The new file stays private (root's, 0600) until its bytes are in; then it gets the
     // configuration's rights, and is synced with them.
     if (outcome.saved() && !keepRights(read.fd, read.status, out.fd, ops))
@@ -373,9 +384,6 @@ Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const Change
         outcome = failedStep(SaveStep::Write, errno, paths.newFile);
     else if (!outcome.saved())
         close(out.fd);
-    if (outcome.saved())
-        if (const int signal = ops.interruption())
-            outcome = interrupted(signal, paths);
     const bool changed =
         outcome.step == SaveStep::Changed || !unchangedSince(read.fd, read.identity);
     if (!outcome.saved() || changed) {
@@ -384,8 +392,60 @@ Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const Change
             return changedMeanwhile();
         return {outcome};
     }
+    write.ready = true;
+    return {};
+}
+
+// The new file of a file the save makes, written whole beside its name, synced, mode 0644; its
+// folder is made first where it is missing. The name must still be free: a symbolic link
+// there (even one that leads nowhere) or anything but a regular file is refused, a regular file
+// that took it is a change.
+Attempt prepareMade(FileWrite &write, const FileOps &ops) {
+    const ConfigPaths &paths = write.paths;
+    struct stat there {};
+    if (lstat(paths.config.c_str(), &there) == 0) {
+        if (S_ISREG(there.st_mode))
+            return changedMeanwhile();
+        return {refused(S_ISLNK(there.st_mode) ? SaveOutcome::Kind::ConfigIsLink
+                                               : SaveOutcome::Kind::NotRegularFile,
+                        paths.config)};
+    }
+    if (errno != ENOENT)
+        return {failedStep(SaveStep::Read, errno, paths.config)};
+    // A folder made here is for everyone to read, whatever the helper's umask.
+    const std::string folder = safe_file::directoryOf(paths.config);
+    if (mkdir(folder.c_str(), 0755) == 0) {
+        chmod(folder.c_str(), 0755);
+        write.madeFolder = true;
+    } else if (errno != EEXIST) {
+        return {failedStep(SaveStep::Create, errno, folder)};
+    }
+    const NewFile out = createNewFile(paths.newFile);
+    if (out.fd < 0)
+        return {out.failure};
+    SaveOutcome outcome;
+    const std::string &text = write.text;
+    if (safe_file::writeFully(out.fd, text.data(), text.size()) != text.size() ||
+        fchmod(out.fd, 0644) != 0 || fsync(out.fd) != 0)
+        outcome = failedStep(SaveStep::Write, errno, paths.newFile);
+    if (close(out.fd) != 0 && outcome.saved())
+        outcome = failedStep(SaveStep::Write, errno, paths.newFile);
+    if (!outcome.saved()) {
+        ops.unlink(paths.newFile.c_str());
+        return {outcome};
+    }
+    write.ready = true;
+    return {};
+}
+
+Attempt commitEdited(FileWrite &write, const ChangeWatch &watch, const FileOps &ops) {
+    const ConfigPaths &paths = write.paths;
+    ReadConfig &read = *write.read;
+    if (write.plan.removeFile)
+        return removeWhole(paths, ops, read);
     ops.reached(SaveMoment::Swapping);
-    outcome = swapIntoPlace(paths, ops, read.identity, read.fd, watched);
+    const WatchedFile watched{watch, read.watched};
+    SaveOutcome outcome = swapIntoPlace(paths, ops, read.identity, read.fd, watched);
     if (!outcome.saved()) {
         ops.unlink(paths.newFile.c_str());
         if (outcome.step == SaveStep::Changed)
@@ -400,30 +460,8 @@ Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const Change
     return {outcome};
 }
 
-Attempt createFile(const ConfigPaths &paths, const std::string &text, const FileOps &ops) {
-    // A folder made here is for everyone to read, whatever the helper's umask.
-    const std::string folder = safe_file::directoryOf(paths.config);
-    if (mkdir(folder.c_str(), 0755) == 0)
-        chmod(folder.c_str(), 0755);
-    else if (errno != EEXIST)
-        return {failedStep(SaveStep::Create, errno, folder)};
-    const NewFile out = createNewFile(paths.newFile);
-    if (out.fd < 0)
-        return {out.failure};
-    SaveOutcome outcome;
-    if (safe_file::writeFully(out.fd, text.data(), text.size()) != text.size() ||
-        fchmod(out.fd, 0644) != 0 || fsync(out.fd) != 0)
-        outcome = failedStep(SaveStep::Write, errno, paths.newFile);
-    if (close(out.fd) != 0 && outcome.saved())
-        outcome = failedStep(SaveStep::Write, errno, paths.newFile);
-    if (!outcome.saved()) {
-        ops.unlink(paths.newFile.c_str());
-        return {outcome};
-    }
-    if (const int signal = ops.interruption()) {
-        ops.unlink(paths.newFile.c_str());
-        return {interrupted(signal, paths)};
-    }
+Attempt commitMade(const FileWrite &write, const FileOps &ops) {
+    const ConfigPaths &paths = write.paths;
     ops.reached(SaveMoment::Swapping);
     // A link, unlike a rename, never replaces a file that took the name meanwhile.
     const int linked = ops.link(paths.newFile.c_str(), paths.config.c_str());
@@ -435,6 +473,30 @@ Attempt createFile(const ConfigPaths &paths, const std::string &text, const File
         return {failedStep(SaveStep::Link, error, paths.newFile, paths.config)};
     ops.reached(SaveMoment::Swapped);
     return {syncFolder(paths, ops)};
+}
+} // namespace
+
+Attempt prepareWrite(FileWrite &write, const ChangeWatch &watch, const FileOps &ops) {
+    if (const int signal = ops.interruption())
+        return {interrupted(signal, write.paths)};
+    const Attempt prepared = write.read ? prepareEdited(write, watch, ops) : prepareMade(write, ops);
+    if (!write.ready)
+        discardWrite(write, ops);
+    return prepared;
+}
+
+Attempt commitWrite(FileWrite &write, const ChangeWatch &watch, const FileOps &ops) {
+    write.ready = false;
+    return write.read ? commitEdited(write, watch, ops) : commitMade(write, ops);
+}
+
+void discardWrite(FileWrite &write, const FileOps &ops) {
+    if (write.ready && !(write.read && write.plan.removeFile))
+        ops.unlink(write.paths.newFile.c_str());
+    write.ready = false;
+    if (write.madeFolder)
+        rmdir(safe_file::directoryOf(write.paths.config).c_str());
+    write.madeFolder = false;
 }
 
 } // namespace config_save

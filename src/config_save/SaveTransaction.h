@@ -65,25 +65,43 @@ struct FilePlan {
     bool removeFile = false; // the edits would leave it no section: it becomes the backup instead
 };
 
-// What one attempt at a file came to: its outcome, or that the file changed meanwhile and the
-// save is to start over.
+// What a step of a file's save came to: its outcome (Saved where it went well), or that the file
+// changed meanwhile.
 struct Attempt {
     SaveOutcome outcome;
     bool changed = false;
 };
 
-// Saves the file read as `read` at paths.config, under the save's lock: its name must still
-// lead to that file, unchanged (a symbolic link, a file that is not regular and one with several
-// names are refused); the new file is written beside it from what was read with the edits,
-// checked to read as the edits mean, given the file's rights, synced, and swapped into its place,
-// the previous file becoming the backup. A signal (see SaveInterruption.h) before the swap stops
-// it, leaving nothing behind.
-Attempt attemptFileSave(const ConfigPaths &paths, ReadConfig &read, const ChangeWatch &watch,
-                        const FilePlan &plan, const FileOps &ops);
+// One file a save writes, as planned: the file read and its edits, or, for a file that is not
+// there, all the text it is made with.
+struct FileWrite {
+    ConfigPaths paths;
+    ReadConfig *read = nullptr; // none: the save makes the file
+    FilePlan plan;              // for a file read
+    std::string text;           // for a file made
+    // Made ready: its new file waits beside it (none where it goes to the backup whole).
+    bool ready = false;
+    bool madeFolder = false; // its folder was made for it
+};
 
-// Makes the file at paths.config, which is not there yet, with the text: written beside it,
-// synced, mode 0644, then linked to its name, which fails where a file took the name meanwhile
-// (the attempt then counts as changed). Its folder is made first where it is missing.
-Attempt createFile(const ConfigPaths &paths, const std::string &text, const FileOps &ops);
+// Checks the file and makes its new file ready beside it, under the save's lock, changing
+// nothing the server reads. A file read: its name must still lead to that file, unchanged (a
+// symbolic link, a file that is not regular and one with several names are refused); the new
+// file is written from what was read with the edits, checked to read as the edits mean, given
+// the file's rights and synced. A file made: its name must still be free (a link there, even one
+// that leads nowhere, is refused, as is anything but a regular file; a regular file is a change);
+// its folder is made where it is missing, and the new file written and synced, mode 0644. A
+// signal (see SaveInterruption.h) stops it. Where it does not end Saved, nothing is left behind.
+Attempt prepareWrite(FileWrite &write, const ChangeWatch &watch, const FileOps &ops);
+
+// Puts the file made ready in place: the new file swapped into the file's place, the previous
+// file becoming the backup (see swapIntoPlace), after a last look that it is the file read,
+// unchanged; or the file read goes to the backup whole; or the file made takes its name, which
+// fails where a file took the name meanwhile (a change). Where it changed, nothing is left
+// behind.
+Attempt commitWrite(FileWrite &write, const ChangeWatch &watch, const FileOps &ops);
+
+// Removes what prepareWrite left for a file that is not to be committed.
+void discardWrite(FileWrite &write, const FileOps &ops);
 
 } // namespace config_save

@@ -3,6 +3,7 @@
 
 #include "config_reader/RewritePlan.h"
 #include "config_reader/TargetChoice.h"
+#include "config_save/SaveCommit.h"
 #include "config_save/SaveLock.h"
 #include "config_save/SaveTransaction.h"
 
@@ -173,43 +174,53 @@ struct Written {
     bool changed = false;
 };
 
-// One file's save: its changes made, or, for a file that is not there, the file made with them.
-Written saveFile(const Setup &setup, const ServerFiles &files, ReadFiles &read,
-                 const std::vector<const SectionChange *> &changes, const FileOps &ops) {
-    const std::string &file = changes.front()->file;
-    const ConfigPaths paths = setup.pathsOf(file);
-    const auto config = std::find_if(read.files.begin(), read.files.end(),
-                                     [&file](const ReadConfig &one) { return one.path == file; });
-    struct stat status {};
-    const bool absent =
-        config == read.files.end() && lstat(file.c_str(), &status) != 0 && errno == ENOENT;
-    Attempt attempt;
-    if (absent)
-        attempt = createFile(paths, newSnippetText(changes), ops);
-    else if (config == read.files.end())
-        attempt.changed = true; // a file that took the program's snippet's name meanwhile
-    else
-        attempt = attemptFileSave(paths, *config, read.watch,
-                                  filePlan(config->index, changes, file == files.ownSnippet,
-                                           file == setup.xf86Config4 ? -1 : config->fd),
-                                  ops);
-    Written written;
-    written.changed = attempt.changed;
-    if (attempt.changed)
-        return written;
-    if (!attempt.outcome.saved()) {
-        written.outcomes.push_back(outcomeOf(setup, attempt.outcome, *changes.front()));
-        return written;
+// The changes of the plan that write a file, file by file in the plan's order; those that need
+// nothing go to `nothing`.
+std::vector<std::vector<const SectionChange *>>
+changesByFile(const SavePlan &plan, std::vector<const SectionChange *> &nothing) {
+    std::vector<std::vector<const SectionChange *>> byFile;
+    for (std::size_t at = 0; at < plan.changes.size();) {
+        std::vector<const SectionChange *> inFile;
+        const std::string &file = plan.changes[at].file;
+        for (; at < plan.changes.size() && plan.changes[at].file == file; ++at)
+            (plan.changes[at].kind == Change::Nothing ||
+                     plan.changes[at].kind == Change::NothingInSection
+                 ? nothing
+                 : inFile)
+                .push_back(&plan.changes[at]);
+        if (!inFile.empty())
+            byFile.push_back(std::move(inFile));
     }
-    for (const SectionChange *change : changes) {
-        written.outcomes.push_back(outcomeOf(setup, attempt.outcome, *change));
-        if (absent)
-            written.outcomes.back().fate = SectionFate::FileCreated;
-    }
-    return written;
+    return byFile;
 }
 
-// One attempt at the whole save: the files read as they are now, the plan, then each file.
+// What a file's changes make of it: its edits, or, for a file that was not there when the save
+// read the server's files, all the text it is made with.
+FileWrite fileWrite(const Setup &setup, const ServerFiles &files, ReadFiles &read,
+                    const std::vector<const SectionChange *> &changes) {
+    const std::string &file = changes.front()->file;
+    FileWrite write;
+    write.paths = setup.pathsOf(file);
+    const auto config = std::find_if(read.files.begin(), read.files.end(),
+                                     [&file](const ReadConfig &one) { return one.path == file; });
+    if (config == read.files.end()) {
+        write.text = newSnippetText(changes);
+        return write;
+    }
+    write.read = &*config;
+    write.plan = filePlan(config->index, changes, file == files.ownSnippet,
+                          file == setup.xf86Config4 ? -1 : config->fd);
+    return write;
+}
+
+// Whether the server, listed again, reads the files the save read.
+bool readsTheSame(const ServerFiles &now, const ServerFiles &read) {
+    return now.route == read.route && now.mainFile == read.mainFile && now.files == read.files &&
+           now.ownSnippetRead == read.ownSnippetRead;
+}
+
+// One attempt at the whole save: the files read as they are now, the plan, then the files
+// written as one transaction.
 Written attemptSave(const Setup &setup, const std::vector<GammaFor> &gammas, const FileOps &ops) {
     const ServerFiles files = setup.find();
     ReadFiles read;
@@ -233,23 +244,28 @@ Written attemptSave(const Setup &setup, const std::vector<GammaFor> &gammas, con
         return all;
     }
     std::vector<const SectionChange *> nothing;
-    for (std::size_t at = 0; at < plan.changes.size();) {
-        std::vector<const SectionChange *> inFile;
-        const std::string &file = plan.changes[at].file;
-        for (; at < plan.changes.size() && plan.changes[at].file == file; ++at)
-            (plan.changes[at].kind == Change::Nothing ||
-                     plan.changes[at].kind == Change::NothingInSection
-                 ? nothing
-                 : inFile)
-                .push_back(&plan.changes[at]);
-        if (inFile.empty())
-            continue;
-        Written written = saveFile(setup, files, read, inFile, ops);
-        if (written.changed)
-            return written;
-        all.outcomes.insert(all.outcomes.end(), written.outcomes.begin(), written.outcomes.end());
-        if (!all.outcomes.back().saved())
+    const std::vector<std::vector<const SectionChange *>> byFile = changesByFile(plan, nothing);
+    std::vector<FileWrite> writes;
+    for (const std::vector<const SectionChange *> &changes : byFile)
+        writes.push_back(fileWrite(setup, files, read, changes));
+    const Committed committed = commitFiles(writes, read.watch, ops, [&setup, &files] {
+        return readsTheSame(setup.find(), files);
+    });
+    if (committed.startOver) {
+        all.changed = true;
+        return all;
+    }
+    for (std::size_t i = 0; i < committed.outcomes.size(); ++i) {
+        const SaveOutcome &outcome = committed.outcomes[i];
+        if (!outcome.saved()) {
+            all.outcomes.push_back(outcomeOf(setup, outcome, *byFile[i].front()));
             return all;
+        }
+        for (const SectionChange *change : byFile[i]) {
+            all.outcomes.push_back(outcomeOf(setup, outcome, *change));
+            if (!writes[i].read)
+                all.outcomes.back().fate = SectionFate::FileCreated;
+        }
     }
     for (const SectionChange *change : nothing)
         all.outcomes.push_back(outcomeOf(setup, SaveOutcome{}, *change));

@@ -25,13 +25,14 @@ inline constexpr int kSaveAttempts = 3;
 
 // Saves the gammas where the X server reads them, in one pipeline for every route: the files
 // the server reads (findServerFiles), each read once; the plan of where each gamma goes
-// (planSave); then each file the plan changes in a save of its own under the one lock, in the
-// server's order: the file's transaction (attemptFileSave), or, for the program's snippet
-// that is not there yet, its making (createFile). Another program's change of a file meanwhile
-// is never mixed into a new file nor lost: the whole save starts over. The outcome of each
-// section changed, in order; one outcome where nothing was written, or the first file that
-// failed after those written before it. An outcome about XF86Config-4 leaves `config` empty.
-// It prints nothing and logs nothing: the caller tells the outcome (see reportSave).
+// (planSave); then the files the plan changes, written as one transaction under the one lock,
+// in the server's order (see commitFiles): each checked and its new file made ready, the
+// server's folders listed again, then each put in place. Another program's change of a file is
+// never mixed into a new file nor lost: found before anything is written, the whole save starts
+// over; found after, it is told. The outcome of each section changed, in order; one outcome
+// where nothing was written, or the first file that was not written after those written before
+// it. An outcome about XF86Config-4 leaves `config` empty. It prints nothing and logs nothing:
+// the caller tells the outcome (see reportSave).
 std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       const std::vector<GammaFor> &gammas,
                                       const FileOps &ops = posixFileOps(),
