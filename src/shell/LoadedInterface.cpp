@@ -128,15 +128,16 @@ void LoadedInterface::makeDisplayChooser() {
 
 // The status area holds four lines, enough for any event's headline, so that a long text never
 // takes height from the calibration view, which is what the user judges the gamma by. With
-// Details it grows to the whole text, up to twelve lines, and scrolls past them.
+// Details it grows to the whole text, as far as the window's screen has room, and scrolls only
+// past that, its fold between two lines.
 void LoadedInterface::fixStatusHeight() {
-    constexpr int kLines = 4, kDetailLines = 12;
+    constexpr int kLines = 4;
     const int line = ui.status->fontMetrics().lineSpacing();
     int text = line * kLines;
     if (ui.details->isChecked()) {
         const int width = ui.statusArea->viewport()->width();
-        text = std::clamp(ui.status->heightForWidth(width) - 2 * ui.status->margin(), text,
-                          line * kDetailLines);
+        const int whole = ui.status->heightForWidth(width) - 2 * ui.status->margin();
+        text = std::max(text, std::min(whole, roomForStatusText(line)));
     }
     const int before = ui.statusArea->height(),
               after = text + 2 * ui.status->margin() + 2 * ui.statusArea->frameWidth();
@@ -150,6 +151,19 @@ void LoadedInterface::fixStatusHeight() {
             layout->activate();
         window.resize(window.width(), windowHeight);
     }
+}
+
+// The height the status text may take on the window's screen, in whole lines: what the screen
+// has beside the window's frame and its other rows.
+int LoadedInterface::roomForStatusText(int line) const {
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return line * 4;
+    const int frame = window.frameGeometry().height() - window.height(),
+              others = window.height() - ui.statusArea->height(),
+              chrome = 2 * ui.status->margin() + 2 * ui.statusArea->frameWidth();
+    const int room = screen->availableGeometry().height() - frame - others - chrome;
+    return room - room % line;
 }
 
 // Qt's screens follow RandR's outputs; each change of them is a change of the outputs on.

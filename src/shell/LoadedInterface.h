@@ -40,6 +40,7 @@ private:
     void connectReset();
     void connectOutputChanges();
     void fixStatusHeight();
+    int roomForStatusText(int line) const;
     void makeDisplayChooser();
 };
 

@@ -886,6 +886,10 @@ TEST_P(InLanguage, EachHeadlineIsInViewWhole) {
         shown.remove(QChar(0x2060));
         EXPECT_EQ(shown, message.full) << outcome.name;
         EXPECT_EQ(loaded->ui.calibration->height(), calibration) << outcome.name;
+        QWidget *viewport = loaded->ui.statusArea->viewport();
+        EXPECT_LE(line->heightForWidth(viewport->width()), viewport->height())
+            << outcome.name << ": the last line is below the fold";
+        EXPECT_EQ(line->width(), viewport->width()) << outcome.name << ": no scroll bar";
         loaded->ui.details->setChecked(false);
         QApplication::processEvents();
         EXPECT_EQ(loaded->ui.calibration->height(), calibration) << outcome.name;

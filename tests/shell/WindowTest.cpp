@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTranslator>
@@ -275,6 +276,44 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
         EXPECT_EQ(loaded->window.height(), window) << language;
         EXPECT_GT(ui().status->height(), ui().statusArea->viewport()->height())
             << language << ": the text should scroll, not be cut";
+        if (*language)
+            QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// Details shows the whole text, its last line in view and nothing to scroll, in English and
+// German: the start text of a window run as root, said over and over to more than twelve lines.
+TEST_F(Window, DetailsShowTheLastLineInView) {
+    for (const char *language : {"", "de"}) {
+        QTranslator translator;
+        if (*language) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        loaded = std::make_unique<shell::LoadedInterface>(paths, testUser(dir, true));
+        loaded->window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&loaded->window));
+        const int calibration = ui().calibration->height();
+        QLabel *line = ui().status;
+        const QString start = line->accessibleDescription();
+        const int width = ui().statusArea->viewport()->width(),
+                  spacing = line->fontMetrics().lineSpacing();
+        QString full = start;
+        while (line->heightForWidth(width) < 13 * spacing) {
+            full += QLatin1Char(' ') + start;
+            line->setText(full);
+        }
+        shell::showStatus(line, ui().details, {line->accessibleName(), full});
+        ui().details->setChecked(true);
+        QApplication::processEvents();
+        QWidget *viewport = ui().statusArea->viewport();
+        EXPECT_LE(line->heightForWidth(viewport->width()), viewport->height())
+            << language << ": the last line is below the fold";
+        EXPECT_FALSE(ui().statusArea->verticalScrollBar()->isVisible()) << language;
+        EXPECT_EQ(ui().calibration->height(), calibration) << language;
+        ui().details->setChecked(false);
+        QApplication::processEvents();
+        EXPECT_EQ(ui().calibration->height(), calibration) << language;
         if (*language)
             QCoreApplication::removeTranslator(&translator);
     }
