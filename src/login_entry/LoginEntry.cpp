@@ -3,7 +3,6 @@
 
 #include "gamma_values/CNumericLocale.h"
 #include "safe_file/FolderSync.h"
-#include "safe_file/RegularFile.h"
 #include "safe_file/SystemError.h"
 #include "safe_file/WriteFully.h"
 
@@ -127,17 +126,48 @@ LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
     return replaceFile(user.loginEntry, loginEntryText(kept, user.program));
 }
 
-LoginGamma readLoginEntry(const UserContext &user) {
+EntryReading readEntry(const UserContext &user) {
+    EntryReading reading;
+    const auto unreadable = [&reading](int error) {
+        reading.kind = error == ENOENT || error == ENOTDIR ? EntryReading::Kind::Absent
+                                                           : EntryReading::Kind::Unreadable;
+        reading.error = error;
+        return reading;
+    };
+    struct stat status {};
     if (user.loginEntry.empty())
-        return {};
-    const safe_file::OpenedFile file = safe_file::openRegularFile(user.loginEntry);
-    if (file.problem != safe_file::OpenedFile::Problem::None)
-        return {};
-    std::string text(std::size_t(std::min<off_t>(file.status.st_size, kLongestEntry)), '\0');
-    const ssize_t got = pread(file.fd, text.data(), text.size(), 0);
-    close(file.fd);
-    text.resize(got > 0 ? std::size_t(got) : 0);
-    return readLoginGamma(text);
+        return reading;
+    if (stat(user.loginEntry.c_str(), &status) != 0)
+        return unreadable(errno);
+    // Not opened unless it is a regular file; and should it have become another thing since,
+    // O_NONBLOCK keeps a FIFO from holding the open.
+    const int fd = S_ISREG(status.st_mode)
+                       ? open(user.loginEntry.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)
+                       : -1;
+    if (S_ISREG(status.st_mode) && fd < 0)
+        return unreadable(errno);
+    if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0)
+            close(fd);
+        reading.kind = EntryReading::Kind::NotRegularFile;
+        return reading;
+    }
+    std::string text(std::size_t(std::min<off_t>(status.st_size, kLongestEntry)), '\0');
+    const ssize_t got = pread(fd, text.data(), text.size(), 0);
+    const int error = errno;
+    close(fd);
+    if (got < 0)
+        return unreadable(error);
+    text.resize(std::size_t(got));
+    EntryText read = readEntryText(text);
+    reading.kind = read.hidden ? EntryReading::Kind::Hidden : EntryReading::Kind::Read;
+    reading.kept = std::move(read.kept);
+    reading.problems = std::move(read.problems);
+    return reading;
+}
+
+LoginGamma readLoginEntry(const UserContext &user) {
+    return readEntry(user).kept;
 }
 
 LoginOutcome removeLoginEntry(const UserContext &user) {
@@ -172,16 +202,14 @@ std::string describe(const LoginOutcome &outcome) {
 }
 
 LoginEntryState loginEntryState(const UserContext &user) {
-    if (user.loginEntry.empty())
-        return LoginEntryState::Absent;
-    switch (safe_file::regularFileProblem(user.loginEntry)) {
-    case safe_file::OpenedFile::Problem::None:
-    case safe_file::OpenedFile::Problem::HardLinked:
+    switch (readEntry(user).kind) {
+    case EntryReading::Kind::Read:
         return LoginEntryState::Present;
-    case safe_file::OpenedFile::Problem::Link:
-    case safe_file::OpenedFile::Problem::NotRegular:
+    case EntryReading::Kind::NotRegularFile:
         return LoginEntryState::NotRegularFile;
-    case safe_file::OpenedFile::Problem::Error:
+    case EntryReading::Kind::Absent:
+    case EntryReading::Kind::Hidden:
+    case EntryReading::Kind::Unreadable:
         break;
     }
     return LoginEntryState::Absent;

@@ -5,6 +5,7 @@
 #include "login_entry/LoginGamma.h"
 
 #include <string>
+#include <vector>
 
 namespace login_entry {
 
@@ -54,16 +55,33 @@ LoginOutcome writeLoginEntry(const UserContext &user, gamma_values::GammaTriple 
 // The same for all that the entry is to keep, for all displays and for outputs.
 LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept);
 
+// What reading the user's entry found. A symbolic link is followed to what it names; only a
+// regular file is read (a FIFO or a device is not opened, so never waited on).
+struct EntryReading {
+    enum class Kind {
+        Absent,         // nothing at the entry's path
+        Read,           // `kept` is what it keeps, `problems` what it leaves out
+        Hidden,         // Hidden=true: the desktop does not run it, and it keeps nothing
+        Unreadable,     // `error` says why, as an errno
+        NotRegularFile, // a FIFO, a folder, a device
+    };
+    Kind kind = Kind::Absent;
+    int error = 0;
+    LoginGamma kept;
+    std::vector<std::string> problems;
+};
+EntryReading readEntry(const UserContext &user);
+
 // What the user's entry keeps now: nothing where there is none, or it cannot be read, or it is
-// not a regular file (which is not waited on).
+// hidden, or it is not a regular file.
 LoginGamma readLoginEntry(const UserContext &user);
 
 // Removes the entry; one that is already gone counts as removed. As root nothing is removed.
 LoginOutcome removeLoginEntry(const UserContext &user);
 
-// What is at the entry's path, looked at once without reading it: only a regular file that can
-// be read counts as the entry; a symbolic link, a FIFO or a folder there is not waited on or
-// followed, and is told apart.
+// What is at the entry's path, as readEntry finds it: only a regular file that can be read
+// (itself or where a symbolic link leads) and is not hidden counts as the entry; a FIFO or a
+// folder there is never waited on, and is told apart.
 enum class LoginEntryState { Absent, Present, NotRegularFile };
 LoginEntryState loginEntryState(const UserContext &user);
 

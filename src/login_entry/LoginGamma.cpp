@@ -4,8 +4,10 @@
 #include "gamma_values/CNumericLocale.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <sstream>
 
 namespace login_entry {
 
@@ -16,6 +18,7 @@ using gamma_values::threeDecimals;
 constexpr std::string_view kOutputsKey = "X-Gammatune-Outputs=";
 constexpr std::string_view kAllDisplaysKey = "X-Gammatune-AllDisplays=";
 constexpr std::string_view kExecKey = "Exec=";
+constexpr std::string_view kHiddenKey = "Hidden=";
 
 std::string valuesText(GammaTriple values) {
     return threeDecimals(values.red) + " " + threeDecimals(values.green) + " " +
@@ -65,24 +68,98 @@ std::optional<GammaTriple> xgammaValues(std::string_view exec) {
     return values;
 }
 
-std::optional<GammaTriple> tripleValues(std::string_view line) {
-    std::istringstream words{std::string(line)};
-    words.imbue(std::locale::classic());
-    GammaTriple values{};
-    if (words >> values.red >> values.green >> values.blue)
-        return values;
-    return std::nullopt;
+// A word of a values key that stands for a number, well written or not: it begins as a number
+// does (a digit, a sign, a full stop or a decimal comma), or is a word the C library reads as one.
+bool looksLikeNumber(std::string_view word) {
+    if (word.empty())
+        return false;
+    if (std::string_view("0123456789+-.,").find(word.front()) != std::string_view::npos)
+        return true;
+    std::string lower(word);
+    for (char &c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "nan" || lower == "inf" || lower == "infinity";
 }
 
-std::vector<std::pair<std::string, GammaTriple>> outputValues(std::string_view line) {
-    std::vector<std::pair<std::string, GammaTriple>> outputs;
-    std::istringstream words{std::string(line)};
-    words.imbue(std::locale::classic());
-    std::string name;
-    GammaTriple values{};
-    while (words >> name >> values.red >> values.green >> values.blue)
-        outputs.emplace_back(name, values);
-    return outputs;
+// A finite number in C notation, the whole word.
+std::optional<float> number(std::string_view word) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0;;) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos)
+            return words;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+std::string quoted(std::string_view word) {
+    return "\"" + std::string(word.substr(0, 64)) + "\"";
+}
+
+// Red, green and blue of `target` from its words, or the line that says what is wrong.
+std::optional<GammaTriple> triple(const std::string &target,
+                                  const std::vector<std::string_view> &words,
+                                  std::vector<std::string> &problems) {
+    for (std::string_view word : words)
+        if (!number(word)) {
+            problems.push_back("the login entry gives " + target + " " + quoted(word) +
+                               ", which is not a number in C notation such as 1.200: " + target +
+                               " is not applied");
+            return std::nullopt;
+        }
+    if (words.size() != 3) {
+        problems.push_back("the login entry gives " + target + " " +
+                           std::to_string(words.size()) +
+                           (words.size() == 1 ? " value" : " values") +
+                           " where it takes three, red, green and blue: " + target +
+                           " is not applied");
+        return std::nullopt;
+    }
+    return GammaTriple{*number(words[0]), *number(words[1]), *number(words[2])};
+}
+
+// Each output's name and the values after it; a bad value leaves out that output alone. An
+// output named twice takes the last of its values.
+void readOutputs(std::string_view line, LoginGamma &kept, std::vector<std::string> &problems) {
+    const std::vector<std::string_view> words = wordsOf(line);
+    for (std::size_t at = 0; at < words.size();) {
+        std::size_t end = at + 1;
+        while (end < words.size() && looksLikeNumber(words[end]))
+            ++end;
+        if (looksLikeNumber(words[at])) {
+            problems.push_back("the login entry gives " + quoted(words[at]) +
+                               " where it names an output: it is not applied");
+            at = end;
+            continue;
+        }
+        const std::string name(words[at]);
+        const std::vector<std::string_view> values(words.begin() + long(at) + 1,
+                                                   words.begin() + long(end));
+        if (const std::optional<GammaTriple> found = triple(name, values, problems)) {
+            if (kept.valuesFor(name))
+                problems.push_back("the login entry names " + name +
+                                   " more than once: its last values, " + valuesText(*found) +
+                                   ", are taken");
+            kept.keep(name, *found);
+        }
+        at = end;
+    }
+}
+
+// Hidden=true, as the XDG autostart rules read it: the entry is there to be ignored.
+bool hidden(std::string_view value) {
+    const std::vector<std::string_view> words = wordsOf(value);
+    return words.size() == 1 && words.front() == "true";
 }
 } // namespace
 
@@ -133,8 +210,8 @@ std::string loginEntryText(const LoginGamma &kept, const std::string &program) {
     return text;
 }
 
-LoginGamma readLoginGamma(std::string_view text) {
-    LoginGamma kept;
+EntryText readEntryText(std::string_view text) {
+    EntryText read;
     std::optional<std::string_view> exec, allDisplays, outputs;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -145,19 +222,27 @@ LoginGamma readLoginGamma(std::string_view text) {
             allDisplays = line.substr(kAllDisplaysKey.size());
         else if (line.starts_with(kOutputsKey))
             outputs = line.substr(kOutputsKey.size());
+        else if (line.starts_with(kHiddenKey))
+            read.hidden = hidden(line.substr(kHiddenKey.size()));
         at = end + 1;
     }
-    if (!exec)
-        return kept;
+    if (!exec || read.hidden)
+        return read;
     // Today's entry runs the keeper and keeps its values in keys of their own; an earlier one
     // ran xgamma with them.
     const bool keeper = exec->ends_with(" --keep");
     if (!keeper && !xgammaValues(*exec) && !outputs)
-        return kept;
-    kept.allDisplays = allDisplays ? tripleValues(*allDisplays) : xgammaValues(*exec);
+        return read;
+    read.kept.allDisplays = allDisplays
+                                ? triple("all displays", wordsOf(*allDisplays), read.problems)
+                                : xgammaValues(*exec);
     if (outputs)
-        kept.outputs = outputValues(*outputs);
-    return kept;
+        readOutputs(*outputs, read.kept, read.problems);
+    return read;
+}
+
+LoginGamma readLoginGamma(std::string_view text) {
+    return readEntryText(text).kept;
 }
 
 } // namespace login_entry

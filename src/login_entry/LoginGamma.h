@@ -32,7 +32,17 @@ struct LoginGamma {
 std::string loginEntryText(const LoginGamma &kept, const std::string &program = {});
 
 // What the text of an entry keeps, today's or one of an earlier version (which ran xgamma and
-// xrandr itself): nothing for an entry that is not one of these.
+// xrandr itself): nothing for an entry that is not one of these, or that is hidden (Hidden=true,
+// which the XDG autostart rules read as there to be ignored). A value that is not a number in C
+// notation, or a target given other than three, leaves out that target alone, and `problems`
+// gets a line that names it; an output named twice takes its last values, and that is told too.
+struct EntryText {
+    LoginGamma kept;
+    bool hidden = false;
+    std::vector<std::string> problems;
+};
+EntryText readEntryText(std::string_view text);
+// The same, what it keeps alone.
 LoginGamma readLoginGamma(std::string_view text);
 
 } // namespace login_entry

@@ -97,7 +97,8 @@ TEST_F(LoginEntryFile, IsRemovedAndGoneCountsAsRemoved) {
     EXPECT_EQ(login_entry::removeLoginEntry(user).kind, Kind::Removed);
 }
 
-// Only a regular file counts as the entry; a FIFO there is never waited on, a link not followed.
+// Only a regular file counts as the entry, itself or where a link leads (as dotfile managers
+// make them); a FIFO there, or where a link leads, is never waited on.
 TEST_F(LoginEntryFile, OnlyARegularFileIsTheEntry) {
     fs::create_directories(fs::path(user.loginEntry).parent_path());
     ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
@@ -105,7 +106,14 @@ TEST_F(LoginEntryFile, OnlyARegularFileIsTheEntry) {
     fs::remove(user.loginEntry);
     writeFile(dir.file("elsewhere.desktop"), "[Desktop Entry]\n");
     fs::create_symlink(dir.file("elsewhere.desktop"), user.loginEntry);
+    EXPECT_EQ(login_entry::loginEntryState(user), login_entry::LoginEntryState::Present);
+    fs::remove(user.loginEntry);
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    fs::create_symlink(dir.file("fifo"), user.loginEntry);
     EXPECT_EQ(login_entry::loginEntryState(user), login_entry::LoginEntryState::NotRegularFile);
+    fs::remove(user.loginEntry);
+    fs::create_symlink(dir.file("nowhere"), user.loginEntry);
+    EXPECT_EQ(login_entry::loginEntryState(user), login_entry::LoginEntryState::Absent);
 }
 
 TEST_F(LoginEntryFile, RootIsRefusedAndNothingIsWritten) {

@@ -100,6 +100,68 @@ TEST(LoginGamma, ReadsTodaysEntryAndNothingFromAnother) {
     EXPECT_TRUE(login_entry::readLoginGamma("Exec=xgamma -rgamma 1.0 -ggamma\n").empty());
 }
 
+// A bad value, a target given other than three values, or one named twice: the rest of the line
+// is kept, and the problem says which one; an output named twice takes its last values, for the
+// keeper and the window alike (both read it here).
+TEST(LoginGamma, ABadValueLeavesOutItsTargetAloneAndNamesIt) {
+    struct Case {
+        const char *outputs;
+        std::vector<std::pair<std::string, float>> kept; // each output and its red
+        std::string problem;                             // in the one problem told, if any
+    } const cases[] = {
+        {"DUMMY1 1.5 1.0 DUMMY0 1.4 1 1", {{"DUMMY0", 1.4f}}, "DUMMY1 2 values where it takes three"},
+        {"DUMMY1 1,5 1 1 DUMMY0 1.4 1 1", {{"DUMMY0", 1.4f}}, "DUMMY1 \"1,5\", which is not a number"},
+        {"DUMMY1 nan 1 1 DUMMY0 1.4 1 1", {{"DUMMY0", 1.4f}}, "DUMMY1 \"nan\", which is not a number"},
+        {"DUMMY1 1.2 1 1 inf DUMMY0 1.4 1 1", {{"DUMMY0", 1.4f}}, "DUMMY1 \"inf\""},
+        {"DUMMY1 1.2 1 1 DUMMY0 1.4 1 1 DUMMY1 1.3 1 1", {{"DUMMY1", 1.3f}, {"DUMMY0", 1.4f}},
+         "names DUMMY1 more than once: its last values, 1.300 1.000 1.000, are taken"},
+        {"1.2 1 1 DUMMY0 1.4 1 1", {{"DUMMY0", 1.4f}}, "gives \"1.2\" where it names an output"},
+        {"DUMMY1", {}, "DUMMY1 0 values"},
+        {"  DUMMY1\t1.2 1 1 ", {{"DUMMY1", 1.2f}}, ""},
+    };
+    for (const Case &c : cases) {
+        const login_entry::EntryText read = login_entry::readEntryText(
+            std::string("[Desktop Entry]\nExec=gammatune --keep\nX-Gammatune-AllDisplays=1.1 1.1 "
+                        "1.1\nX-Gammatune-Outputs=") +
+            c.outputs + "\n");
+        ASSERT_EQ(read.kept.outputs.size(), c.kept.size()) << c.outputs;
+        for (std::size_t i = 0; i < c.kept.size(); ++i) {
+            EXPECT_EQ(read.kept.outputs[i].first, c.kept[i].first) << c.outputs;
+            EXPECT_FLOAT_EQ(read.kept.outputs[i].second.red, c.kept[i].second) << c.outputs;
+        }
+        EXPECT_FLOAT_EQ(read.kept.valuesFor("DUMMY1").value_or(gamma_values::GammaTriple{}).red,
+                        c.kept.empty() || c.kept[0].first != "DUMMY1" ? 0.0f : c.kept[0].second)
+            << c.outputs;
+        ASSERT_TRUE(read.kept.allDisplays) << c.outputs << ": all displays are kept beside";
+        if (c.problem.empty()) {
+            EXPECT_TRUE(read.problems.empty()) << c.outputs;
+            continue;
+        }
+        ASSERT_EQ(read.problems.size(), 1u) << c.outputs;
+        EXPECT_NE(read.problems[0].find(c.problem), std::string::npos) << read.problems[0];
+    }
+    const login_entry::EntryText comma = login_entry::readEntryText(
+        "[Desktop Entry]\nExec=gammatune --keep\nX-Gammatune-AllDisplays=1,1 1 1\n"
+        "X-Gammatune-Outputs=DUMMY1 1.2 1 1\n");
+    EXPECT_FALSE(comma.kept.allDisplays);
+    EXPECT_TRUE(comma.kept.valuesFor("DUMMY1"));
+    ASSERT_EQ(comma.problems.size(), 1u);
+    EXPECT_EQ(comma.problems[0], "the login entry gives all displays \"1,1\", which is not a "
+                                 "number in C notation such as 1.200: all displays is not applied");
+}
+
+// Hidden=true, as the XDG autostart rules read it: the desktop runs nothing of the entry.
+TEST(LoginGamma, AHiddenEntryKeepsNothing) {
+    const std::string entry = "[Desktop Entry]\nExec=gammatune --keep\n"
+                              "X-Gammatune-Outputs=DUMMY1 1.2 1 1\n";
+    const login_entry::EntryText hidden = login_entry::readEntryText(entry + "Hidden=true\n");
+    EXPECT_TRUE(hidden.hidden);
+    EXPECT_TRUE(hidden.kept.empty());
+    const login_entry::EntryText shown = login_entry::readEntryText(entry + "Hidden=false\n");
+    EXPECT_FALSE(shown.hidden);
+    EXPECT_TRUE(shown.kept.valuesFor("DUMMY1"));
+}
+
 class LoginEntryForOutputs : public ::testing::Test {
 protected:
     TempDir dir;
@@ -116,6 +178,31 @@ TEST_F(LoginEntryForOutputs, IsReadBackFromTheFile) {
     fs::remove(user.loginEntry);
     ASSERT_EQ(mkfifo(user.loginEntry.c_str(), 0644), 0);
     EXPECT_TRUE(login_entry::readLoginEntry(user).empty()) << "a FIFO is not waited on";
+    EXPECT_EQ(login_entry::readEntry(user).kind, login_entry::EntryReading::Kind::NotRegularFile);
+}
+
+// What reading the entry finds, each told apart: a link to a regular file is followed, one
+// that cannot be followed is unreadable with why, a hidden one keeps nothing.
+TEST_F(LoginEntryForOutputs, EachReadingIsToldApart) {
+    using Kind = login_entry::EntryReading::Kind;
+    EXPECT_EQ(login_entry::readEntry(user).kind, Kind::Absent);
+    fs::create_directories(fs::path(user.loginEntry).parent_path());
+    writeFile(dir.file("dotfiles.desktop"),
+              "[Desktop Entry]\nExec=gammatune --keep\nX-Gammatune-Outputs=DUMMY1 1.2 1 1\n");
+    fs::create_symlink(dir.file("dotfiles.desktop"), user.loginEntry);
+    login_entry::EntryReading reading = login_entry::readEntry(user);
+    EXPECT_EQ(reading.kind, Kind::Read);
+    EXPECT_TRUE(reading.kept.valuesFor("DUMMY1"));
+    fs::remove(user.loginEntry);
+    fs::create_symlink(user.loginEntry, user.loginEntry);
+    reading = login_entry::readEntry(user);
+    EXPECT_EQ(reading.kind, Kind::Unreadable);
+    EXPECT_EQ(reading.error, ELOOP);
+    fs::remove(user.loginEntry);
+    writeFile(user.loginEntry, "[Desktop Entry]\nExec=gammatune --keep\nHidden=true\n"
+                               "X-Gammatune-Outputs=DUMMY1 1.2 1 1\n");
+    EXPECT_EQ(login_entry::readEntry(user).kind, Kind::Hidden);
+    EXPECT_TRUE(login_entry::readLoginEntry(user).empty());
 }
 
 // GLib's launcher, as GNOME and other desktops start autostart entries, runs the entry's
