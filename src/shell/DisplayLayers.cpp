@@ -4,6 +4,7 @@
 #include "GammaHistory.h"
 
 #include "config_save/SaveArguments.h"
+#include "gamma_control/GammaCommand.h"
 
 #include <QtGlobal>
 
@@ -12,8 +13,9 @@
 namespace shell {
 
 namespace {
-void logToQt(output_gamma::LogLevel level, const std::string &line) {
-    if (level == output_gamma::LogLevel::Warning)
+// Both layers' moves go to Qt's log, a warning as a warning.
+template <typename Level> void logToQt(Level level, const std::string &line) {
+    if (level == Level::Warning)
         qWarning("%s", line.c_str());
     else
         qInfo("%s", line.c_str());
@@ -21,7 +23,8 @@ void logToQt(output_gamma::LogLevel level, const std::string &line) {
 } // namespace
 
 DisplayLayers::DisplayLayers() {
-    output_gamma::setLogSink(&logToQt);
+    output_gamma::setLogSink(&logToQt<output_gamma::LogLevel>);
+    gamma_control::setLogSink(&logToQt<gamma_control::LogLevel>);
 }
 
 const std::vector<output_gamma::OutputInfo> &DisplayLayers::listOutputs() {
