@@ -2,30 +2,23 @@
 #include "gamma_keeper/Keeper.h"
 
 #include "config_save/ServerSave.h"
-#include "gamma_keeper/ComingOn.h"
+#include "gamma_control/GammaCommand.h"
 #include "gamma_keeper/EntryWatch.h"
 #include "gamma_keeper/KeeperDisplay.h"
+#include "gamma_keeper/KeeperLines.h"
 #include "gamma_keeper/KeptGamma.h"
-#include "gamma_values/CNumericLocale.h"
+#include "gamma_keeper/OutputChanges.h"
 #include "output_gamma/OutputGamma.h"
 #include "output_gamma/RandrOutputs.h"
+#include "safe_file/SystemError.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 namespace gamma_keeper {
 
 namespace {
-void say(const std::string &line) {
-    std::fprintf(stderr, "gammatune: %s\n", line.c_str());
-}
-
 std::string displayName(const KeeperSetup &setup) {
     if (!setup.display.empty())
         return setup.display;
@@ -33,27 +26,14 @@ std::string displayName(const KeeperSetup &setup) {
     return name ? name : "";
 }
 
-// The screen-wide gamma through xgamma, as the login entry has always set it.
-void applyAllDisplays(gamma_values::GammaTriple values) {
-    const std::string red = gamma_values::threeDecimals(values.red),
-                      green = gamma_values::threeDecimals(values.green),
-                      blue = gamma_values::threeDecimals(values.blue);
-    char *const argv[] = {const_cast<char *>("xgamma"),      const_cast<char *>("-rgamma"),
-                          const_cast<char *>(red.c_str()),   const_cast<char *>("-ggamma"),
-                          const_cast<char *>(green.c_str()), const_cast<char *>("-bgamma"),
-                          const_cast<char *>(blue.c_str()),  nullptr};
-    std::fprintf(stderr, "xgamma -rgamma %s -ggamma %s -bgamma %s\n", red.c_str(), green.c_str(),
-                 blue.c_str());
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xgamma", nullptr, nullptr, argv, environ) != 0) {
-        say("cannot run xgamma: the gamma of all displays is not applied");
-        return;
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        say("xgamma failed: the gamma of all displays is not applied");
+// The moves on an output are told by the keeper's own line; a refusal names the program.
+void outputLog(output_gamma::LogLevel level, const std::string &line) {
+    if (level == output_gamma::LogLevel::Warning)
+        say(line);
+}
+
+void xgammaLog(gamma_control::LogLevel, const std::string &line) {
+    say(line);
 }
 
 bool neutral(output_gamma::Outputs &outputs, const output_gamma::OutputInfo &output) {
@@ -64,68 +44,99 @@ bool neutral(output_gamma::Outputs &outputs, const output_gamma::OutputInfo &out
     return reading.plain && gamma_values::isNeutral(reading.gamma);
 }
 
-// The keeper at work: what it keeps, the outputs as last seen, and the ramps it sends.
+bool same(const std::optional<gamma_values::GammaTriple> &a,
+          const std::optional<gamma_values::GammaTriple> &b) {
+    return a.has_value() == b.has_value() && (!a || gamma_values::sameToThreeDecimals(*a, *b));
+}
+
+std::optional<gamma_values::GammaTriple>
+entryValue(const KeptGamma &kept, const std::string &output) {
+    const auto found = kept.outputs.find(output);
+    return found == kept.outputs.end() ? std::nullopt : std::optional(found->second);
+}
+
+// The keeper at work: what it keeps, the outputs' changes told, and the ramps it sends.
 class Keeping {
 public:
     Keeping(const KeeperSetup &setup, KeeperDisplay &display)
         : setup_(setup), display_(display), outputs_(display.connection(), display.root()) {}
 
     bool randr() const { return outputs_.present(); }
+    OutputChanges &changes() { return changes_; }
 
-    // Reads the entry and the server's configuration again.
+    // Reads the entry and the server's configuration again; what the entry's reading tells is
+    // said where it differs from what the last reading told.
     void read() {
-        std::vector<std::string> refused;
-        const login_entry::LoginGamma entry = login_entry::readLoginEntry(setup_.user);
-        const login_entry::LoginEntryState state = login_entry::loginEntryState(setup_.user);
-        if (state == login_entry::LoginEntryState::NotRegularFile)
-            say(setup_.user.loginEntry +
-                " is not a regular file: the keeper reads nothing from it");
-        else if (state == login_entry::LoginEntryState::Present && entry.empty())
-            say("the login entry " + setup_.user.loginEntry +
-                " cannot be read, or keeps no gamma: the keeper keeps nothing from it");
-        kept_ = keptByEntry(entry, refused);
-        for (const std::string &line : refused)
-            say(line);
+        reading_ = login_entry::readEntry(setup_.user);
+        std::vector<std::string> lines = readingLines(setup_.user.loginEntry, reading_);
+        kept_ = keptByEntry(reading_.kept, lines);
+        if (lines != told_)
+            for (const std::string &line : lines)
+                say(line);
+        told_ = std::move(lines);
         if (randr())
             kept_.saved = config_save::outputGammasAtStart(setup_.places, outputs_.names());
     }
     const KeptGamma &kept() const { return kept_; }
+    const login_entry::EntryReading &reading() const { return reading_; }
 
     // At start, as a login applies it: all displays, and each monitor on that the entry keeps a
     // gamma for; a saved gamma goes to a monitor the server did not give it (its ramp is still
     // neutral), one that came on after the server started.
     void start() {
         if (kept_.allDisplays)
-            applyAllDisplays(*kept_.allDisplays);
+            gamma_control::applyGammaTriple(*kept_.allDisplays);
         const std::vector<output_gamma::OutputInfo> on = outputs_.list();
-        coming_.look(on);
+        changes_.start(on);
         for (const output_gamma::OutputInfo &output : on) {
-            if (const auto entry = kept_.outputs.find(output.name); entry != kept_.outputs.end())
-                give(output, entry->second);
+            if (const auto entry = entryValue(kept_, output.name))
+                give(output, *entry, Why::AtStart);
             else if (const auto saved = kept_.saved.find(output.name);
                      saved != kept_.saved.end() && neutral(outputs_, output))
-                give(output, saved->second);
+                give(output, saved->second, Why::AtStart);
         }
         settle();
     }
 
-    // Outputs came or went: each that came on gets its gamma.
+    // What the notifications told: each output that came on gets its gamma, and each whose mode
+    // or place changed gets it only where its ramp is found to be the identity.
     void outputsChanged() {
-        const std::vector<output_gamma::OutputInfo> came = coming_.look(outputs_.list());
-        if (came.empty())
+        const OutputChanges::Taken taken = changes_.take(outputs_.list());
+        if (taken.cameOn.empty() && taken.touched.empty())
             return;
         // A saved gamma may be new since the start: the server's files are read again.
         kept_.saved = config_save::outputGammasAtStart(setup_.places, outputs_.names());
-        for (const output_gamma::OutputInfo &output : came)
-            if (const std::optional<gamma_values::GammaTriple> values =
-                    kept_.forOutput(output.name))
-                give(output, *values);
+        for (const output_gamma::OutputInfo &output : taken.cameOn)
+            if (const auto values = kept_.forOutput(output.name))
+                give(output, *values, Why::CameOn);
+        for (const output_gamma::OutputInfo &output : taken.touched)
+            if (const auto values = kept_.forOutput(output.name); values && neutral(outputs_, output))
+                give(output, *values, Why::Identity);
         settle();
     }
 
+    // The entry may have changed: what it keeps anew goes at once to all displays and to each
+    // monitor on; a value it no longer keeps leaves the monitor as it is.
+    void entryChanged() {
+        const KeptGamma before = kept_;
+        read();
+        if (kept_.allDisplays && !same(kept_.allDisplays, before.allDisplays))
+            gamma_control::applyGammaTriple(*kept_.allDisplays);
+        bool sent = false;
+        for (const output_gamma::OutputInfo &output : outputs_.list())
+            if (const auto now = entryValue(kept_, output.name);
+                now && !same(now, entryValue(before, output.name))) {
+                give(output, *now, Why::EntryChanged);
+                sent = true;
+            }
+        if (sent)
+            settle();
+    }
+
 private:
-    void give(const output_gamma::OutputInfo &output, gamma_values::GammaTriple values) {
+    void give(const output_gamma::OutputInfo &output, gamma_values::GammaTriple values, Why why) {
         output_gamma::applyOutputGamma(outputs_, output, values, ramps_);
+        say(givenLine(output.name, values, why));
     }
     // Waits for the server's answer to the ramps sent, so that a refusal is told: one round trip
     // after them, then their answers are all in.
@@ -140,69 +151,64 @@ private:
     KeeperDisplay &display_;
     output_gamma::RandrOutputs outputs_;
     output_gamma::RampMaker ramps_;
-    ComingOn coming_;
+    OutputChanges changes_;
+    login_entry::EntryReading reading_;
     KeptGamma kept_;
+    std::vector<std::string> told_;
 };
+
+int ended(const std::string &line, int status = 0) {
+    say(line);
+    return status;
+}
 } // namespace
 
 int runKeeper(const KeeperSetup &setup) {
     const std::string name = displayName(setup);
+    output_gamma::setLogSink(&outputLog);
+    gamma_control::setLogSink(&xgammaLog);
     // xgamma, which the keeper runs, is to set the display it keeps.
     if (!setup.display.empty())
         setenv("DISPLAY", setup.display.c_str(), 1);
     KeeperDisplay display(setup.display);
-    if (!display.connected()) {
-        say(name.empty() ? "no X display to open: DISPLAY is not set and no --display was given; "
-                           "the keeper needs one"
-                         : "cannot open the X display \"" + name + "\"; the keeper needs one");
-        return 1;
-    }
-    if (!display.claim()) {
-        say("a keeper already keeps the gamma of display " + name + "; this one ends");
-        return 0;
-    }
+    if (!display.connected())
+        return ended(noDisplayLine(name), 1);
+    if (!display.claim())
+        return ended("a keeper already keeps the gamma of display " + name + "; this one ends");
     EntryWatch entry(setup.user.loginEntry);
     Keeping keeping(setup, display);
     keeping.read();
     if (!keeping.randr() || !display.watchOutputs()) {
         if (keeping.kept().allDisplays)
-            applyAllDisplays(*keeping.kept().allDisplays);
-        say("display " + name +
-            " has no RandR: no monitor's own gamma can be kept; the keeper "
-            "ends");
-        return 0;
+            gamma_control::applyGammaTriple(*keeping.kept().allDisplays);
+        return ended("display " + name +
+                     " has no RandR: no monitor's own gamma can be kept; the keeper ends");
     }
     keeping.start();
-    const std::string nothing =
-        "nothing is kept or saved for a single monitor of display " + name + "; the keeper ends";
-    if (keeping.kept().nothingForOutputs()) {
-        say(nothing);
-        return 0;
-    }
+    if (keeping.kept().nothingForOutputs())
+        return ended(nothingToKeepLine(name, keeping.kept(), keeping.reading(), false));
     say("keeping the gamma of display " + name + " for " + keeping.kept().describe());
     pollfd waits[2] = {{display.fd(), POLLIN, 0}, {entry.fd(), POLLIN, 0}};
     for (;;) {
         // Events may wait in the connection's queue, read with replies, where poll cannot see
-        // them: all are taken before it waits.
-        for (KeeperDisplay::Events events = display.take();
-             events.outputsChanged || events.replaced; events = display.take()) {
-            if (events.replaced) {
-                say("another keeper took over display " + name + "; this one ends");
-                return 0;
-            }
+        // them: all are taken before it waits, those that listing the outputs brought too.
+        if (display.take(keeping.changes()))
+            return ended("another keeper took over display " + name + "; this one ends");
+        if (keeping.changes().pending()) {
             keeping.outputsChanged();
+            continue;
         }
         xcb_flush(display.connection());
         if (!display.connected())
-            return 0; // the display closed: the session is over
+            return ended("display " + name + " closed; the keeper ends");
         if (poll(waits, entry.fd() >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
-            return 0;
+            return ended("cannot wait on display " + name + ": " + safe_file::englishError(errno) +
+                             "; the keeper ends",
+                         1);
         if (entry.fd() >= 0 && (waits[1].revents & POLLIN) && entry.take()) {
-            keeping.read();
-            if (keeping.kept().nothingForOutputs()) {
-                say("nothing is kept or saved for a single monitor any more; the keeper ends");
-                return 0;
-            }
+            keeping.entryChanged();
+            if (keeping.kept().nothingForOutputs())
+                return ended(nothingToKeepLine(name, keeping.kept(), keeping.reading(), true));
         }
     }
 }

@@ -59,25 +59,27 @@ bool KeeperDisplay::watchOutputs() {
         return false;
     randrEvents_ = randr->first_event;
     xcb_randr_select_input(connection_, root_,
-                           XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
-                               XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE |
-                               XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE);
+                           XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE);
     xcb_flush(connection_);
     return true;
 }
 
-KeeperDisplay::Events KeeperDisplay::take() {
-    Events events;
+bool KeeperDisplay::take(OutputChanges &changes) {
+    bool replaced = false;
     while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) {
         const std::uint8_t type = event->response_type & 0x7f;
-        if (randrEvents_ != 0 && (type == randrEvents_ + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-                                  type == randrEvents_ + XCB_RANDR_NOTIFY))
-            events.outputsChanged = true;
-        else if (type == XCB_SELECTION_CLEAR)
-            events.replaced = true;
+        if (randrEvents_ != 0 && type == randrEvents_ + XCB_RANDR_NOTIFY) {
+            const auto *notice = reinterpret_cast<const xcb_randr_notify_event_t *>(event);
+            if (notice->subCode == XCB_RANDR_NOTIFY_OUTPUT_CHANGE)
+                changes.outputChanged(notice->u.oc.output, notice->u.oc.crtc);
+            else if (notice->subCode == XCB_RANDR_NOTIFY_CRTC_CHANGE)
+                changes.crtcChanged(notice->u.cc.crtc);
+        } else if (type == XCB_SELECTION_CLEAR) {
+            replaced = true;
+        }
         std::free(event);
     }
-    return events;
+    return replaced;
 }
 
 } // namespace gamma_keeper

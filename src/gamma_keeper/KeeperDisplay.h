@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamma_keeper/OutputChanges.h"
+
 #include <xcb/xcb.h>
 
 #include <string>
@@ -9,7 +11,7 @@ namespace gamma_keeper {
 
 // The keeper's connection to its X display: one keeper a display, told by the ownership of a
 // selection of the display's own (so that two keepers started at once leave one), and the
-// RandR notifications of outputs and CRTCs that change.
+// RandR notifications of outputs and CRTCs that change, with what each carries.
 class KeeperDisplay {
 public:
     // Connects to `name` (empty: DISPLAY's).
@@ -28,12 +30,9 @@ public:
     // Asks for the notifications of outputs and CRTCs that change; false without RandR.
     bool watchOutputs();
 
-    // What the events that came tell.
-    struct Events {
-        bool outputsChanged = false;
-        bool replaced = false; // another keeper took the selection
-    };
-    Events take();
+    // Takes the events that came, each RandR notification into `changes`, in order; true
+    // where another keeper took the selection.
+    bool take(OutputChanges &changes);
 
 private:
     xcb_connection_t *connection_ = nullptr;

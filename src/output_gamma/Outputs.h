@@ -14,6 +14,7 @@ namespace output_gamma {
 struct OutputInfo {
     std::string name;        // the output's RandR name, such as "HDMI-1"
     std::string monitorName; // the monitor's name from its EDID, where it has one
+    std::uint32_t id = 0;    // the output's RandR id, which its notifications name
     bool primary = false;
     std::uint32_t crtc = 0;
     std::uint32_t mode = 0;                  // the CRTC's mode

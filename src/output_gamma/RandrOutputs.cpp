@@ -106,6 +106,7 @@ std::vector<OutputInfo> RandrOutputs::list() {
         output.name = nameOf(requests.info.get());
         if (requests.edid.sequence != 0)
             output.monitorName = monitorNameOf(connection_, requests.edid);
+        output.id = requests.output;
         output.primary = primary && primary->output == requests.output;
         output.crtc = requests.info->crtc;
         if (crtc) {

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: MIT
-// What the keeper keeps and when a monitor comes on: the login entry's values within what the X
-// server takes, the entry's before the saved ones, and an output that gets a CRTC, a new mode or
-// a new place coming on, one that stays as it was not.
-#include "gamma_keeper/ComingOn.h"
+// What the keeper keeps and when it gives a monitor its gamma: the login entry's values within
+// what the X server takes, the entry's before the saved ones; an output that gets a CRTC it did
+// not have coming on, however its notifications came, one whose mode or place changes touched;
+// and the entry's folder watched, each change of the entry told once and nothing else.
+#include "gamma_keeper/EntryWatch.h"
 #include "gamma_keeper/KeptGamma.h"
+#include "gamma_keeper/OutputChanges.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
 namespace {
 
-output_gamma::OutputInfo output(const std::string &name, std::uint32_t crtc, std::uint32_t mode,
-                                int x = 0) {
+output_gamma::OutputInfo output(const std::string &name, std::uint32_t id, std::uint32_t crtc) {
     output_gamma::OutputInfo info;
     info.name = name;
+    info.id = id;
     info.crtc = crtc;
-    info.mode = mode;
-    info.x = x;
     info.width = 1024;
     info.height = 768;
     info.rampSize = 256;
@@ -29,28 +36,132 @@ std::vector<std::string> names(const std::vector<output_gamma::OutputInfo> &outp
     return found;
 }
 
-TEST(ComingOn, AnOutputComesOnWhenItGetsACrtcAModeOrAPlace) {
+constexpr std::uint32_t kDummy0 = 0x41, kDummy1 = 0x42, kDummy2 = 0x43, kCrtc0 = 0x3f,
+                        kCrtc1 = 0x40, kCrtc2 = 0x3e;
+
+// The notifications as the server sends them (an output's with the CRTC it has now, a CRTC's
+// alone), then the outputs as a listing after them finds them.
+TEST(OutputChanges, AnOutputThatGetsACrtcItDidNotHaveComesOnOneWhoseCrtcChangesIsTouched) {
     using Outputs = std::vector<output_gamma::OutputInfo>;
+    struct Notice {
+        bool output;
+        std::uint32_t id, crtc;
+    };
+    const Notice dummy1Off{true, kDummy1, 0}, dummy1On{true, kDummy1, kCrtc1},
+        dummy1OnCrtc2{true, kDummy1, kCrtc2}, dummy2On{true, kDummy2, kCrtc1},
+        dummy2Off{true, kDummy2, 0}, crtc1Changed{false, kCrtc1, 0},
+        crtc2Changed{false, kCrtc2, 0}, dummy0Same{true, kDummy0, kCrtc0};
+    const Outputs dummy0Alone{output("DUMMY0", kDummy0, kCrtc0)};
+    const Outputs both{output("DUMMY0", kDummy0, kCrtc0), output("DUMMY1", kDummy1, kCrtc1)};
+    const Outputs onCrtc2{output("DUMMY0", kDummy0, kCrtc0), output("DUMMY1", kDummy1, kCrtc2)};
     struct Step {
         const char *what;
+        std::vector<Notice> notices;
         Outputs on;
-        std::vector<std::string> came;
+        std::vector<std::string> cameOn, touched;
     } const steps[] = {
-        {"at start, as they are", {output("DUMMY0", 63, 1)}, {}},
-        {"nothing changed", {output("DUMMY0", 63, 1)}, {}},
-        {"DUMMY1 plugged in", {output("DUMMY0", 63, 1), output("DUMMY1", 64, 2, 1024)}, {"DUMMY1"}},
-        {"its mode changed", {output("DUMMY0", 63, 1), output("DUMMY1", 64, 3, 1024)}, {"DUMMY1"}},
-        {"DUMMY0 moved",
-         {output("DUMMY0", 63, 1, 2048), output("DUMMY1", 64, 3, 1024)},
-         {"DUMMY0"}},
-        {"DUMMY1 off", {output("DUMMY0", 63, 1, 2048)}, {}},
-        {"DUMMY1 on again, on another CRTC",
-         {output("DUMMY0", 63, 1, 2048), output("DUMMY1", 65, 3, 1024)},
-         {"DUMMY1"}},
+        {"DUMMY1 plugged in", {dummy1On, crtc1Changed}, both, {"DUMMY1"}, {}},
+        {"its mode changed", {crtc1Changed}, both, {}, {"DUMMY1"}},
+        {"its own notification, the same CRTC", {dummy1On}, both, {}, {"DUMMY1"}},
+        {"its mode changed as xrandr changes it: off, then on the same CRTC",
+         {crtc1Changed, dummy1Off, crtc1Changed, dummy1On}, both, {}, {"DUMMY1"}},
+        {"off", {dummy1Off, crtc1Changed}, dummy0Alone, {}, {}},
+        {"its CRTC driven by DUMMY2 meanwhile, then DUMMY1 on it again",
+         {dummy2On, crtc1Changed, dummy2Off, dummy1On, crtc1Changed}, both, {"DUMMY1"}, {}},
+        {"a burst of moves, off, on another CRTC, moves: told before a look",
+         {crtc1Changed, crtc1Changed, dummy1Off, crtc1Changed, dummy1OnCrtc2, crtc2Changed,
+          crtc2Changed},
+         onCrtc2, {"DUMMY1"}, {}},
+        {"on and off again before a look", {dummy1Off, dummy1On, dummy1Off}, dummy0Alone, {}, {}},
+        {"back on the CRTC it last had, while DUMMY0 is told of as it was",
+         {dummy1OnCrtc2, dummy0Same}, onCrtc2, {}, {"DUMMY0", "DUMMY1"}},
+        {"nothing told", {}, both, {}, {}},
     };
-    gamma_keeper::ComingOn coming;
-    for (const Step &step : steps)
-        EXPECT_EQ(names(coming.look(step.on)), step.came) << step.what;
+    gamma_keeper::OutputChanges changes;
+    changes.start(dummy0Alone);
+    for (const Step &step : steps) {
+        for (const Notice &notice : step.notices)
+            notice.output ? changes.outputChanged(notice.id, notice.crtc)
+                          : changes.crtcChanged(notice.id);
+        const gamma_keeper::OutputChanges::Taken taken = changes.take(step.on);
+        EXPECT_EQ(names(taken.cameOn), step.cameOn) << step.what;
+        EXPECT_EQ(names(taken.touched), step.touched) << step.what;
+        EXPECT_FALSE(changes.pending()) << step.what;
+    }
+}
+
+// What the watch tells after a change, the change having been made whole: once or not at all.
+int changesTold(gamma_keeper::EntryWatch &watch) {
+    int told = 0;
+    for (pollfd ready{watch.fd(), POLLIN, 0}; poll(&ready, 1, 50) > 0; ready.revents = 0)
+        told += watch.take() ? 1 : 0;
+    return told;
+}
+
+// A table of what happens in and around the entry's folder, in the order a session might do it;
+// each change to the entry is told once, and then, once all is read, nothing is left to wake on.
+TEST(EntryWatch, EachChangeOfTheEntryIsToldOnceAndNothingElse) {
+    TempDir dir;
+    const std::string folder = dir.file("config/autostart");
+    const std::string entry = folder + "/org.gammatune.apply.desktop";
+    fs::create_directories(folder);
+    gamma_keeper::EntryWatch watch(entry);
+    ASSERT_GE(watch.fd(), 0);
+    struct Step {
+        const char *what;
+        void (*change)(const std::string &folder, const std::string &entry);
+        int told;
+    } const steps[] = {
+        {"another file written",
+         [](const std::string &f, const std::string &) { writeFile(f + "/other.desktop", "x"); },
+         0},
+        {"a hundred writes of another file",
+         [](const std::string &f, const std::string &) {
+             for (int i = 0; i < 100; ++i)
+                 writeFile(f + "/other.desktop", std::to_string(i));
+         },
+         0},
+        {"the entry made",
+         [](const std::string &, const std::string &e) { writeFile(e, "[Desktop Entry]\n"); }, 1},
+        {"the entry replaced by rename, as the window writes it",
+         [](const std::string &, const std::string &e) {
+             writeFile(e + ".XXXXXX", "[Desktop Entry]\nHidden=false\n");
+             fs::rename(e + ".XXXXXX", e);
+         },
+         1},
+        {"the entry edited in place",
+         [](const std::string &, const std::string &e) { writeFile(e, "[Desktop Entry]\n#\n"); },
+         1},
+        {"the entry removed", [](const std::string &, const std::string &e) { fs::remove(e); },
+         1},
+        {"the folder removed",
+         [](const std::string &f, const std::string &) { fs::remove_all(f); }, 1},
+        {"a file written beside the folder",
+         [](const std::string &f, const std::string &) {
+             writeFile(fs::path(f).parent_path().string() + "/other", "x");
+         },
+         0},
+        {"the folder made again",
+         [](const std::string &f, const std::string &) { fs::create_directories(f); }, 1},
+        {"the entry made in it",
+         [](const std::string &, const std::string &e) { writeFile(e, "[Desktop Entry]\n"); }, 1},
+        {"the folders removed, then made again with the entry in them at once",
+         [](const std::string &f, const std::string &e) {
+             fs::remove_all(fs::path(f).parent_path());
+             fs::create_directories(f);
+             writeFile(e, "[Desktop Entry]\n");
+         },
+         1},
+        {"another file written in the folder made again",
+         [](const std::string &f, const std::string &) { writeFile(f + "/other.desktop", "x"); },
+         0},
+    };
+    for (const Step &step : steps) {
+        step.change(folder, entry);
+        EXPECT_EQ(changesTold(watch), step.told) << step.what;
+        pollfd ready{watch.fd(), POLLIN, 0};
+        EXPECT_EQ(poll(&ready, 1, 0), 0) << step.what << ": something is left to wake on";
+    }
 }
 
 TEST(KeptGamma, TheEntrysValuesWithinTheServersRangeComeBeforeTheSavedOnes) {

@@ -9,7 +9,7 @@ become_normal_user
 system_entry="$here/../../packaging/org.gammatune.apply.desktop"
 run_entry "$system_entry"
 eventually keeper_ended || fail "a keeper with nothing to keep did not end"
-keeper_says "nothing is kept or saved for a single monitor of display $DISPLAY; the keeper ends" ||
+keeper_says "nothing is kept or saved for any monitor of display $DISPLAY; the keeper ends" ||
     fail "the keeper said: $(cat "$work/keeper.out")"
 printf 'Section "Monitor"\n\tIdentifier "DUMMY1"\n\tGamma 1.2 1.0 1.0\nEndSection\n' \
     >/etc/X11/xorg.conf.d/90-gammatune.conf

@@ -30,5 +30,5 @@ second=$("${as_user[@]}" "${session_env[@]}" "$program" --keep 2>&1) ||
 kill -0 "$keeper_pid" || fail "the first keeper ended"
 rm "$entry"
 eventually keeper_ended || fail "the keeper did not end when its entry went"
-keeper_says "nothing is kept or saved for a single monitor any more; the keeper ends" ||
+keeper_says "the login entry is gone, and nothing is saved for any monitor of display $DISPLAY; the keeper ends" ||
     fail "the keeper said: $(cat "$work/keeper.out")"
