@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "config_reader/RewritePlan.h"
 
-#include "gamma_values/CNumericLocale.h"
+#include "gamma_values/GammaDigits.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,11 +9,9 @@
 namespace config_reader {
 
 std::string gammaLine(gamma_values::GammaTriple triple) {
-    const gamma_values::CNumericLocale numbersWithFullStop;
-    char line[160];
-    std::snprintf(line, sizeof line, "\tGamma\t\t%0.3f %0.3f %0.3f\n", double(triple.red),
-                  double(triple.green), double(triple.blue));
-    return line;
+    using gamma_values::gammaText;
+    return "\tGamma\t\t" + gammaText(triple.red) + " " + gammaText(triple.green) + " " +
+           gammaText(triple.blue) + "\n";
 }
 
 std::string gammaLine(gamma_values::GammaTriple triple, std::string_view indent) {

@@ -288,4 +288,8 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
     return target;
 }
 
+std::vector<std::string> optionOutputs(const ConfigIndex &index) {
+    return otherOptionOutputs(placesOf(index), {});
+}
+
 } // namespace config_reader

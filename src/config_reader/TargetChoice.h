@@ -77,4 +77,8 @@ struct OutputTarget {
 
 OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output);
 
+// The outputs the screen's places name in Monitor-<output> options, as written after
+// "Monitor-", each once. Needs an index scanned with outputOptions.
+std::vector<std::string> optionOutputs(const ConfigIndex &index);
+
 } // namespace config_reader

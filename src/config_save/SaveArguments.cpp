@@ -3,6 +3,8 @@
 
 #include "gamma_values/CNumericLocale.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -80,9 +82,62 @@ std::optional<gamma_values::GammaTriple> channelValues(const char *const *argv, 
 }
 } // namespace
 
-std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
-                                           std::string &problem) {
-    const int count = argc > 0 ? argc - 1 : 0;
+namespace {
+// The options before the gammas, taken into the request; the index of the first gamma, or 0
+// with `problem` set.
+int takeOptions(int argc, const char *const *argv, SaveRequest &request, std::string &problem) {
+    bool screenGiven = false;
+    int at = 1;
+    for (; at < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
+        const std::string option = argv[at];
+        const std::string which = "argument " + std::to_string(at) + " \"" + shown(argv[at]) + "\" ";
+        if (option != "--screen" && option != "--server-output") {
+            problem = which + "is no option of the helper's (--screen, --server-output)";
+            return 0;
+        }
+        if (at + 1 >= argc) {
+            problem = which + "needs a value";
+            return 0;
+        }
+        const char *value = argv[at + 1];
+        const std::string what =
+            "argument " + std::to_string(at + 1) + " (" + option + ") \"" + shown(value) + "\" ";
+        if (option == "--screen") {
+            const bool digits = std::strlen(value) >= 1 && std::strlen(value) <= 2 &&
+                                std::strspn(value, "0123456789") == std::strlen(value);
+            if (screenGiven || !digits || unsigned(std::atoi(value)) >= kScreens) {
+                problem = what + (screenGiven ? "gives the screen a second time"
+                                              : "is no X screen number (0 to " +
+                                                    std::to_string(kScreens - 1) + ")");
+                return 0;
+            }
+            screenGiven = true;
+            request.screen = unsigned(std::atoi(value));
+            continue;
+        }
+        const bool again = std::find(request.serverOutputs.begin(), request.serverOutputs.end(),
+                                     value) != request.serverOutputs.end();
+        if (!isOutputName(value) || again || request.serverOutputs.size() == kMostServerOutputs) {
+            problem = what + (!isOutputName(value) ? "is no output name (1 to 64 bytes of printable "
+                                                     "ASCII, without a space, a quote or a backslash)"
+                              : again ? "names a server output a second time"
+                                      : "is one server output more than the " +
+                                            std::to_string(kMostServerOutputs) + " a save takes");
+            return 0;
+        }
+        request.serverOutputs.push_back(value);
+    }
+    return at;
+}
+} // namespace
+
+std::optional<SaveRequest> saveArguments(int argc, const char *const *argv,
+                                         std::string &problem) {
+    SaveRequest request;
+    const int gammasFrom = argc > 0 ? takeOptions(argc, argv, request, problem) : 1;
+    if (gammasFrom == 0)
+        return std::nullopt;
+    const int count = argc > gammasFrom ? argc - gammasFrom : 0;
     // The screen's three values first, where there are any: then each output's four.
     const bool screen = count % 4 == 3;
     const int outputs = (screen ? count - 3 : count) / 4;
@@ -93,9 +148,8 @@ std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
                   " arguments";
         return std::nullopt;
     }
-    SaveArguments arguments;
-    for (int first = 1; first < argc;) {
-        const bool forScreen = screen && first == 1;
+    for (int first = gammasFrom; first < argc;) {
+        const bool forScreen = screen && first == gammasFrom;
         const std::optional<gamma_values::GammaTriple> triple = channelValues(argv, first, problem);
         if (!triple)
             return std::nullopt;
@@ -110,14 +164,33 @@ std::optional<SaveArguments> saveArguments(int argc, const char *const *argv,
                 return std::nullopt;
             }
             gamma.output = argv[at];
-            for (const GammaFor &before : arguments.gammas)
+            for (const GammaFor &before : request.gammas)
                 if (before.output == gamma.output) {
                     problem = which + "names an output a second time";
                     return std::nullopt;
                 }
         }
-        arguments.gammas.push_back(gamma);
+        request.gammas.push_back(gamma);
         first += forScreen ? 3 : 4;
+    }
+    return request;
+}
+
+std::vector<std::string> requestArguments(const SaveRequest &request) {
+    std::vector<std::string> arguments;
+    if (request.screen != 0)
+        arguments.insert(arguments.end(), {"--screen", std::to_string(request.screen)});
+    for (const std::string &output : request.serverOutputs)
+        arguments.insert(arguments.end(), {"--server-output", output});
+    for (const GammaFor &gamma : request.gammas) {
+        for (const float value : {gamma.triple.red, gamma.triple.green, gamma.triple.blue}) {
+            char text[32];
+            const auto written =
+                std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+            arguments.emplace_back(text, written.ptr);
+        }
+        if (!gamma.output.empty())
+            arguments.push_back(gamma.output);
     }
     return arguments;
 }

@@ -24,21 +24,36 @@ struct GammaFor {
     gamma_values::GammaTriple triple{};
 };
 
-// What a privileged save is asked to save, as its command line gives it:
+// What a save is asked to save: the gammas; every RandR output the X server has, connected or
+// not, for the save to notice a section an output takes that it is not asked about (the root
+// helper cannot ask the server itself); and the X screen the gammas are for.
+struct SaveRequest {
+    std::vector<GammaFor> gammas;
+    std::vector<std::string> serverOutputs;
+    unsigned screen = 0;
+};
+
+// A privileged save's command line:
+//   [--screen N] [--server-output NAME]... GAMMAS
+// where GAMMAS is
 //   RED GREEN BLUE                    the screen's gamma
 //   RED GREEN BLUE OUTPUT [RED GREEN BLUE OUTPUT]...   each output's own
 //   RED GREEN BLUE RED GREEN BLUE OUTPUT [...]          the screen's, then each output's own
 // Each value is a plain decimal number in C notation (digits with at most one full stop,
 // nothing else) within xgamma's range; each output a name (see isOutputName), once, and at most
-// kMostOutputs of them.
-struct SaveArguments {
-    std::vector<GammaFor> gammas;
-};
-
+// kMostOutputs of them; each server output a name, once, at most kMostServerOutputs; the screen
+// a number below kScreens, once.
 inline constexpr std::size_t kMostOutputs = 32;
+inline constexpr std::size_t kMostServerOutputs = 64;
+inline constexpr unsigned kScreens = 16; // the X server's own bound
 
 // Anything else gives nothing, and `problem` says which argument is wrong and why, in one line.
-std::optional<SaveArguments> saveArguments(int argc, const char *const *argv, std::string &problem);
+std::optional<SaveRequest> saveArguments(int argc, const char *const *argv, std::string &problem);
+
+// The command line's arguments for a request, as saveArguments reads them (without the
+// program's name): each value with the fewest digits that give it back exactly, so that the
+// save works out each Gamma's decimals from what the window worked out, not from a rounding.
+std::vector<std::string> requestArguments(const SaveRequest &request);
 
 // The longest RandR output name a save takes.
 inline constexpr std::size_t kLongestOutputName = 64;

@@ -2,6 +2,7 @@
 #include "config_save/SavePlan.h"
 
 #include "config_reader/NameKey.h"
+#include "config_save/SectionGammas.h"
 
 #include <algorithm>
 
@@ -191,11 +192,50 @@ std::size_t placeOf(const ServerFiles &files, const std::string &file) {
 }
 } // namespace
 
+namespace {
+void planSections(SavePlan &plan, const ConfigIndex &merged, const std::vector<GammaFor> &gammas);
+} // namespace
+
 SavePlan planSave(const ServerFiles &files, const std::vector<const ConfigIndex *> &indexes,
-                  const std::vector<GammaFor> &gammas) {
+                  const SaveRequest &request) {
     SavePlan plan;
     plan.files = files;
+    if (request.screen != 0) {
+        SaveOutcome outcome;
+        outcome.kind = SaveOutcome::Kind::OtherScreen;
+        outcome.screen = std::to_string(request.screen);
+        outcome.config = outcome.path =
+            files.route != SaveRoute::Snippets ? files.mainFile : files.snippetFolder;
+        plan.refusal = outcome;
+        return plan;
+    }
     const ConfigIndex merged = config_reader::mergeIndexes(indexes);
+    SectionGammas solved = sectionGammas(merged, request, files.files);
+    if (solved.refusal) {
+        plan.refusal = std::move(solved.refusal);
+        return plan;
+    }
+    planSections(plan, merged, solved.gammas);
+    return plan;
+}
+
+SavePlan planSaveAsGiven(const ServerFiles &files,
+                         const std::vector<const ConfigIndex *> &indexes,
+                         const std::vector<GammaFor> &gammas) {
+    SavePlan plan;
+    plan.files = files;
+    planSections(plan, config_reader::mergeIndexes(indexes), gammas);
+    return plan;
+}
+
+SavePlan planSave(const ServerFiles &files, const std::vector<const ConfigIndex *> &indexes,
+                  const std::vector<GammaFor> &gammas) {
+    return planSave(files, indexes, SaveRequest{gammas, {}, 0});
+}
+
+namespace {
+void planSections(SavePlan &plan, const ConfigIndex &merged, const std::vector<GammaFor> &gammas) {
+    const ServerFiles &files = plan.files;
     Planning planning{plan.files, merged, gammas, plan};
     for (const GammaFor &gamma : gammas) {
         if (gamma.output.empty())
@@ -204,20 +244,20 @@ SavePlan planSave(const ServerFiles &files, const std::vector<const ConfigIndex 
             planOutput(planning, gamma);
         if (plan.refusal) {
             plan.changes.clear();
-            return plan;
+            return;
         }
     }
     if (std::optional<SaveOutcome> refusal = writeEachSectionOnce(plan.changes)) {
         plan.refusal = std::move(refusal);
         plan.changes.clear();
-        return plan;
+        return;
     }
     std::stable_sort(plan.changes.begin(), plan.changes.end(),
                      [&files](const SectionChange &a, const SectionChange &b) {
                          return placeOf(files, a.file) < placeOf(files, b.file);
                      });
-    return plan;
 }
+} // namespace
 
 SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::string &path) {
     using Result = config_reader::TargetSearch::Result;
@@ -248,6 +288,11 @@ SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::strin
     outcome.monitor = search.monitor;
     outcome.dependsOnSeat = search.dependsOnSeat;
     return outcome;
+}
+
+bool needsOutputOptions(const SaveRequest &request) {
+    // The screen's section may be an output's own, named by an option.
+    return !request.gammas.empty();
 }
 
 bool needsOutputOptions(const std::vector<GammaFor> &gammas) {

@@ -48,9 +48,20 @@ struct SavePlan {
 
 // `indexes` are those of files.files, each scanned with outputOptions where an output's gamma is
 // among the gammas. Reads nothing: the plan is made from what it is given alone.
+// The gammas are those sectionGammas gives for the request, so that each monitor shows what it
+// asks. A request for another screen than the first is refused.
+SavePlan planSave(const ServerFiles &files,
+                  const std::vector<const config_reader::ConfigIndex *> &indexes,
+                  const SaveRequest &request);
 SavePlan planSave(const ServerFiles &files,
                   const std::vector<const config_reader::ConfigIndex *> &indexes,
                   const std::vector<GammaFor> &gammas);
+
+// The plan of the gammas as they are given, each into the section it is for: what a rewrite of
+// one section is made from, without working out what each monitor would show.
+SavePlan planSaveAsGiven(const ServerFiles &files,
+                         const std::vector<const config_reader::ConfigIndex *> &indexes,
+                         const std::vector<GammaFor> &gammas);
 
 // Why the server would take no Monitor section's gamma for its screen, from the search that
 // found none, for the configuration (or folder) at `path`.
@@ -58,5 +69,6 @@ SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::strin
 
 // Whether reading the files for these gammas needs the outputs' options.
 bool needsOutputOptions(const std::vector<GammaFor> &gammas);
+bool needsOutputOptions(const SaveRequest &request);
 
 } // namespace config_save

@@ -61,9 +61,9 @@ std::vector<const ConfigIndex *> indexesOf(const ReadFiles &read) {
     return indexes;
 }
 
-config_reader::ScanOptions scanFor(const std::vector<GammaFor> &gammas) {
+config_reader::ScanOptions scanFor(const SaveRequest &request) {
     config_reader::ScanOptions options;
-    options.outputOptions = needsOutputOptions(gammas);
+    options.outputOptions = needsOutputOptions(request);
     return options;
 }
 
@@ -221,10 +221,10 @@ bool readsTheSame(const ServerFiles &now, const ServerFiles &read) {
 
 // One attempt at the whole save: the files read as they are now, the plan, then the files
 // written as one transaction.
-Written attemptSave(const Setup &setup, const std::vector<GammaFor> &gammas, const FileOps &ops) {
+Written attemptSave(const Setup &setup, const SaveRequest &request, const FileOps &ops) {
     const ServerFiles files = setup.find();
     ReadFiles read;
-    readAll(setup, files, scanFor(gammas), ops, read);
+    readAll(setup, files, scanFor(request), ops, read);
     Written all;
     if (read.reading.changed) {
         all.changed = true;
@@ -236,7 +236,7 @@ Written attemptSave(const Setup &setup, const std::vector<GammaFor> &gammas, con
         all.outcomes.push_back(failure);
         return all;
     }
-    const SavePlan plan = planSave(files, indexesOf(read), gammas);
+    const SavePlan plan = planSave(files, indexesOf(read), request);
     if (plan.refusal) {
         all.outcomes.push_back(*plan.refusal);
         if (all.outcomes.back().config == setup.xf86Config4)
@@ -274,13 +274,13 @@ Written attemptSave(const Setup &setup, const std::vector<GammaFor> &gammas, con
     return all;
 }
 
-std::vector<SaveOutcome> saveUnderLock(const Setup &setup, const std::vector<GammaFor> &gammas,
+std::vector<SaveOutcome> saveUnderLock(const Setup &setup, const SaveRequest &request,
                                        const FileOps &ops, std::chrono::milliseconds patience) {
     const SaveLock lock(setup.lock, patience, ops.interruption);
     if (lock.failure())
         return {*lock.failure()};
     for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
-        Written written = attemptSave(setup, gammas, ops);
+        Written written = attemptSave(setup, request, ops);
         if (!written.changed)
             return written.outcomes;
     }
@@ -297,25 +297,35 @@ Setup setupFor(const ConfigPlaces &places) {
 }
 } // namespace
 
+std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places, const SaveRequest &request,
+                                      const FileOps &ops, std::chrono::milliseconds lockPatience) {
+    return saveUnderLock(setupFor(places), request, ops, lockPatience);
+}
+
 std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       const std::vector<GammaFor> &gammas, const FileOps &ops,
                                       std::chrono::milliseconds lockPatience) {
-    return saveUnderLock(setupFor(places), gammas, ops, lockPatience);
+    return saveToServer(places, SaveRequest{gammas, {}, 0}, ops, lockPatience);
 }
 
 SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
                       const FileOps &ops, std::chrono::milliseconds lockPatience) {
     const Setup setup{[&paths] { return oneServerFile(paths.config); },
                       [&paths](const std::string &) { return paths; }, paths.config, paths.lock};
-    std::vector<SaveOutcome> outcomes = saveUnderLock(setup, {{{}, triple}}, ops, lockPatience);
+    std::vector<SaveOutcome> outcomes =
+        saveUnderLock(setup, SaveRequest{{{{}, triple}}, {}, 0}, ops, lockPatience);
     return outcomes.front();
 }
 
 SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas) {
+    return planSave(places, SaveRequest{gammas, {}, 0});
+}
+
+SavePlan planSave(const ConfigPlaces &places, const SaveRequest &request) {
     const Setup setup = setupFor(places);
     const ServerFiles files = setup.find();
     ReadFiles read(false);
-    readAll(setup, files, scanFor(gammas), posixFileOps(), read, false);
+    readAll(setup, files, scanFor(request), posixFileOps(), read, false);
     if (read.reading.failure) {
         SavePlan plan;
         plan.files = files;
@@ -323,7 +333,7 @@ SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gamma
         plan.refusal->config = read.reading.failure->path;
         return plan;
     }
-    return config_save::planSave(files, indexesOf(read), gammas);
+    return config_save::planSave(files, indexesOf(read), request);
 }
 
 std::optional<gamma_values::GammaTriple> screenGammaAtStart(const ConfigPlaces &places) {

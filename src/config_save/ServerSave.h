@@ -33,6 +33,9 @@ inline constexpr int kSaveAttempts = 3;
 // where nothing was written, or the first file that was not written after those written before
 // it. An outcome about XF86Config-4 leaves `config` empty. It prints nothing and logs nothing:
 // the caller tells the outcome (see reportSave).
+std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places, const SaveRequest &request,
+                                      const FileOps &ops = posixFileOps(),
+                                      std::chrono::milliseconds lockPatience = kSaveLockPatience);
 std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       const std::vector<GammaFor> &gammas,
                                       const FileOps &ops = posixFileOps(),
@@ -48,6 +51,7 @@ SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple
 
 // The plan of a save of the gammas on the files as they are now, for the window to tell where
 // Save will write: a file that cannot be read is a refusal.
+SavePlan planSave(const ConfigPlaces &places, const SaveRequest &request);
 SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas);
 
 // The screen-wide gamma the X server gives at its next start, from the files as they are now:

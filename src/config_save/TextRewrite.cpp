@@ -19,7 +19,7 @@ TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
     const config_reader::ConfigIndex index =
         config_reader::scanConfiguration(text, blockSize, options);
     const std::string file = "configuration";
-    const SavePlan plan = planSave(oneServerFile(file), {&index}, gammas);
+    const SavePlan plan = planSaveAsGiven(oneServerFile(file), {&index}, gammas);
     TextRewrite rewrite;
     rewrite.dependsOnSeat = plan.dependsOnSeat;
     if (plan.refusal) {

@@ -168,7 +168,7 @@ int main(int argc, char **argv) {
         return config_save::kHelperFailed;
     }
     const std::vector<config_save::SaveOutcome> outcomes =
-        config_save::saveToServer(config_save::systemConfigPlaces(), arguments->gammas);
+        config_save::saveToServer(config_save::systemConfigPlaces(), *arguments);
     for (const config_save::SaveOutcome &outcome : outcomes) {
         // An output that needed nothing changed nothing: the log records changes alone.
         const bool nothing = outcome.neededNothing();

@@ -158,6 +158,15 @@ std::vector<std::string> tooManyOutputs() {
             arguments.push_back(argument);
     return arguments;
 }
+// 65 server outputs, one more than a save takes.
+std::vector<std::string> tooManyServerOutputs() {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < 65; ++i)
+        arguments.insert(arguments.end(), {"--server-output", "DUMMY" + std::to_string(i)});
+    arguments.insert(arguments.end(), {"1", "1", "1"});
+    return arguments;
+}
+
 const std::string kNoOutput = " is no output name (1 to 64 bytes of printable ASCII, without a "
                               "space, a quote or a backslash)";
 
@@ -210,6 +219,32 @@ const ArgumentCase kArguments[] = {
     {"BelowTheRange", {"0.099", "1", "1"}, "argument 1 (red) \"0.099\" " + kOutside},
     {"AboveTheRange", {"1", "10.001", "1"}, "argument 2 (green) \"10.001\" " + kOutside},
     {"Zero", {"1", "1", "0"}, "argument 3 (blue) \"0\" " + kOutside},
+    // The options before the gammas: the X screen and the outputs the server has.
+    {"UnknownOption", {"--config", "/tmp/x", "1", "1", "1"},
+     "argument 1 \"--config\" is no option of the helper's (--screen, --server-output)"},
+    {"OptionWithoutValue", {"--screen"}, "argument 1 \"--screen\" needs a value"},
+    {"ScreenNotANumber", {"--screen", "x", "1", "1", "1"},
+     "argument 2 (--screen) \"x\" is no X screen number (0 to 15)"},
+    {"ScreenNegative", {"--screen", "-1", "1", "1", "1"},
+     "argument 2 (--screen) \"-1\" is no X screen number (0 to 15)"},
+    {"ScreenBeyondTheServers", {"--screen", "16", "1", "1", "1"},
+     "argument 2 (--screen) \"16\" is no X screen number (0 to 15)"},
+    {"ScreenWithBlank", {"--screen", "1 ", "1", "1", "1"},
+     "argument 2 (--screen) \"1 \" is no X screen number (0 to 15)"},
+    {"ScreenTwice", {"--screen", "0", "--screen", "0", "1", "1", "1"},
+     "argument 4 (--screen) \"0\" gives the screen a second time"},
+    {"ServerOutputWithAQuote", {"--server-output", "a\"b", "1", "1", "1"},
+     "argument 2 (--server-output) \"a\"b\"" + kNoOutput},
+    {"ServerOutputEmpty", {"--server-output", "", "1", "1", "1"},
+     "argument 2 (--server-output) \"\"" + kNoOutput},
+    {"ServerOutputTwice", {"--server-output", "DUMMY0", "--server-output", "DUMMY0", "1", "1", "1"},
+     "argument 4 (--server-output) \"DUMMY0\" names a server output a second time"},
+    {"TooManyServerOutputs", tooManyServerOutputs(),
+     "argument 130 (--server-output) \"DUMMY64\" is one server output more than the 64 a save "
+     "takes"},
+    {"OptionAfterTheGammas", {"1", "1", "1", "--screen", "1", "1", "DUMMY0"},
+     "argument 4 (red) \"--screen\" " + kNotPlain},
+    {"OptionsWithoutGammas", {"--screen", "0"}, kCount + "0 arguments"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HelperArguments, ::testing::ValuesIn(kArguments),

@@ -333,7 +333,7 @@ TEST_F(DisplayChooser, AMoveTheServerRefusesIsTold) {
 
 // Saved as root: the output's own Monitor section, here a new one at the end of the file. Its
 // Gamma is what the monitor shows over the screen's gamma at the next start: here the
-// configuration's 1.500.
+// configuration's 1.500. Red takes four decimals: 1.047 would show 1.5705, which is 1.571.
 TEST_F(DisplayChooser, SaveWritesTheOutputsOwnSection) {
     writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n\tGamma 1.5\n"));
     load();
@@ -344,7 +344,7 @@ TEST_F(DisplayChooser, SaveWritesTheOutputsOwnSection) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(readFile(paths.config), monitorUsed("\tVertRefresh 50 - 90\n\tGamma 1.5\n") +
                                           "Section \"Monitor\"\n\tIdentifier\t\"HDMI-1\"\n"
-                                          "\tGamma\t\t1.047 0.720 0.560\nEndSection\n");
+                                          "\tGamma\t\t1.0467 0.720 0.560\nEndSection\n");
     EXPECT_EQ(shown(), "Saved red 1.047, green 0.720, blue 0.560 to the Monitor section "
                        "\"HDMI-1\" of " +
                            paths.config + "; the previous file is now " + paths.backup +

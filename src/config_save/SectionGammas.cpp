@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "config_save/SectionGammas.h"
+
+#include "config_reader/NameKey.h"
+#include "config_reader/TargetChoice.h"
+#include "gamma_values/GammaDigits.h"
+
+#include <algorithm>
+
+namespace config_save {
+
+namespace {
+using gamma_values::GammaTriple;
+
+constexpr GammaTriple kNeutral{gamma_values::kNeutralGamma, gamma_values::kNeutralGamma,
+                               gamma_values::kNeutralGamma};
+
+// One output the save knows of: asked about, or not; the section it takes.
+struct KnownOutput {
+    std::string name;
+    const GammaFor *asked = nullptr;
+    config_reader::OutputTarget target;
+};
+
+// The outputs asked about, then those the server has, then those options name, each once.
+std::vector<KnownOutput> knownOutputs(const config_reader::ConfigIndex &merged,
+                                      const SaveRequest &request) {
+    std::vector<KnownOutput> known;
+    const auto add = [&](const std::string &name, const GammaFor *asked) {
+        const std::string key = config_reader::nameKey(name);
+        if (std::any_of(known.begin(), known.end(), [&key](const KnownOutput &one) {
+                return config_reader::nameKey(one.name) == key;
+            }))
+            return;
+        known.push_back({name, asked, config_reader::findOutputTarget(merged, name)});
+    };
+    for (const GammaFor &gamma : request.gammas)
+        if (!gamma.output.empty())
+            add(gamma.output, &gamma);
+    for (const std::string &name : request.serverOutputs)
+        add(name, nullptr);
+    for (const std::string &name : config_reader::optionOutputs(merged))
+        add(name, nullptr);
+    return known;
+}
+
+// What an output's own section gives it now.
+GammaTriple ownNow(const KnownOutput &output) {
+    const config_reader::MonitorSection *section = output.target.target;
+    return section && section->gamma ? *section->gamma : kNeutral;
+}
+
+// Whether another output asked about takes the same section.
+bool sharesWithAsked(const KnownOutput &output, const std::vector<KnownOutput> &known) {
+    return std::any_of(known.begin(), known.end(), [&output](const KnownOutput &other) {
+        return other.asked && other.target.key == output.target.key;
+    });
+}
+} // namespace
+
+SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const SaveRequest &request,
+                            const std::vector<std::string> &files) {
+    const config_reader::TargetSearch screenSearch = config_reader::findScreenTarget(merged);
+    const auto screenAsked = std::find_if(request.gammas.begin(), request.gammas.end(),
+                                          [](const GammaFor &gamma) { return gamma.output.empty(); });
+    const bool withScreen = screenAsked != request.gammas.end();
+    // The screen-wide layer asked, else the one the configuration gives.
+    const GammaTriple screen = withScreen ? screenAsked->triple
+                               : screenSearch.target && screenSearch.target->gamma
+                                   ? *screenSearch.target->gamma
+                                   : kNeutral;
+    const std::vector<KnownOutput> known = knownOutputs(merged, request);
+    const auto shown = [&screen](const KnownOutput &output) {
+        return gamma_values::times(screen, output.asked ? output.asked->triple : ownNow(output));
+    };
+    SectionGammas result;
+    // Where the screen's own section is also outputs': what they are to show decides its Gamma.
+    const KnownOutput *first = nullptr;
+    if (withScreen && screenSearch.target)
+        for (const KnownOutput &output : known) {
+            if (output.target.key != *screenSearch.monitorKey)
+                continue;
+            result.onScreenSection.push_back(output.name);
+            // Not asked, it shows what All displays shows: its own part is the screen's.
+            const GammaTriple wanted = output.asked ? shown(output) : screen;
+            if (first && !gamma_values::sameToThreeDecimals(
+                             wanted, first->asked ? shown(*first) : screen)) {
+                SaveOutcome refusal;
+                refusal.kind = SaveOutcome::Kind::NoSolution;
+                refusal.output = first->name;
+                refusal.monitor = output.name;
+                refusal.section = screenSearch.target->identifier.written;
+                refusal.config = refusal.path = files[screenSearch.target->file];
+                result.refusal = refusal;
+                return result;
+            }
+            if (!first)
+                first = &output;
+        }
+    const bool shared = first != nullptr;
+    const GammaTriple screenWritten =
+        shared ? gamma_values::rootShowing(first->asked ? shown(*first) : screen) : screen;
+    if (withScreen)
+        result.gammas.push_back({{}, screenWritten});
+    const GammaTriple layer = gamma_values::screenLayer(screenWritten);
+    for (const KnownOutput &output : known) {
+        const bool onScreen = std::find(result.onScreenSection.begin(),
+                                        result.onScreenSection.end(),
+                                        output.name) != result.onScreenSection.end();
+        // Not asked, an output keeps what it shows; it is written only where the screen's new
+        // root changes it, or where it takes the section of one that is asked.
+        if (onScreen || (!output.asked && !shared && !sharesWithAsked(output, known)))
+            continue;
+        result.gammas.push_back({output.name, gamma_values::ownShowing(shown(output), layer)});
+    }
+    return result;
+}
+
+} // namespace config_save
