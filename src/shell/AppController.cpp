@@ -99,10 +99,12 @@ NotKeepable AppController::whyNotKeepable() const {
 }
 
 // Save stays off where the gamma shown is not the display's: saving it would replace a stored
-// gamma with the neutral one.
+// gamma with the neutral one; and where no save can write what it would, as in a package's file,
+// which the line beside Save tells.
 bool AppController::saveAllowed() const {
     return !saves_.pending() && settable() &&
            saves_.configProblem() == safe_file::OpenedFile::Problem::None &&
+           !planNeverSaves(saves_.plan()) &&
            keepable(shownGamma(), chosenPlain_, query_.read() && !onXWayland_);
 }
 

@@ -67,6 +67,15 @@ config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
     return config_save::planSave(places, gammas);
 }
 
+bool planRefuses(const std::optional<config_save::SavePlan> &plan) {
+    return plan && plan->refusal && plan->refusal->kind != config_save::SaveOutcome::Kind::Failed;
+}
+
+bool planNeverSaves(const std::optional<config_save::SavePlan> &plan) {
+    return plan && plan->refusal &&
+           plan->refusal->kind == config_save::SaveOutcome::Kind::PackageFile;
+}
+
 std::vector<std::string> filesOf(const config_save::SavePlan &plan) {
     std::vector<std::string> files;
     for (const config_save::SectionChange &change : plan.changes)

@@ -49,6 +49,13 @@ config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
                                     const std::vector<std::string> &outputs,
                                     const std::string &chosen);
 
+// Whether the plan refuses the save, whatever it would keep, for a reason the user can mend (then
+// to save again). A file the window could not read is no refusal: the save, as root, may read it.
+bool planRefuses(const std::optional<config_save::SavePlan> &plan);
+// Whether no save can ever write what the plan would: the section is in a package's file, where
+// only the user's own hand adds the line.
+bool planNeverSaves(const std::optional<config_save::SavePlan> &plan);
+
 // The files a plan writes, each once, in its order.
 std::vector<std::string> filesOf(const config_save::SavePlan &plan);
 

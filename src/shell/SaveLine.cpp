@@ -85,8 +85,7 @@ QString SaveLine::notKeepable(const SaveLineFacts &facts) {
 
 QString SaveLine::writes(const SaveLineFacts &facts) {
     const QString where = joined(files(facts));
-    if (facts.plan && facts.plan->refusal &&
-        facts.plan->refusal->kind != config_save::SaveOutcome::Kind::Failed) {
+    if (planRefuses(facts.plan)) {
         const config_save::SaveOutcome &refusal = *facts.plan->refusal;
         const config_save::ConfigPaths paths = config_save::pathsFor(
             refusal.config.empty() ? facts.routePaths.config : refusal.config);

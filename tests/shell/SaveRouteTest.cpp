@@ -81,20 +81,19 @@ TEST_F(SaveRoute, SaysWhereSaveWritesAndWritesThere) {
                            "to DUMMY0 when that output is on at the server's start.");
 }
 
-// A section the server takes from a package's file is not written: the window names the file,
-// the section and the line to add.
+// A section the server takes from a package's file is never written: Save is off, and the line
+// beside it names the file, the section and the line to add.
 TEST_F(SaveRoute, NamesThePackagesFileAndTheLineToAdd) {
     const std::string vendor = dir.file("usr/share/X11/xorg.conf.d/40-vendor.conf");
     writeFile(vendor, "Section \"Monitor\"\n\tIdentifier \"DUMMY0\"\nEndSection\n");
     load();
+    EXPECT_FALSE(loaded->ui.button->isEnabled());
+    EXPECT_EQ(loaded->ui.saveLine->accessibleName().toStdString(),
+              "Save cannot keep the gamma here: the Monitor section \"DUMMY0\" is in " + vendor +
+                  ", which belongs to a package. To keep the gamma, add the line \"Gamma 1.200 "
+                  "1.200 1.200\" to the Monitor section \"DUMMY0\" of " +
+                  vendor + " yourself; an update of the package may undo it.");
     loaded->ui.button->click();
-    EXPECT_EQ(shown(),
-              "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in " +
-                  vendor +
-                  ", which belongs to a package, and the X server takes a package's "
-                  "section before any other of that name. Add the line \"Gamma 1.200 "
-                  "1.200 1.200\" to that section yourself; an update of the package may "
-                  "undo it.");
     EXPECT_EQ(readFile(right), kRightMonitor);
     EXPECT_FALSE(fs::exists(places.ownSnippet));
 }

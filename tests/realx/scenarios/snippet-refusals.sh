@@ -1,15 +1,22 @@
 # SPDX-License-Identifier: MIT
-# Where no save may write, the window says why and nothing changes: a package's section, a
-# linked snippet, a section shared with the screen.
+# Where no save may write, the window says why and nothing changes: a package's section (Save
+# off), a linked snippet, a section shared with the screen.
 stock_snippets
 start_xorg_as_desktop
 printf 'Section "Monitor"\n\tIdentifier "DUMMY0"\nEndSection\n' >/usr/share/X11/xorg.conf.d/40-vendor.conf
 start_app
+# No save can write a package's section: Save is off, the line beside it says what to add.
+focus_app
+keys alt+g Right
+expect_save_enabled no
+line="label: Save cannot keep the gamma here: the Monitor section \"DUMMY0\" is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package. To keep the gamma, add the line \"Gamma 1.010 1.010 1.010\" to the Monitor section \"DUMMY0\" of /usr/share/X11/xorg.conf.d/40-vendor.conf yourself; an update of the package may undo it."
+grep -qxF "$line" <<<"$(atspi names)" || fail "the line beside Save is not '$line': $(atspi names)"
+rm /usr/share/X11/xorg.conf.d/40-vendor.conf
+stop_app
+start_app
 # A gamma to save: at 1.000 nothing needs saving for a section without a Gamma.
 focus_app
 keys alt+g Right
-expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" that DUMMY0 takes is in /usr/share/X11/xorg.conf.d/40-vendor.conf, which belongs to a package, and the X server takes a package's section before any other of that name. Add the line \"Gamma 1.010 1.010 1.010\" to that section yourself; an update of the package may undo it."
-rm /usr/share/X11/xorg.conf.d/40-vendor.conf
 mv /etc/X11/xorg.conf.d/50-right.conf /etc/X11/right.conf
 ln -s ../right.conf /etc/X11/xorg.conf.d/50-right.conf
 expect_announced Save "Nothing was saved: /etc/X11/xorg.conf.d/50-right.conf is a symbolic link, which a save would replace by a file. Put the file itself in /etc/X11/xorg.conf.d instead of the link, then save again."
