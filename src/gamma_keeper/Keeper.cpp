@@ -13,8 +13,12 @@
 #include "safe_file/SystemError.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 namespace gamma_keeper {
 
@@ -161,6 +165,39 @@ int ended(const std::string &line, int status = 0) {
     say(line);
     return status;
 }
+
+// The signals that stop a keeper (pkill's, a terminal's, a session's end), taken as events
+// among the others, so that its end is told as every other is.
+class StopSignals {
+public:
+    StopSignals() {
+        sigemptyset(&signals_);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&signals_, signal);
+        if (sigprocmask(SIG_BLOCK, &signals_, nullptr) == 0)
+            fd_ = signalfd(-1, &signals_, SFD_NONBLOCK | SFD_CLOEXEC);
+    }
+    ~StopSignals() {
+        if (fd_ >= 0)
+            close(fd_);
+        sigprocmask(SIG_UNBLOCK, &signals_, nullptr);
+    }
+    StopSignals(const StopSignals &) = delete;
+    StopSignals &operator=(const StopSignals &) = delete;
+
+    int fd() const { return fd_; }
+    // The signal that came, or 0.
+    int take() const {
+        signalfd_siginfo info{};
+        return fd_ >= 0 && read(fd_, &info, sizeof info) == ssize_t(sizeof info)
+                   ? int(info.ssi_signo)
+                   : 0;
+    }
+
+private:
+    sigset_t signals_;
+    int fd_ = -1;
+};
 } // namespace
 
 int runKeeper(const KeeperSetup &setup) {
@@ -188,7 +225,8 @@ int runKeeper(const KeeperSetup &setup) {
     if (keeping.kept().nothingForOutputs())
         return ended(nothingToKeepLine(name, keeping.kept(), keeping.reading(), false));
     say("keeping the gamma of display " + name + " for " + keeping.kept().describe());
-    pollfd waits[2] = {{display.fd(), POLLIN, 0}, {entry.fd(), POLLIN, 0}};
+    const StopSignals stop;
+    pollfd waits[3] = {{display.fd(), POLLIN, 0}, {stop.fd(), POLLIN, 0}, {entry.fd(), POLLIN, 0}};
     for (;;) {
         // Events may wait in the connection's queue, read with replies, where poll cannot see
         // them: all are taken before it waits, those that listing the outputs brought too.
@@ -201,14 +239,21 @@ int runKeeper(const KeeperSetup &setup) {
         xcb_flush(display.connection());
         if (!display.connected())
             return ended("display " + name + " closed; the keeper ends");
-        if (poll(waits, entry.fd() >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
+        if (poll(waits, 3, -1) < 0 && errno != EINTR)
             return ended("cannot wait on display " + name + ": " + safe_file::englishError(errno) +
                              "; the keeper ends",
                          1);
-        if (entry.fd() >= 0 && (waits[1].revents & POLLIN) && entry.take()) {
+        if (waits[1].revents & POLLIN)
+            if (const int signal = stop.take())
+                return ended(std::string("stopped by SIG") + sigabbrev_np(signal) +
+                             "; the keeper of display " + name + " ends");
+        if ((waits[2].revents & POLLIN) && entry.take()) {
+            const std::string before = keeping.kept().describe();
             keeping.entryChanged();
             if (keeping.kept().nothingForOutputs())
                 return ended(nothingToKeepLine(name, keeping.kept(), keeping.reading(), true));
+            if (keeping.kept().describe() != before)
+                say("keeping the gamma of display " + name + " for " + keeping.kept().describe());
         }
     }
 }
