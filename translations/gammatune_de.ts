@@ -200,6 +200,10 @@
         <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
         <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er %2 gelesen hat, während ein so wie vom Desktop gestarteter Server %3 liest, wohin Speichern schreibt: Dieser Server nimmt den gespeicherten Gammawert vielleicht nicht.</translation>
     </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, not %3, where Save writes: the saved gamma is used at the server&apos;s next start only once it reads %3, as &quot;%4&quot; in %5 shows.</source>
+        <translation>Das Protokoll des laufenden X-Servers, %1, sagt, dass er %2 gelesen hat, nicht %3, wohin Speichern schreibt: Der gespeicherte Gammawert gilt beim nächsten Start des Servers erst, wenn er %3 liest, wie „%4“ in %5 zeigt.</translation>
+    </message>
 </context>
 <context>
     <name>SaveLine</name>

@@ -200,6 +200,10 @@
         <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
         <translation>El registro del servidor X en marcha, %1, dice que leyó %2, mientras que un servidor arrancado como lo arranca el escritorio lee %3, donde escribe Guardar: puede que este servidor no use el gamma guardado.</translation>
     </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, not %3, where Save writes: the saved gamma is used at the server&apos;s next start only once it reads %3, as &quot;%4&quot; in %5 shows.</source>
+        <translation>El registro del servidor X en marcha, %1, dice que leyó %2, no %3, donde escribe Guardar: el gamma guardado solo se usará en el próximo arranque del servidor cuando este lea %3, como muestra «%4» en %5.</translation>
+    </message>
 </context>
 <context>
     <name>SaveLine</name>

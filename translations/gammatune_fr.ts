@@ -200,6 +200,10 @@
         <source>The running X server&apos;s log, %1, says it read %2, while a server started as the desktop starts it reads %3, where Save writes: this server may not use the saved gamma.</source>
         <translation>Le journal du serveur X en cours, %1, dit qu’il a lu %2, alors qu’un serveur démarré comme le bureau le démarre lit %3, où Enregistrer écrit&#xa0;: ce serveur n’utilisera peut-être pas le gamma enregistré.</translation>
     </message>
+    <message>
+        <source>The running X server&apos;s log, %1, says it read %2, not %3, where Save writes: the saved gamma is used at the server&apos;s next start only once it reads %3, as &quot;%4&quot; in %5 shows.</source>
+        <translation>Le journal du serveur X en cours, %1, dit qu’il a lu %2, et non %3, où Enregistrer écrit&#xa0;: le gamma enregistré ne sera utilisé au prochain démarrage du serveur qu’une fois qu’il lira %3, comme le montre «&#xa0;%4&#xa0;» dans %5.</translation>
+    </message>
 </context>
 <context>
     <name>SaveLine</name>

@@ -53,8 +53,7 @@ void AppController::awakeFromNib() {
     facts.differing = display_.differing();
     facts.curves = display_.curves();
     planTarget();
-    if (saves_.route() != config_save::SaveRoute::XF86Config4)
-        facts.plan = saves_.plan();
+    facts.plan = saves_.plan();
     facts.serverLog = saves_.serverLog();
     updateControls(true);
     // Before the centring, so that the window is centred with the status line's lines in it.
@@ -140,6 +139,7 @@ void AppController::updateControls(bool atStart) {
     facts.output = chosenName();
     facts.notKeepable = whyNotKeepable();
     facts.plan = saves_.plan();
+    facts.serverLog = saves_.serverLog();
     facts.routePaths = saves_.routePaths();
     facts.values = chosen_ ? gamma_values::over(channels(), screenAtStart()) : channels();
     facts.asksForPassword = asksForPassword();

@@ -58,6 +58,12 @@ QString RouteText::logDisagrees(const config_save::SavePlan &plan,
             .arg(logPath, read);
     if (plan.files.mainFile.empty() || config_save::sameFile(*log->mainFile, plan.files.mainFile))
         return {};
+    if (plan.files.route == config_save::SaveRoute::XF86Config4)
+        return tr("The running X server's log, %1, says it read %2, not %3, where Save writes: "
+                  "the saved gamma is used at the server's next start only once it reads %3, as "
+                  "\"%4\" in %5 shows.")
+            .arg(logPath, read, text(plan.files.mainFile), StatusText::lastingSection(),
+                 StatusText::readme());
     return tr("The running X server's log, %1, says it read %2, while a server started as the "
               "desktop starts it reads %3, where Save writes: this server may not use the saved "
               "gamma.")

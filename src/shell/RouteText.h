@@ -22,7 +22,8 @@ public:
     static QString whereSaveGoes(const config_save::SavePlan &plan);
 
     // Where the running server's log says it read another main file than the one the save's
-    // route writes for: empty where they agree, or where there is no log.
+    // route writes for (XF86Config-4 among them, which today's servers do not read first): empty
+    // where they agree, or where there is no log.
     static QString logDisagrees(const config_save::SavePlan &plan,
                                 const std::optional<config_save::ServerLog> &log);
 };

@@ -2,6 +2,7 @@
 #include "SaveLine.h"
 
 #include "GammaSlider.h"
+#include "RouteText.h"
 #include "SaveCoverage.h"
 #include "SaveText.h"
 #include "StatusText.h"
@@ -83,7 +84,16 @@ QString SaveLine::notKeepable(const SaveLineFacts &facts) {
     return {};
 }
 
+// Where Save writes, and where the running server read another file, that too: before Save.
 QString SaveLine::writes(const SaveLineFacts &facts) {
+    const QString where = destination(facts);
+    if (!facts.plan || planRefuses(facts.plan))
+        return where;
+    const QString other = RouteText::logDisagrees(*facts.plan, facts.serverLog);
+    return other.isEmpty() ? where : where + QLatin1Char(' ') + other;
+}
+
+QString SaveLine::destination(const SaveLineFacts &facts) {
     const QString where = joined(files(facts));
     if (planRefuses(facts.plan)) {
         const config_save::SaveOutcome &refusal = *facts.plan->refusal;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config_save/ConfigPaths.h"
+#include "config_save/ServerLog.h"
 #include "config_save/ServerSave.h"
 #include "gamma_control/GammaQuery.h"
 #include "gamma_values/GammaTriple.h"
@@ -39,6 +40,7 @@ struct SaveLineFacts {
     // Where a save for what the sliders are for would write: its plan, the file it writes
     // first, and the values it keeps there.
     std::optional<config_save::SavePlan> plan;
+    std::optional<config_save::ServerLog> serverLog; // what the running server says it read
     config_save::ConfigPaths routePaths;
     gamma_values::GammaTriple values{1.0f, 1.0f, 1.0f};
     bool asksForPassword = false; // it saves through pkexec
@@ -61,6 +63,7 @@ public:
 private:
     static QString notKeepable(const SaveLineFacts &facts);
     static QString writes(const SaveLineFacts &facts);
+    static QString destination(const SaveLineFacts &facts);
 };
 
 } // namespace shell

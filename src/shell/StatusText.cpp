@@ -142,9 +142,12 @@ StatusMessage StatusText::atStart(const StartFacts &facts,
         if (facts.configProblem != safe_file::OpenedFile::Problem::None)
             status << SaveLine::configUnusable(facts.configProblem, facts.configError,
                                                config_save::pathsFor(routePaths.config));
+        // On XF86Config-4 the start says where Save writes only where the server reads another
+        // file: the window has always said no more there.
+        if (facts.plan && facts.plan->files.route != config_save::SaveRoute::XF86Config4)
+            status << RouteText::whereSaveGoes(*facts.plan);
         if (facts.plan)
-            status << RouteText::whereSaveGoes(*facts.plan)
-                   << RouteText::logDisagrees(*facts.plan, facts.serverLog);
+            status << RouteText::logDisagrees(*facts.plan, facts.serverLog);
     }
     if (facts.root && !facts.onXWayland)
         status << tr("Apply at login is off: running as root, it would write root's own entry, "

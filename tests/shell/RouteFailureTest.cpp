@@ -2,7 +2,8 @@
 // Every text names the file of the route a save takes: on XF86Config-4, on a main file and on the
 // snippets alone, for each way a save cannot be made (no root, no authentication agent, a display
 // without gamma, a lock that cannot be taken), the status line, the line beside Save, Save's
-// description and standard output name that file, and no other.
+// description and standard output name that file, and no other. On XF86Config-4 with a running
+// server whose log says it read xorg.conf, the start and the line beside Save say so before Save.
 #include "LoadedInterface.h"
 #include "support/Configurations.h"
 #include "support/FakeOutputs.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Route { XF86Config4, MainFile, Snippets };
+enum class Route { XF86Config4, XF86Config4ServerReadsAnother, MainFile, Snippets };
 enum class Failure { NoRoot, NoAgent, NoGamma, LockRefused };
 
 struct RouteCase {
@@ -49,6 +50,15 @@ protected:
         case Route::XF86Config4:
             routeFile = places.xf86Config4;
             break;
+        case Route::XF86Config4ServerReadsAnother:
+            routeFile = places.xf86Config4;
+            serverRead = dir.file("etc/X11/xorg.conf");
+            writeFile(serverRead, monitorUsed("\tVertRefresh 50 - 90\n"));
+            fs::create_directories(dir.path() / "var/log");
+            writeFile(dir.file("var/log/Xorg.57.log"),
+                      "[    45.124] (==) Using config file: \"" + serverRead + "\"\n");
+            setenv("DISPLAY", ":57", 1);
+            break;
         case Route::MainFile:
             routeFile = dir.file("etc/X11/xorg.conf");
             break;
@@ -59,6 +69,22 @@ protected:
         if (GetParam().route != Route::Snippets)
             writeFile(routeFile, monitorUsed("\tVertRefresh 50 - 90\n"));
         display->add("DUMMY0", plainRamp(1, 1, 1), true);
+    }
+
+    void TearDown() override {
+        if (!serverRead.empty())
+            unsetenv("DISPLAY");
+    }
+    // What the start and the line beside Save add where the server read another file.
+    std::string readsAnother() const {
+        if (serverRead.empty())
+            return {};
+        return " The running X server's log, " + dir.file("var/log/Xorg.57.log") +
+               ", says it read " + serverRead + ", not " + routeFile +
+               ", where Save writes: the saved gamma is used at the server's next start only once "
+               "it reads " +
+               routeFile +
+               ", as \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md shows.";
     }
 
     void load(bool root, save_client::PrivilegedSaver saver = {}) {
@@ -94,6 +120,7 @@ protected:
     TempDir dir;
     config_save::ConfigPlaces places = config_save::configPlacesUnder(dir.path().string(), "box");
     std::string routeFile;
+    std::string serverRead; // the file the running server's log says it read, if another
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
     std::unique_ptr<shell::LoadedInterface> loaded;
     std::string out;
@@ -120,7 +147,10 @@ TEST_P(RouteFailure, NamesTheRoutesFile) {
     ::testing::internal::CaptureStdout();
     switch (c.failure) {
     case Failure::NoRoot:
-        EXPECT_EQ(line, "Save writes " + routeFile + ".");
+        EXPECT_EQ(line, "Save writes " + routeFile + "." + readsAnother());
+        EXPECT_NE(loaded->ui.status->accessibleDescription().toStdString().find(readsAnother()),
+                  std::string::npos)
+            << "the start says it too";
         pressSaveAsANormalUser();
         EXPECT_EQ(loaded->ui.status->accessibleName().toStdString(),
                   problem(std::strerror(EACCES)));
@@ -130,8 +160,8 @@ TEST_P(RouteFailure, NamesTheRoutesFile) {
                       "its package, gammatune saves with an administrator's password instead.");
         break;
     case Failure::NoAgent:
-        EXPECT_EQ(line,
-                  "Save writes " + routeFile + ", after asking for an administrator's password.");
+        EXPECT_EQ(line, "Save writes " + routeFile +
+                            ", after asking for an administrator's password." + readsAnother());
         loaded->ui.button->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded->controller.savePending(); }, 5000));
         EXPECT_EQ(loaded->ui.status->accessibleName().toStdString(),
@@ -161,7 +191,7 @@ TEST_P(RouteFailure, NamesTheRoutesFile) {
     if (!noGamma) {
         EXPECT_EQ(out, "There was some problem with " + routeFile + "\n");
     }
-    if (c.route != Route::XF86Config4) {
+    if (c.route == Route::MainFile || c.route == Route::Snippets) {
         EXPECT_EQ(everything().find(places.xf86Config4), std::string::npos) << everything();
     }
     EXPECT_FALSE(fs::exists(places.ownSnippet) && c.route != Route::Snippets);
@@ -172,6 +202,14 @@ const RouteCase kCases[] = {
     {"XF86Config4NoAgent", Route::XF86Config4, Failure::NoAgent},
     {"XF86Config4NoGamma", Route::XF86Config4, Failure::NoGamma},
     {"XF86Config4LockRefused", Route::XF86Config4, Failure::LockRefused},
+    {"XF86Config4ServerReadsAnotherNoRoot", Route::XF86Config4ServerReadsAnother,
+     Failure::NoRoot},
+    {"XF86Config4ServerReadsAnotherNoAgent", Route::XF86Config4ServerReadsAnother,
+     Failure::NoAgent},
+    {"XF86Config4ServerReadsAnotherNoGamma", Route::XF86Config4ServerReadsAnother,
+     Failure::NoGamma},
+    {"XF86Config4ServerReadsAnotherLockRefused", Route::XF86Config4ServerReadsAnother,
+     Failure::LockRefused},
     {"MainFileNoRoot", Route::MainFile, Failure::NoRoot},
     {"MainFileNoAgent", Route::MainFile, Failure::NoAgent},
     {"MainFileNoGamma", Route::MainFile, Failure::NoGamma},
