@@ -931,6 +931,109 @@
     </message>
 </context>
 <context>
+    <name>WaylandText</name>
+    <message>
+        <source>Starting the keeper, which holds each monitor&apos;s gamma in this Wayland session…</source>
+        <translation>Der Wächter wird gestartet, der in dieser Wayland-Sitzung das Gamma jedes Monitors hält…</translation>
+    </message>
+    <message>
+        <source>Waiting for the keeper, which holds each monitor&apos;s gamma in this Wayland session…</source>
+        <translation>Warten auf den Wächter, der in dieser Wayland-Sitzung das Gamma jedes Monitors hält…</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: XDG_RUNTIME_DIR is not set, or is not a folder that only you can reach, so the keeper of this Wayland session has no safe place for its socket.</source>
+        <translation>Das Gamma lässt sich nicht ändern: XDG_RUNTIME_DIR ist nicht gesetzt oder kein Ordner, den nur Sie erreichen, daher hat der Wächter dieser Wayland-Sitzung keinen sicheren Ort für seinen Socket.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper&apos;s socket %1 is served by another user, so the window does not use it.</source>
+        <translation>Das Gamma lässt sich nicht ändern: Den Socket %1 des Wächters bedient ein anderer Benutzer, daher verwendet das Fenster ihn nicht.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper (gammatune --keep), which holds it in this Wayland session, could not be started.</source>
+        <translation>Das Gamma lässt sich nicht ändern: Der Wächter (gammatune --keep), der es in dieser Wayland-Sitzung hält, konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper ended before it could be reached.</source>
+        <translation>Das Gamma lässt sich nicht ändern: Der Wächter endete, bevor er erreicht werden konnte.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper ended before it could be reached. Run gammatune --keep in a terminal to see why.</source>
+        <translation>Das Gamma lässt sich nicht ändern: Der Wächter endete, bevor er erreicht werden konnte. Führen Sie gammatune --keep in einem Terminal aus, um zu sehen, warum.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the window cannot connect to the keeper&apos;s socket %1.</source>
+        <translation>Das Gamma lässt sich nicht ändern: Das Fenster kann sich nicht mit dem Socket %1 des Wächters verbinden.</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no way to set the gamma, so the controls are off.</source>
+        <translation>Diese Arbeitsumgebung bietet Programmen keinen Weg, das Gamma einzustellen, daher sind die Regler aus.</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no way to set the gamma, so the controls are off. GNOME and KDE Plasma take a colour profile for each monitor instead: set one in the desktop&apos;s own display settings.</source>
+        <translation>Diese Arbeitsumgebung bietet Programmen keinen Weg, das Gamma einzustellen, daher sind die Regler aus. GNOME und KDE Plasma nehmen stattdessen ein Farbprofil für jeden Monitor: Legen Sie eines in den Anzeigeeinstellungen der Arbeitsumgebung fest.</translation>
+    </message>
+    <message>
+        <source>%1 has no gamma table that the compositor lets programs set: its controls are off.</source>
+        <translation>%1 hat keine Gammatabelle, die der Compositor Programme einstellen lässt: Seine Regler sind aus.</translation>
+    </message>
+    <message>
+        <source>%1 holds the gamma of %2, so its controls are off: end that program to change it here.</source>
+        <translation>%1 hält das Gamma von %2, daher sind dessen Regler aus: Beenden Sie dieses Programm, um es hier zu ändern.</translation>
+    </message>
+    <message>
+        <source>Another program, such as a night-light tool, holds the gamma of %1, so its controls are off: end that program to change it here.</source>
+        <translation>Ein anderes Programm, etwa ein Nachtlicht-Werkzeug, hält das Gamma von %1, daher sind dessen Regler aus: Beenden Sie dieses Programm, um es hier zu ändern.</translation>
+    </message>
+    <message>
+        <source>The compositor took the gamma of %1 back, so its controls are off.</source>
+        <translation>Der Compositor hat das Gamma von %1 zurückgenommen, daher sind dessen Regler aus.</translation>
+    </message>
+    <message>
+        <source>The keeper holds no monitor&apos;s gamma: the compositor shows no output.</source>
+        <translation>Der Wächter hält das Gamma keines Monitors: Der Compositor zeigt keinen Ausgang.</translation>
+    </message>
+    <message>
+        <source>The keeper holds the gamma of %1: the sliders set it live.</source>
+        <translation>Der Wächter hält das Gamma von %1: Die Regler stellen es sofort ein.</translation>
+    </message>
+    <message>
+        <source>The sliders show and set %1: %2.</source>
+        <translation>Die Regler zeigen und stellen %1 ein: %2.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it knows no such output now.</source>
+        <translation>Der Wächter hat %1 nicht geändert: Er kennt einen solchen Ausgang jetzt nicht.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it does not hold that output&apos;s gamma.</source>
+        <translation>Der Wächter hat %1 nicht geändert: Er hält das Gamma dieses Ausgangs nicht.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it takes only gammas from %2 to %3.</source>
+        <translation>Der Wächter hat %1 nicht geändert: Er nimmt nur Gammawerte von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The keeper did not understand the window&apos;s change.</source>
+        <translation>Der Wächter hat die Änderung des Fensters nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>The keeper has ended: the compositor gave each monitor its original gamma back.</source>
+        <translation>Der Wächter ist beendet: Der Compositor hat jedem Monitor sein ursprüngliches Gamma zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>The keeper has ended, and the compositor gave its original gamma back to %1.</source>
+        <translation>Der Wächter ist beendet, und der Compositor hat %1 das ursprüngliche Gamma zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>The controls are off until a keeper runs again (gammatune --keep, which your login starts after Apply at login).</source>
+        <translation>Die Regler sind aus, bis wieder ein Wächter läuft (gammatune --keep, das Ihre Anmeldung nach Bei Anmeldung anwenden startet).</translation>
+    </message>
+    <message>
+        <source>Save writes the X server&apos;s configuration, which this Wayland session does not read, so it stays off: Apply at login keeps the gamma for your next login instead.</source>
+        <translation>Speichern schreibt die Konfiguration des X-Servers, die diese Wayland-Sitzung nicht liest, daher bleibt es aus: Bei Anmeldung anwenden behält das Gamma stattdessen für Ihre nächste Anmeldung.</translation>
+    </message>
+</context>
+<context>
     <name>shell::CalibrationView</name>
     <message>
         <source>Calibration view</source>

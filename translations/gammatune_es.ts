@@ -931,6 +931,109 @@
     </message>
 </context>
 <context>
+    <name>WaylandText</name>
+    <message>
+        <source>Starting the keeper, which holds each monitor&apos;s gamma in this Wayland session…</source>
+        <translation>Iniciando el guardián, que mantiene la gamma de cada monitor en esta sesión Wayland…</translation>
+    </message>
+    <message>
+        <source>Waiting for the keeper, which holds each monitor&apos;s gamma in this Wayland session…</source>
+        <translation>Esperando al guardián, que mantiene la gamma de cada monitor en esta sesión Wayland…</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: XDG_RUNTIME_DIR is not set, or is not a folder that only you can reach, so the keeper of this Wayland session has no safe place for its socket.</source>
+        <translation>La gamma no se puede cambiar: XDG_RUNTIME_DIR no está definido, o no es una carpeta a la que solo usted puede acceder, así que el guardián de esta sesión Wayland no tiene un lugar seguro para su socket.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper&apos;s socket %1 is served by another user, so the window does not use it.</source>
+        <translation>La gamma no se puede cambiar: el socket %1 del guardián lo atiende otro usuario, así que la ventana no lo usa.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper (gammatune --keep), which holds it in this Wayland session, could not be started.</source>
+        <translation>La gamma no se puede cambiar: no se pudo iniciar el guardián (gammatune --keep), que la mantiene en esta sesión Wayland.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper ended before it could be reached.</source>
+        <translation>La gamma no se puede cambiar: el guardián terminó antes de que se pudiera contactar con él.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper ended before it could be reached. Run gammatune --keep in a terminal to see why.</source>
+        <translation>La gamma no se puede cambiar: el guardián terminó antes de que se pudiera contactar con él. Ejecute gammatune --keep en un terminal para ver por qué.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the window cannot connect to the keeper&apos;s socket %1.</source>
+        <translation>La gamma no se puede cambiar: la ventana no puede conectarse al socket %1 del guardián.</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no way to set the gamma, so the controls are off.</source>
+        <translation>Este escritorio no ofrece a los programas ninguna forma de ajustar la gamma, así que los controles están desactivados.</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no way to set the gamma, so the controls are off. GNOME and KDE Plasma take a colour profile for each monitor instead: set one in the desktop&apos;s own display settings.</source>
+        <translation>Este escritorio no ofrece a los programas ninguna forma de ajustar la gamma, así que los controles están desactivados. GNOME y KDE Plasma usan en su lugar un perfil de color para cada monitor: elija uno en la configuración de pantalla del propio escritorio.</translation>
+    </message>
+    <message>
+        <source>%1 has no gamma table that the compositor lets programs set: its controls are off.</source>
+        <translation>%1 no tiene una tabla de gamma que el compositor deje ajustar a los programas: sus controles están desactivados.</translation>
+    </message>
+    <message>
+        <source>%1 holds the gamma of %2, so its controls are off: end that program to change it here.</source>
+        <translation>%1 mantiene la gamma de %2, así que sus controles están desactivados: cierre ese programa para cambiarla aquí.</translation>
+    </message>
+    <message>
+        <source>Another program, such as a night-light tool, holds the gamma of %1, so its controls are off: end that program to change it here.</source>
+        <translation>Otro programa, como una herramienta de luz nocturna, mantiene la gamma de %1, así que sus controles están desactivados: cierre ese programa para cambiarla aquí.</translation>
+    </message>
+    <message>
+        <source>The compositor took the gamma of %1 back, so its controls are off.</source>
+        <translation>El compositor recuperó la gamma de %1, así que sus controles están desactivados.</translation>
+    </message>
+    <message>
+        <source>The keeper holds no monitor&apos;s gamma: the compositor shows no output.</source>
+        <translation>El guardián no mantiene la gamma de ningún monitor: el compositor no muestra ninguna salida.</translation>
+    </message>
+    <message>
+        <source>The keeper holds the gamma of %1: the sliders set it live.</source>
+        <translation>El guardián mantiene la gamma de %1: los controles la ajustan al momento.</translation>
+    </message>
+    <message>
+        <source>The sliders show and set %1: %2.</source>
+        <translation>Los controles muestran y ajustan %1: %2.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it knows no such output now.</source>
+        <translation>El guardián no cambió %1: ahora no conoce esa salida.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it does not hold that output&apos;s gamma.</source>
+        <translation>El guardián no cambió %1: no mantiene la gamma de esa salida.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it takes only gammas from %2 to %3.</source>
+        <translation>El guardián no cambió %1: solo acepta gammas de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The keeper did not understand the window&apos;s change.</source>
+        <translation>El guardián no entendió el cambio de la ventana.</translation>
+    </message>
+    <message>
+        <source>The keeper has ended: the compositor gave each monitor its original gamma back.</source>
+        <translation>El guardián ha terminado: el compositor devolvió a cada monitor su gamma original.</translation>
+    </message>
+    <message>
+        <source>The keeper has ended, and the compositor gave its original gamma back to %1.</source>
+        <translation>El guardián ha terminado, y el compositor devolvió su gamma original a %1.</translation>
+    </message>
+    <message>
+        <source>The controls are off until a keeper runs again (gammatune --keep, which your login starts after Apply at login).</source>
+        <translation>Los controles están desactivados hasta que un guardián vuelva a ejecutarse (gammatune --keep, que su inicio de sesión lanza tras Aplicar al iniciar sesión).</translation>
+    </message>
+    <message>
+        <source>Save writes the X server&apos;s configuration, which this Wayland session does not read, so it stays off: Apply at login keeps the gamma for your next login instead.</source>
+        <translation>Guardar escribe la configuración del servidor X, que esta sesión Wayland no lee, así que sigue desactivado: Aplicar al iniciar sesión guarda en su lugar la gamma para su próximo inicio de sesión.</translation>
+    </message>
+</context>
+<context>
     <name>shell::CalibrationView</name>
     <message>
         <source>Calibration view</source>

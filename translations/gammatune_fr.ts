@@ -931,6 +931,109 @@
     </message>
 </context>
 <context>
+    <name>WaylandText</name>
+    <message>
+        <source>Starting the keeper, which holds each monitor&apos;s gamma in this Wayland session…</source>
+        <translation>Démarrage du gardien, qui tient le gamma de chaque moniteur dans cette session Wayland…</translation>
+    </message>
+    <message>
+        <source>Waiting for the keeper, which holds each monitor&apos;s gamma in this Wayland session…</source>
+        <translation>En attente du gardien, qui tient le gamma de chaque moniteur dans cette session Wayland…</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: XDG_RUNTIME_DIR is not set, or is not a folder that only you can reach, so the keeper of this Wayland session has no safe place for its socket.</source>
+        <translation>Le gamma ne peut pas être changé&#xa0;: XDG_RUNTIME_DIR n’est pas défini, ou n’est pas un dossier que vous seul pouvez atteindre, donc le gardien de cette session Wayland n’a pas d’endroit sûr pour son socket.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper&apos;s socket %1 is served by another user, so the window does not use it.</source>
+        <translation>Le gamma ne peut pas être changé&#xa0;: le socket %1 du gardien est servi par un autre utilisateur, donc la fenêtre ne l’utilise pas.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper (gammatune --keep), which holds it in this Wayland session, could not be started.</source>
+        <translation>Le gamma ne peut pas être changé&#xa0;: le gardien (gammatune --keep), qui le tient dans cette session Wayland, n’a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper ended before it could be reached.</source>
+        <translation>Le gamma ne peut pas être changé&#xa0;: le gardien s’est arrêté avant d’avoir pu être joint.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the keeper ended before it could be reached. Run gammatune --keep in a terminal to see why.</source>
+        <translation>Le gamma ne peut pas être changé&#xa0;: le gardien s’est arrêté avant d’avoir pu être joint. Lancez gammatune --keep dans un terminal pour voir pourquoi.</translation>
+    </message>
+    <message>
+        <source>The gamma cannot be changed: the window cannot connect to the keeper&apos;s socket %1.</source>
+        <translation>Le gamma ne peut pas être changé&#xa0;: la fenêtre ne peut pas se connecter au socket %1 du gardien.</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no way to set the gamma, so the controls are off.</source>
+        <translation>Ce bureau n’offre aux programmes aucun moyen de régler le gamma, donc les commandes sont désactivées.</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no way to set the gamma, so the controls are off. GNOME and KDE Plasma take a colour profile for each monitor instead: set one in the desktop&apos;s own display settings.</source>
+        <translation>Ce bureau n’offre aux programmes aucun moyen de régler le gamma, donc les commandes sont désactivées. GNOME et KDE Plasma prennent plutôt un profil de couleur pour chaque moniteur&#xa0;: choisissez-en un dans les réglages d’affichage du bureau.</translation>
+    </message>
+    <message>
+        <source>%1 has no gamma table that the compositor lets programs set: its controls are off.</source>
+        <translation>%1 n’a pas de table de gamma que le compositeur laisse régler aux programmes&#xa0;: ses commandes sont désactivées.</translation>
+    </message>
+    <message>
+        <source>%1 holds the gamma of %2, so its controls are off: end that program to change it here.</source>
+        <translation>%1 tient le gamma de %2, donc ses commandes sont désactivées&#xa0;: arrêtez ce programme pour le changer ici.</translation>
+    </message>
+    <message>
+        <source>Another program, such as a night-light tool, holds the gamma of %1, so its controls are off: end that program to change it here.</source>
+        <translation>Un autre programme, comme un outil de lumière nocturne, tient le gamma de %1, donc ses commandes sont désactivées&#xa0;: arrêtez ce programme pour le changer ici.</translation>
+    </message>
+    <message>
+        <source>The compositor took the gamma of %1 back, so its controls are off.</source>
+        <translation>Le compositeur a repris le gamma de %1, donc ses commandes sont désactivées.</translation>
+    </message>
+    <message>
+        <source>The keeper holds no monitor&apos;s gamma: the compositor shows no output.</source>
+        <translation>Le gardien ne tient le gamma d’aucun moniteur&#xa0;: le compositeur ne montre aucune sortie.</translation>
+    </message>
+    <message>
+        <source>The keeper holds the gamma of %1: the sliders set it live.</source>
+        <translation>Le gardien tient le gamma de %1&#xa0;: les curseurs le règlent en direct.</translation>
+    </message>
+    <message>
+        <source>The sliders show and set %1: %2.</source>
+        <translation>Les curseurs montrent et règlent %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it knows no such output now.</source>
+        <translation>Le gardien n’a pas changé %1&#xa0;: il ne connaît pas cette sortie maintenant.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it does not hold that output&apos;s gamma.</source>
+        <translation>Le gardien n’a pas changé %1&#xa0;: il ne tient pas le gamma de cette sortie.</translation>
+    </message>
+    <message>
+        <source>The keeper did not change %1: it takes only gammas from %2 to %3.</source>
+        <translation>Le gardien n’a pas changé %1&#xa0;: il ne prend que des gammas de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>The keeper did not understand the window&apos;s change.</source>
+        <translation>Le gardien n’a pas compris le changement de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The keeper has ended: the compositor gave each monitor its original gamma back.</source>
+        <translation>Le gardien s’est arrêté&#xa0;: le compositeur a rendu à chaque moniteur son gamma d’origine.</translation>
+    </message>
+    <message>
+        <source>The keeper has ended, and the compositor gave its original gamma back to %1.</source>
+        <translation>Le gardien s’est arrêté, et le compositeur a rendu son gamma d’origine à %1.</translation>
+    </message>
+    <message>
+        <source>The controls are off until a keeper runs again (gammatune --keep, which your login starts after Apply at login).</source>
+        <translation>Les commandes sont désactivées jusqu’à ce qu’un gardien tourne à nouveau (gammatune --keep, que votre connexion lance après Appliquer à la connexion).</translation>
+    </message>
+    <message>
+        <source>Save writes the X server&apos;s configuration, which this Wayland session does not read, so it stays off: Apply at login keeps the gamma for your next login instead.</source>
+        <translation>Enregistrer écrit la configuration du serveur X, que cette session Wayland ne lit pas, donc il reste désactivé&#xa0;: Appliquer à la connexion garde plutôt le gamma pour votre prochaine connexion.</translation>
+    </message>
+</context>
+<context>
     <name>shell::CalibrationView</name>
     <message>
         <source>Calibration view</source>

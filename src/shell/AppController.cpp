@@ -29,6 +29,11 @@ AppController::AppController(const config_save::ConfigPaths &paths, login_entry:
     : AppController(config_save::placesBeside(paths), std::move(user), std::move(saver), parent) {}
 
 void AppController::awakeFromNib() {
+    if (wayland_) {
+        wayland_->awake();
+        centreWindow(window);
+        return;
+    }
     StartFacts facts;
     facts.query = startedQuery_ ? startedQuery_->finish() : gamma_control::queryCurrentGamma();
     startedQuery_.reset();
@@ -81,6 +86,8 @@ void AppController::say(const StatusMessage &message) {
 // The sliders set the gamma of all displays where xgamma could read it, and of a chosen output
 // always: its ramp is set through RandR.
 bool AppController::settable() const {
+    if (wayland_)
+        return wayland_->settable();
     return chosen_ || query_.read();
 }
 
@@ -163,6 +170,10 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     // The controls are off then; a shortcut or a script may still get here.
     if (!settable())
         return;
+    if (wayland_) {
+        wayland_->moved(slider, target);
+        return;
+    }
     const float value = readSlider(slider);
     const bool dragging = slider && slider->isSliderDown();
     if (chosen_) {
@@ -235,7 +246,7 @@ void AppController::runb(QObject *) {
 }
 
 void AppController::save(QObject *) {
-    if (saves_.pending())
+    if (saves_.pending() || wayland_)
         return;
     if (!asksForPassword()) {
         saveEnded(saves_.saveHere(shownGamma(), login_.user().root));
@@ -257,6 +268,10 @@ void AppController::saveEnded(const StatusMessage &told) {
 }
 
 void AppController::applyAtLogin(QObject *) {
+    if (wayland_) {
+        wayland_->applyAtLogin();
+        return;
+    }
     if (onXWayland_) {
         say(StatusText::loginRefusedOnWayland());
         return;
@@ -268,6 +283,10 @@ void AppController::applyAtLogin(QObject *) {
 }
 
 void AppController::dontApplyAtLogin(QObject *) {
+    if (wayland_) {
+        wayland_->dontApplyAtLogin();
+        return;
+    }
     const StatusMessage told = login_.dontApply(channels(), chosenName());
     updateLoginButtons();
     say(told);
@@ -288,6 +307,10 @@ void AppController::updateHistoryActions() {
 }
 
 void AppController::dragEnded() {
+    if (wayland_) {
+        wayland_->dragEnded();
+        return;
+    }
     histories_.closeStep(chosenName());
 }
 
@@ -303,6 +326,10 @@ void AppController::redo(QObject *) {
 void AppController::takeStep(bool back) {
     if (!settable())
         return;
+    if (wayland_) {
+        wayland_->step(back);
+        return;
+    }
     if (chosen_) {
         const std::string &name = chosen_->name;
         if (const std::optional<OutputStep> to =
@@ -409,6 +436,10 @@ void AppController::offer(const std::vector<output_gamma::OutputInfo> &outputs) 
 }
 
 void AppController::chooseDisplay(QObject *) {
+    if (wayland_) {
+        wayland_->chooseDisplay();
+        return;
+    }
     const int index = chosenIndex(display);
     if (index <= 0 || std::size_t(index) > offered_.size()) {
         if (chosen_)
@@ -456,6 +487,9 @@ void AppController::backToAllDisplays() {
 // Outputs came or went: their ramps are read again, and the sliders show what all displays show
 // now, where they are on all displays.
 void AppController::outputsChanged() {
+    // On Wayland the keeper tells of the outputs.
+    if (wayland_)
+        return;
     const std::vector<output_gamma::OutputInfo> on = display_.listOutputs();
     display_.readRamps(on);
     if (chosen_) {

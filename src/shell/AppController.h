@@ -8,6 +8,7 @@
 #include "SaveState.h"
 #include "StatusMessage.h"
 #include "UndoHistories.h"
+#include "WaylandControls.h"
 
 #include "config_save/ConfigPaths.h"
 #include "gamma_control/GammaCommand.h"
@@ -94,6 +95,13 @@ public:
     void useOutputs(std::unique_ptr<output_gamma::Outputs> outputs) {
         display_.useOutputs(std::move(outputs));
     }
+
+    // On a Wayland session, the keeper that holds the gamma there, given before awakeFromNib:
+    // from then on the actions go through it (WaylandControls), and not to xgamma or RandR.
+    void useKeeper(std::unique_ptr<KeeperLink> link) {
+        wayland_ = std::make_unique<WaylandControls>(*this, login_, std::move(link));
+    }
+    const WaylandControls *wayland() const { return wayland_.get(); }
 
 public slots:
     // Slider actions: apply the slider's value at once, to all displays through xgamma, or to the
@@ -182,6 +190,7 @@ private:
     // it or a second display is on again.
     std::optional<std::string> awaitedOutput_;
     bool awaitingServer_ = false; // ramps were sent to outputs and not answered yet
+    std::unique_ptr<WaylandControls> wayland_; // on a Wayland session
     // How often the event loop looks again for the server's answer to them, in ms.
     static constexpr int kServerAnswerPoll = 5;
 };

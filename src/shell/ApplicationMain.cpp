@@ -6,6 +6,8 @@
 #include "NoExtensionIconStyle.h"
 #include "Translations.h"
 
+#include "keeper_link/Places.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace shell {
 
@@ -56,8 +59,12 @@ int applicationMain(int argc, char **argv) {
         }
     }
     takeDefaultChildSignal();
-    // xgamma answers while Qt connects to the display and builds the window, rather than after.
-    gamma_control::PendingQuery query;
+    // On a Wayland session the keeper holds the gamma and the window asks it; elsewhere xgamma
+    // answers while Qt connects to the display and builds the window, rather than after.
+    const bool wayland = keeper_link::waylandSession(std::getenv("WAYLAND_DISPLAY"));
+    std::optional<gamma_control::PendingQuery> query;
+    if (!wayland)
+        query.emplace();
     QApplication application(argc, argv);
     // The application name is also the window's WM_CLASS on X11, which the desktop entry's
     // StartupWMClass names, so task bars find the entry and its icon. The desktop file name is
@@ -69,7 +76,15 @@ int applicationMain(int argc, char **argv) {
     QApplication::setStyle(new NoExtensionIconStyle);
     config_save::ConfigPlaces places = config_save::systemConfigPlaces();
     places.logFolders.push_back(QDir::homePath().toStdString() + "/.local/share/xorg");
-    LoadedInterface loaded(std::move(places), login_entry::currentUser(), std::move(query));
+    std::unique_ptr<KeeperLink> keeper;
+    if (wayland)
+        keeper = std::make_unique<KeeperLink>(
+            keeper_link::keeperPlaces(std::getenv("XDG_RUNTIME_DIR"),
+                                      std::getenv("WAYLAND_DISPLAY"), geteuid()),
+            KeeperLink::ownKeeper());
+    LoadedInterface loaded(std::move(places), login_entry::currentUser(), std::move(query),
+                           save_client::installedSaver(), wayland ? nullptr : displayOutputs(),
+                           std::move(keeper));
     loaded.window.show();
     return QApplication::exec();
 }

@@ -26,15 +26,19 @@ LoadedInterface::LoadedInterface(const config_save::ConfigPaths &paths,
                                  login_entry::UserContext user,
                                  std::optional<gamma_control::PendingQuery> startedQuery,
                                  save_client::PrivilegedSaver saver,
-                                 std::unique_ptr<output_gamma::Outputs> outputs)
+                                 std::unique_ptr<output_gamma::Outputs> outputs,
+                                 std::unique_ptr<KeeperLink> keeper)
     : LoadedInterface(config_save::placesBeside(paths), std::move(user), std::move(startedQuery),
-                      std::move(saver), std::move(outputs)) {}
+                      std::move(saver), std::move(outputs), std::move(keeper)) {}
 
 LoadedInterface::LoadedInterface(config_save::ConfigPlaces places, login_entry::UserContext user,
                                  std::optional<gamma_control::PendingQuery> startedQuery,
                                  save_client::PrivilegedSaver saver,
-                                 std::unique_ptr<output_gamma::Outputs> outputs)
+                                 std::unique_ptr<output_gamma::Outputs> outputs,
+                                 std::unique_ptr<KeeperLink> keeper)
     : controller(std::move(places), std::move(user), std::move(saver)) {
+    if (keeper)
+        controller.useKeeper(std::move(keeper));
     if (startedQuery)
         controller.useStartedQuery(std::move(*startedQuery));
     controller.useOutputs(std::move(outputs));
