@@ -65,10 +65,13 @@ void WaylandControls::say(const StatusMessage &message) {
 // Each move is logged as the X11 moves are, naming the output and the values.
 void WaylandControls::send() {
     const gamma_values::GammaTriple gamma = channels();
+    std::string names;
+    for (const keeper_client::OutputState &output : link_->view().outputs())
+        if (output.held && (!chosen_ || output.name == *chosen_))
+            names += (names.empty() ? "" : ", ") + output.name;
     qInfo("gammatune: setting the gamma of %s to red %.3f, green %.3f, blue %.3f through the "
           "keeper",
-          chosen_ ? chosen_->c_str() : "every output", double(gamma.red), double(gamma.green),
-          double(gamma.blue));
+          names.c_str(), double(gamma.red), double(gamma.green), double(gamma.blue));
     link_->set(key(), gamma);
 }
 

@@ -146,7 +146,7 @@ TEST_F(WaylandWindow, SendsEachMoveUndoAndResetToTheKeeperForTheTargetAndLogsIt)
     EXPECT_EQ(keeper->received(), Strings{"set * 1.210 1.100 1.000"});
     EXPECT_EQ(heard(), "Red gamma 1.210 applied.");
     EXPECT_EQ(log.texts(QtInfoMsg),
-              Strings{"gammatune: setting the gamma of every output to red 1.210, green 1.100, "
+              Strings{"gammatune: setting the gamma of DP-1, HDMI-A-1 to red 1.210, green 1.100, "
                       "blue 1.000 through the keeper"});
 
     choose(2);
@@ -214,11 +214,13 @@ INSTANTIATE_TEST_SUITE_P(Keeper, KeeperEnd, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "Bye" : "Closed"; });
 
 TEST_F(WaylandWindow, StartsTheKeeperWhereNoneRunsAndConnectsWhenItsSocketAppears) {
+    // The stand-in keeper notes how it was started, and lives until its socket is there.
     const std::string started = runtime.file("started");
-    load({QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-                                      QStringLiteral("echo \"$0\" > ") +
-                                          QString::fromStdString(started),
-                                      QStringLiteral("--keep")}});
+    const QString script = QStringLiteral("echo \"$0\" > %1; for i in $(seq 100); do "
+                                          "[ -S %2 ] && break; sleep 0.05; done")
+                               .arg(QString::fromStdString(started),
+                                    QString::fromStdString(places().socket));
+    load({QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("--keep")}});
     EXPECT_EQ(heard(), "Starting the keeper, which holds each monitor's gamma in this Wayland "
                        "session…");
     EXPECT_FALSE(slidersOn());
