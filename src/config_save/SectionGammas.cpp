@@ -50,11 +50,13 @@ GammaTriple ownNow(const KnownOutput &output) {
     return section && section->gamma ? *section->gamma : kNeutral;
 }
 
-// Whether another output asked about takes the same section.
-bool sharesWithAsked(const KnownOutput &output, const std::vector<KnownOutput> &known) {
-    return std::any_of(known.begin(), known.end(), [&output](const KnownOutput &other) {
+// The output asked about that takes the same section, if any.
+const KnownOutput *askedOnSameSection(const KnownOutput &output,
+                                      const std::vector<KnownOutput> &known) {
+    const auto found = std::find_if(known.begin(), known.end(), [&output](const KnownOutput &other) {
         return other.asked && other.target.key == output.target.key;
     });
+    return found == known.end() ? nullptr : &*found;
 }
 } // namespace
 
@@ -107,11 +109,20 @@ SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const Save
         const bool onScreen = std::find(result.onScreenSection.begin(),
                                         result.onScreenSection.end(),
                                         output.name) != result.onScreenSection.end();
-        // Not asked, an output keeps what it shows; it is written only where the screen's new
-        // root changes it, or where it takes the section of one that is asked.
-        if (onScreen || (!output.asked && !shared && !sharesWithAsked(output, known)))
+        if (onScreen)
             continue;
-        result.gammas.push_back({output.name, gamma_values::ownShowing(shown(output), layer)});
+        const GammaTriple own = gamma_values::ownShowing(shown(output), layer);
+        // Not asked, an output keeps what it shows: it is written where the screen's new root
+        // changes it, or where it takes the section of one that is asked and would show the
+        // same; where it would not, the plan refuses the one that is asked.
+        if (!output.asked) {
+            const KnownOutput *sharing = askedOnSameSection(output, known);
+            if (!sharing ? !shared
+                         : !gamma_values::sameToThreeDecimals(
+                               own, gamma_values::ownShowing(shown(*sharing), layer)))
+                continue;
+        }
+        result.gammas.push_back({output.name, own});
     }
     return result;
 }

@@ -54,7 +54,7 @@ std::string gammaText(float value) {
 }
 
 double screenLayer(float written) {
-    return std::trunc(double(written) * 10000.0) / 10000.0;
+    return roundedTo(std::trunc(double(written) * 10000.0) / 10000.0, kFewestDecimals);
 }
 
 float ownShowing(double shown, double screen) {

@@ -18,8 +18,9 @@ inline constexpr int kMostDecimals = 6;
 // chose its decimals for).
 std::string gammaText(float value);
 
-// What the screen-wide layer holds for a Gamma written in the Monitor section the screen takes:
-// xgamma keeps four decimals, cut, not rounded (1.3 holds 1.2999).
+// What the screen-wide layer gives, as xgamma and the window read it, for a Gamma written in the
+// Monitor section the screen takes: the server keeps four decimals, cut, not rounded (1.3 holds
+// 1.2999), and xgamma tells three of them.
 double screenLayer(float written);
 
 // The gamma, with the fewest decimals it takes, that shows `shown` (as three decimals give it)

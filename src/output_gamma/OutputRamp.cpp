@@ -13,6 +13,7 @@ constexpr std::uint16_t kServerTop = 65280;
 struct ChannelReading {
     float gamma = gamma_values::kNeutralGamma;
     bool plain = false;
+    float estimate = gamma_values::kNeutralGamma;
 };
 
 // The gamma whose curve passes through one entry of the ramp, relative to its top: exact for
@@ -60,7 +61,8 @@ ChannelReading readChannel(const std::vector<std::uint16_t> &ramp) {
         return {};
     const float rounded = float(std::round(*gamma * 1000.0) / 1000.0);
     const std::uint16_t top = ramp.back();
-    return {rounded, (top == kFullTop || top == kServerTop) && followsCurve(ramp, *gamma)};
+    return {rounded, (top == kFullTop || top == kServerTop) && followsCurve(ramp, *gamma),
+            float(*gamma)};
 }
 } // namespace
 
@@ -74,7 +76,9 @@ RampReading readRamp(const OutputRamp &ramp) {
         return {};
     const ChannelReading red = readChannel(ramp.red), green = readChannel(ramp.green),
                          blue = readChannel(ramp.blue);
-    return {{red.gamma, green.gamma, blue.gamma}, red.plain && green.plain && blue.plain};
+    return {{red.gamma, green.gamma, blue.gamma},
+            red.plain && green.plain && blue.plain,
+            {red.estimate, green.estimate, blue.estimate}};
 }
 
 std::vector<std::uint16_t> gammaCurve(float gamma, std::size_t size) {

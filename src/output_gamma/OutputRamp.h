@@ -27,6 +27,10 @@ struct RampReading {
     gamma_values::GammaTriple gamma{gamma_values::kNeutralGamma, gamma_values::kNeutralGamma,
                                     gamma_values::kNeutralGamma};
     bool plain = false;
+    // The gamma before its rounding to three decimals: a Gamma of more decimals reads back as
+    // them, for a product with the screen-wide gamma.
+    gamma_values::GammaTriple estimate{gamma_values::kNeutralGamma, gamma_values::kNeutralGamma,
+                                       gamma_values::kNeutralGamma};
 };
 
 // Nothing where the ramp has fewer than three entries or its channels differ in size.

@@ -82,11 +82,12 @@ const PlanCase kCases[] = {
      screenOn("DUMMY1"),
      {{gamma("", 1.1f)}, {"DUMMY0", "DUMMY1"}, 0},
      {"DUMMY1: Gamma\t\t1.049 1.049 1.049", "DUMMY0: Gamma\t\t1.049 1.049 1.049"}},
-    // By an option, with no output list: 1.095 and 1.096 both miss 1.200, four decimals do not.
+    // By an option, with no output list: 1.095 and 1.096 both miss 1.200, and xgamma tells
+    // the screen-wide layer to three decimals.
     {"ScreenSectionNamedByAnOption",
      screenOn("mon", "\tOption \"Monitor-DUMMY1\" \"mon\"\n"),
      {{gamma("", 1.2f)}, {}, 0},
-     {"mon: Gamma\t\t1.0954 1.0954 1.0954"}},
+     {"mon: Gamma\t\t1.0955 1.0955 1.0955"}},
     // All displays, the shared output off (not asked): it shows what All displays shows; the
     // output that is on gets its own over the root.
     {"SharedOutputOffAtTheSave",
@@ -123,7 +124,7 @@ const PlanCase kCases[] = {
               "Section \"Monitor\"\n\tIdentifier \"both\"\n\tGamma 1.3\nEndSection\n"),
      {{gamma("", 1.1f), gamma("DUMMY0", 1.0f)}, {"DUMMY0", "DUMMY3"}, 0},
      {},
-     SaveOutcome::Kind::SharedSection},
+     SaveOutcome::Kind::SharedWithOutput},
     // Three decimals cannot give 0.505 over 1.5: 0.337 shows 0.506.
     {"OwnTakesMoreDecimals",
      screenOn("mon"),

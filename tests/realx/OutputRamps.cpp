@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What RandR holds for each output, for the real-X scenarios to judge: one line an output that
-// is on, "NAME R G B plain" or "NAME R G B curve", the gamma read from its CRTC's ramp.
-//   output_ramps [NAME]    only that output's line; exit status 1 where it is not on
+// is on, "NAME R G B plain" or "NAME R G B curve", the gamma read from its CRTC's ramp, to three
+// decimals, or, with --precise, to five as read before that rounding (for a product with the
+// screen-wide gamma to judge).
+//   output_ramps [--precise] [NAME]    only that output's line; exit status 1 where it is not on
 #include "output_gamma/RandrOutputs.h"
 
 #include <cstdio>
@@ -9,6 +11,12 @@
 #include <string>
 
 int main(int argc, char **argv) {
+    const bool precise = argc > 1 && std::string(argv[1]) == "--precise";
+    if (precise) {
+        --argc;
+        ++argv;
+    }
+    const int decimals = precise ? 5 : 3;
     int screenNumber = 0;
     xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection)) {
@@ -27,8 +35,9 @@ int main(int argc, char **argv) {
         if (!ramp)
             continue;
         const output_gamma::RampReading read = output_gamma::readRamp(*ramp);
-        std::printf("%s %.3f %.3f %.3f %s\n", output.name.c_str(), double(read.gamma.red),
-                    double(read.gamma.green), double(read.gamma.blue),
+        const gamma_values::GammaTriple gamma = precise ? read.estimate : read.gamma;
+        std::printf("%s %.*f %.*f %.*f %s\n", output.name.c_str(), decimals, double(gamma.red),
+                    decimals, double(gamma.green), decimals, double(gamma.blue),
                     read.plain ? "plain" : "curve");
         found = true;
     }

@@ -50,11 +50,12 @@ fresh() {
     cp -a "$work/stock/." "$system/"
 }
 
-# Each output that is on as "NAME=R/G/B", the gamma on its screen: xgamma's times its ramp's.
+# Each output that is on as "NAME=R/G/B", the gamma on its screen: xgamma's times its ramp's
+# (read to five decimals, as the window reads it).
 screens() {
     local screen
     screen=$(xgamma 2>&1 | sed -n 's/^-> Red *\([0-9.]*\), Green *\([0-9.]*\), Blue *\([0-9.]*\)$/\1 \2 \3/p')
-    "$output_ramps" | awk -v s="$screen" '
+    "$output_ramps" --precise | awk -v s="$screen" '
         BEGIN { split(s, g, " ") }
         { printf "%s%s=%.3f/%.3f/%.3f", n++ ? " " : "", $1, $2 * g[1], $3 * g[2], $4 * g[3] }
         END { print "" }'
@@ -251,7 +252,8 @@ fresh
 } >/etc/X11/xorg.conf
 judge "saved DUMMY0=1.200/1.200/1.200 DUMMY1=1.200/1.200/1.200" 1.2 1.2 1.2 1 1 1 DUMMY0 1 1 1 DUMMY1
 
-# The Screen names DUMMY0's own section: the screen's Gamma there would reach DUMMY0 twice.
+# The Screen names DUMMY0's own section: the server gives its Gamma to the screen-wide layer
+# and to DUMMY0's ramp, so the save writes the square root of what DUMMY0 is to show.
 case=screen-section-is-an-outputs-own
 fresh
 {
@@ -259,6 +261,58 @@ fresh
     monitor DUMMY0
     screen '\tIdentifier "s"\n\tMonitor "DUMMY0"\n'
 } | snippet 10-screen.conf
-judge "refused applied-twice" 1.1 1.1 1.1 1 1 1 DUMMY0
+judge "saved DUMMY0=1.100/1.100/1.100" 1.1 1.1 1.1 1 1 1 DUMMY0
+
+# The same for an output that is off at the save (All displays names the outputs that are on),
+# which the helper learns of from the server's outputs: at the next start it is on and shows
+# 1.100 too; DUMMY0 gets a section of its own for the rest over the root.
+case=screen-section-of-an-output-that-is-off
+fresh
+{
+    device card
+    monitor DUMMY1 "$on_right"
+    screen '\tIdentifier "s"\n\tMonitor "DUMMY1"\n'
+} | snippet 10-screen.conf
+judge "saved DUMMY0=1.100/1.100/1.100 DUMMY1=1.100/1.100/1.100" \
+    --server-output DUMMY0 --server-output DUMMY1 1.1 1.1 1.1 1 1 1 DUMMY0
+
+# By a Monitor-<output> option, a screen-wide save alone: 1.200 takes five decimals there.
+case=screen-section-named-by-an-option
+fresh
+{
+    device card "$(option DUMMY1 mon)\n"
+    monitor mon "$on_right"
+    screen '\tIdentifier "s"\n\tMonitor "mon"\n'
+} | snippet 10-screen.conf
+judge "saved DUMMY0=1.200/1.200/1.200 DUMMY1=1.200/1.200/1.200" \
+    --server-output DUMMY0 --server-output DUMMY1 1.2 1.2 1.2
+
+# Two outputs on the screen's section, asked to show different gammas: no Gamma gives both.
+case=screen-section-two-outputs-differ
+fresh
+{
+    device card "$(option DUMMY0 mon)\n$(option DUMMY1 mon)\n"
+    monitor mon "$on_right"
+    screen '\tIdentifier "s"\n\tMonitor "mon"\n'
+} | snippet 10-screen.conf
+judge "refused no-solution" 1.1 1.1 1.1 1 1 1 DUMMY0 1.2 1.2 1.2 DUMMY1
+
+# Three decimals cannot give 0.505 over 1.500 (0.337 shows 0.506): the own Gamma takes four.
+case=own-gamma-takes-the-decimals-it-needs
+fresh
+{
+    device card
+    monitor mon
+    monitor DUMMY1 "$on_right"
+    screen '\tIdentifier "s"\n\tMonitor "mon"\n'
+} | snippet 10-screen.conf
+judge "saved DUMMY0=1.500/1.500/1.500 DUMMY1=0.505/0.505/0.505" \
+    1.5 1.5 1.5 1 1 1 DUMMY0 0.33666667 0.33666667 0.33666667 DUMMY1
+
+# Another X screen than the first: refused, nothing written.
+case=another-x-screen
+fresh
+device card | snippet 10-card.conf
+judge "refused other-screen" --screen 1 1.2 1.2 1.2
 
 [ "$failures" -eq 0 ] && echo "PASSED" || exit 1
