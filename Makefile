@@ -14,10 +14,11 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$(($(JOBS) * 2)))
 
 # What building and running the program need, which `make run` installs; qt6-wayland lets the
-# window show natively on a Wayland session.
+# window show natively on a Wayland session; on Wayland the keeper speaks to the compositor
+# through libwayland-client, its protocol code made by wayland-scanner.
 RUN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
                 libx11-dev libxcb1-dev libxcb-randr0-dev x11-xserver-utils qt6-translations-l10n \
-                qt6-wayland
+                qt6-wayland libwayland-dev libwayland-bin
 # What the tests add: GoogleTest and Google Benchmark, clang for the sanitizer build, lld that
 # links the tests, and for the tests under a real X server Xorg with the dummy driver, Xvfb,
 # XWayland under a headless Weston, a screen reader's view over AT-SPI, and a system bus with

@@ -56,6 +56,7 @@ struct GammaSession::State {
     SessionEvents *events = nullptr;
     bool reading = false;
     bool listed = false; // the registry's first globals are all in
+    std::string only;    // the one output to hold, where not all
     void ask(Output &output);
     void named(Output &output);
     void answered(Output &output);
@@ -219,7 +220,7 @@ void GammaSession::State::named(Output &output) {
         return;
     }
     output.status.name = output.name;
-    if (manager)
+    if (manager && (only.empty() || only == output.name))
         ask(output);
 }
 
@@ -249,7 +250,9 @@ void GammaSession::State::forget(Output &output) {
         wl_output_destroy(output.output);
 }
 
-GammaSession::GammaSession(const std::string &display) : state_(std::make_unique<State>()) {
+GammaSession::GammaSession(const std::string &display, const std::string &onlyOutput)
+    : state_(std::make_unique<State>()) {
+    state_->only = onlyOutput;
     state_->display = wl_display_connect(display.empty() ? nullptr : display.c_str());
     if (!state_->display)
         return;

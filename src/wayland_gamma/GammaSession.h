@@ -40,8 +40,9 @@ public:
 // own: the caller polls fd() between beforeWait() and afterWait().
 class GammaSession {
 public:
-    // Connects to `display` (empty: WAYLAND_DISPLAY's).
-    explicit GammaSession(const std::string &display);
+    // Connects to `display` (empty: WAYLAND_DISPLAY's), to hold every output's control, or
+    // `onlyOutput`'s alone where that is given.
+    explicit GammaSession(const std::string &display, const std::string &onlyOutput = {});
     ~GammaSession();
     GammaSession(const GammaSession &) = delete;
     GammaSession &operator=(const GammaSession &) = delete;
