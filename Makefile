@@ -27,10 +27,13 @@ TEST_PACKAGES := clang libclang-rt-14-dev lld libgtest-dev libbenchmark-dev libx
                  xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils imagemagick xvfb \
                  weston xwayland dbus-daemon dbus-session-bus-common dbus-system-bus-common \
                  at-spi2-core python3-pyatspi python3-dbus python3-gi pkexec polkitd
-# Packaging, and the checks a distribution runs on a package and its files.
-PACKAGE_PACKAGES := dpkg-dev desktop-file-utils appstream lintian devscripts groff-base mandoc man-db \
-                    libxml2-utils
-PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
+# What packaging adds, which `make package` installs: dpkg-shlibdeps for the package's
+# dependencies, and file, with which CPack finds the programs among the files.
+PACKAGE_PACKAGES := dpkg-dev file
+# The checks a distribution runs on a package and its files, which the package tests run.
+PACKAGE_CHECK_PACKAGES := desktop-file-utils appstream lintian devscripts groff-base mandoc man-db \
+                          libxml2-utils
+PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(PACKAGE_CHECK_PACKAGES)
 # The C library's locales of the languages the window speaks (translations/languages), for its
 # messages too, such as strerror's.
 LOCALES := $(shell awk '/^[a-z]/ { print $$2 }' translations/languages)
@@ -56,13 +59,16 @@ define install_missing
 	$$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing
 endef
 
-.PHONY: all run-deps deps build sanitize-build run test judge fuzz bench package translations \
+.PHONY: all run-deps package-deps deps build sanitize-build run test judge fuzz bench package translations \
         screenshots clean
 
 all: build
 
 run-deps:
 	$(call install_missing,$(RUN_PACKAGES))
+
+package-deps:
+	$(call install_missing,$(RUN_PACKAGES) $(PACKAGE_PACKAGES))
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -118,10 +124,14 @@ bench: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	bench/run.sh $(RELEASE_DIR)
 
-# A Debian package of the program in $(BUILD_DIR). Its file times are the last commit's, so the
-# same sources give the same package, byte for byte.
+# A Debian package of the program in $(BUILD_DIR), which installs only what building and
+# packaging need and builds only what the package holds: a build folder made here has no tests,
+# and one that has them is kept. Its file times are the last commit's, so the same sources give
+# the same package, byte for byte.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
-package: build
+package: package-deps
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target installed_files
 	cd $(BUILD_DIR) && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 
 # Brings the translation files under translations/ up to date with the window's texts, and

@@ -38,6 +38,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -219,18 +221,25 @@ TEST_P(InLanguage, StandardOutputAndTheLogStayTheSame) {
     EXPECT_NE(inEnglish.find("There was some problem with " + paths.config), std::string::npos);
 }
 
-// The desktop entry, the AppStream description and the polkit action speak each language of the
-// window too: a language added to translations/languages and not to them fails here.
+// The desktop entries, the AppStream description and the polkit action speak each language of
+// the window too: a language added to translations/languages and not to them fails here.
 TEST_P(InLanguage, ThePackagesFilesSpeakItToo) {
     const auto read = [](const char *name) {
         QFile file(QStringLiteral(PACKAGING_DIR "/%1").arg(QLatin1String(name)));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         return QString::fromUtf8(file.readAll());
     };
-    const QString entry = read("org.gammatune.gammatune.desktop");
-    for (const char *key : {"Name", "GenericName", "Comment"})
-        EXPECT_TRUE(entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language())))
-            << key << "[" << GetParam() << "] is missing from the desktop entry";
+    // The system's autostart entry too: session managers list it by its name and comment.
+    const std::pair<const char *, std::vector<const char *>> entries[] = {
+        {"org.gammatune.gammatune.desktop", {"Name", "GenericName", "Comment"}},
+        {"org.gammatune.apply.desktop", {"Name", "Comment"}}};
+    for (const auto &[name, keys] : entries) {
+        const QString entry = read(name);
+        for (const char *key : keys)
+            EXPECT_TRUE(
+                entry.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language())))
+                << key << "[" << GetParam() << "] is missing from " << name;
+    }
     const QString tag = QStringLiteral("xml:lang=\"%1\"").arg(language());
     EXPECT_GE(read("org.gammatune.gammatune.metainfo.xml").count(tag), 5)
         << "the AppStream description has no name, summary and paragraphs in " << GetParam();
