@@ -73,6 +73,9 @@ HelperRun runHelper(const std::vector<std::string> &arguments, const TempDir &sc
         if (!freopen(scratch.file("out").c_str(), "w", stdout) ||
             !freopen(scratch.file("err").c_str(), "w", stderr))
             _exit(113);
+        // pkexec closes every other descriptor before it runs the helper; one inherited here
+        // (the lock a caller of the tests holds, say) would count against a low limit.
+        close_range(3, ~0U, 0);
         if (uid != 0 && (setgroups(0, nullptr) != 0 || setresgid(uid, uid, uid) != 0 ||
                          setresuid(uid, uid, uid) != 0))
             _exit(111);
