@@ -187,7 +187,15 @@ std::vector<std::string> requestArguments(const SaveRequest &request) {
             char text[32];
             const auto written =
                 std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-            arguments.emplace_back(text, written.ptr);
+            std::string argument(text, written.ptr);
+            // Three decimals at least, as the Gamma line has them.
+            const std::size_t point = argument.find('.');
+            const std::size_t decimals = point == std::string::npos ? 0 : argument.size() - point - 1;
+            if (point == std::string::npos)
+                argument += '.';
+            if (decimals < 3)
+                argument.append(3 - decimals, '0');
+            arguments.push_back(std::move(argument));
         }
         if (!gamma.output.empty())
             arguments.push_back(gamma.output);

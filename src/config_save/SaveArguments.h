@@ -51,7 +51,8 @@ inline constexpr unsigned kScreens = 16; // the X server's own bound
 std::optional<SaveRequest> saveArguments(int argc, const char *const *argv, std::string &problem);
 
 // The command line's arguments for a request, as saveArguments reads them (without the
-// program's name): each value with the fewest digits that give it back exactly, so that the
+// program's name): each value with the fewest digits that give it back exactly, three decimals
+// at least, so that the
 // save works out each Gamma's decimals from what the window worked out, not from a rounding.
 std::vector<std::string> requestArguments(const SaveRequest &request);
 

@@ -62,6 +62,21 @@ std::optional<unsigned> displayNumber(std::string_view display) {
     return number;
 }
 
+std::optional<unsigned> screenNumber(std::string_view display) {
+    if (!displayNumber(display))
+        return std::nullopt;
+    const std::string_view rest = display.substr(display.rfind(':') + 1);
+    const std::size_t point = rest.find('.');
+    if (point == std::string_view::npos)
+        return 0u;
+    const std::string_view digits = rest.substr(point + 1);
+    unsigned number = 0;
+    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (problem != std::errc() || end != digits.data() + digits.size() || digits.empty())
+        return std::nullopt;
+    return number;
+}
+
 std::optional<ServerLog> newestServerLog(const std::vector<std::string> &folders, unsigned number) {
     std::optional<ServerLog> newest;
     struct timespec newestTime {};

@@ -24,6 +24,10 @@ std::optional<ServerLog> readServerLog(const std::string &path);
 // on another machine, whose log is not here.
 std::optional<unsigned> displayNumber(std::string_view display);
 
+// The X screen of a DISPLAY value such as ":0.1" (0 where it names none); nothing where it is
+// no display of this machine's.
+std::optional<unsigned> screenNumber(std::string_view display);
+
 // The logs a server of that number writes, the newest first where several are there:
 // <folder>/Xorg.<n>.log in each folder (/var/log for a server started by root,
 // ~/.local/share/xorg for one run by the user).

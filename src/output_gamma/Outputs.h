@@ -45,6 +45,14 @@ public:
     // nothing before that; then the first that the server refused, with why, or an empty
     // SetOutcome where it took them all. Each ramp sent is told of once.
     virtual std::optional<SetOutcome> settled() = 0;
+    // The names of all the server's outputs on the screen, on or off; those that are on where
+    // the outputs are known no further.
+    virtual std::vector<std::string> names() {
+        std::vector<std::string> on;
+        for (const OutputInfo &output : list())
+            on.push_back(output.name);
+        return on;
+    }
 };
 
 } // namespace output_gamma

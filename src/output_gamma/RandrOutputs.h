@@ -21,7 +21,7 @@ public:
     // Whether the server has RandR 1.3 or later, which everything here needs.
     bool present() const { return present_; }
     // The names of all the screen's outputs, on or off.
-    std::vector<std::string> names();
+    std::vector<std::string> names() override;
     std::optional<OutputRamp> ramp(const OutputInfo &output) override;
     void setRamp(const OutputInfo &output, const OutputRamp &ramp) override;
     std::optional<SetOutcome> settled() override;

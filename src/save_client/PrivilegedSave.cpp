@@ -42,15 +42,10 @@ bool available(const PrivilegedSaver &saver) {
 }
 
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 const std::vector<config_save::GammaFor> &gammas) {
-    using gamma_values::threeDecimals;
+                                                 const config_save::SaveRequest &request) {
     std::vector<std::string> arguments{"--disable-internal-agent", saver.helper};
-    for (const config_save::GammaFor &gamma : gammas) {
-        for (const float value : {gamma.triple.red, gamma.triple.green, gamma.triple.blue})
-            arguments.push_back(threeDecimals(value));
-        if (!gamma.output.empty())
-            arguments.push_back(gamma.output);
-    }
+    for (std::string &argument : config_save::requestArguments(request))
+        arguments.push_back(std::move(argument));
     return arguments;
 }
 

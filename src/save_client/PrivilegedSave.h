@@ -27,11 +27,10 @@ PrivilegedSaver installedSaver();
 // fixed paths; nothing is run.
 bool available(const PrivilegedSaver &saver);
 
-// pkexec's arguments for a save of the gammas: no terminal agent, the helper's absolute path,
-// and for each gamma its three values as the Gamma line writes them, followed by the RandR
-// output it is for (none for one alone for the screen).
+// pkexec's arguments for a save: no terminal agent, the helper's absolute path, and the
+// request as the helper reads it (see config_save::requestArguments).
 std::vector<std::string> privilegedSaveArguments(const PrivilegedSaver &saver,
-                                                 const std::vector<config_save::GammaFor> &gammas);
+                                                 const config_save::SaveRequest &request);
 
 // What a privileged save came to, from pkexec's exit status and what it and the helper wrote.
 struct PrivilegedResult {

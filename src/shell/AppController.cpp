@@ -248,12 +248,14 @@ void AppController::runb(QObject *) {
 void AppController::save(QObject *) {
     if (saves_.pending() || wayland_)
         return;
+    ShownGamma shown = shownGamma();
+    shown.serverOutputs = display_.serverOutputs();
     if (!asksForPassword()) {
-        saveEnded(saves_.saveHere(shownGamma(), login_.user().root));
+        saveEnded(saves_.saveHere(shown, login_.user().root));
         return;
     }
     saves_.saveThroughPkexec(
-        shownGamma(),
+        shown,
         [this](const QString &waiting) {
             // Save stays off until the helper has ended; the window answers meanwhile.
             enableButton(button, false);

@@ -38,6 +38,10 @@ const std::vector<output_gamma::OutputInfo> &DisplayLayers::listOutputs() {
     return on_;
 }
 
+std::vector<std::string> DisplayLayers::serverOutputs() const {
+    return outputs_ && !outputsOff_ ? outputs_->names() : std::vector<std::string>{};
+}
+
 std::vector<std::string> DisplayLayers::names() const {
     std::vector<std::string> names;
     for (const output_gamma::OutputInfo &output : on())

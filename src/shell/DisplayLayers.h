@@ -36,6 +36,9 @@ public:
     const std::vector<output_gamma::OutputInfo> &listOutputs();
     const std::vector<output_gamma::OutputInfo> &on() const { return on_; }
     std::vector<std::string> names() const;
+    // The names of all the server's outputs, on or off, for a save to notice the sections they
+    // take; none without outputs. A round trip to the server.
+    std::vector<std::string> serverOutputs() const;
 
     // Each output's own ramp read again, as its CRTC holds it now (another program may have
     // changed one); a ramp that cannot be read counts as neutral.

@@ -13,6 +13,12 @@ bool refusedForNoTarget(const config_save::SavePlan &plan) {
 }
 } // namespace
 
+config_save::SaveRequest saveRequest(const ShownGamma &shown,
+                                     const std::vector<config_save::GammaFor> &gammas,
+                                     unsigned screen) {
+    return {gammas, shown.serverOutputs, screen};
+}
+
 SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::SaveRoute route,
                       const ShownGamma &shown, gamma_values::GammaTriple screenAtStart,
                       bool withPlan) {
@@ -22,7 +28,7 @@ SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::Save
         atStart.screen = screenAtStart;
         choice.gammas = {{shown.chosen, atStart.rampShowing(shown.sliders)}};
         if (withPlan)
-            choice.plan = config_save::planSave(places, choice.gammas);
+            choice.plan = config_save::planSave(places, saveRequest(shown, choice.gammas, 0));
         return choice;
     }
     choice.gammas = {{{}, shown.sliders}};
@@ -33,12 +39,12 @@ SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::Save
             choice.gammas.push_back({name, own});
     if (route == config_save::SaveRoute::XF86Config4) {
         if (withPlan)
-            choice.plan = config_save::planSave(places, choice.gammas);
+            choice.plan = config_save::planSave(places, saveRequest(shown, choice.gammas, 0));
         return choice;
     }
     if (!withPlan && shown.outputs.empty())
         return choice;
-    choice.plan = config_save::planSave(places, choice.gammas);
+    choice.plan = config_save::planSave(places, saveRequest(shown, choice.gammas, 0));
     if (shown.outputs.empty() || !refusedForNoTarget(*choice.plan))
         return choice;
     choice.gammas.clear();
@@ -46,18 +52,18 @@ SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::Save
         choice.gammas.push_back({name, shown.layers.shownOn(name)});
     choice.plan.reset();
     if (withPlan)
-        choice.plan = config_save::planSave(places, choice.gammas);
+        choice.plan = config_save::planSave(places, saveRequest(shown, choice.gammas, 0));
     return choice;
 }
 
 config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
                                     config_save::SaveRoute route,
                                     const std::vector<std::string> &outputs,
-                                    const std::string &chosen) {
+                                    const std::string &chosen, unsigned screen) {
     const gamma_values::GammaTriple offDefault{2.0f, 2.0f, 2.0f};
     if (!chosen.empty())
-        return config_save::planSave(places, {{chosen, offDefault}});
-    config_save::SavePlan plan = config_save::planSave(places, {{{}, offDefault}});
+        return config_save::planSave(places, {{{chosen, offDefault}}, {}, screen});
+    config_save::SavePlan plan = config_save::planSave(places, {{{{}, offDefault}}, {}, screen});
     if (route == config_save::SaveRoute::XF86Config4 || !refusedForNoTarget(plan) ||
         outputs.empty())
         return plan;

@@ -20,7 +20,14 @@ struct ShownGamma {
     std::vector<std::string> outputs;
     gamma_values::GammaTriple sliders;
     std::string chosen;
+    // For a save: all the server's outputs, on or off, whose sections it must not change unseen.
+    std::vector<std::string> serverOutputs = {};
 };
+
+// What a save of the gammas asks, for the window's X screen.
+config_save::SaveRequest saveRequest(const ShownGamma &shown,
+                                     const std::vector<config_save::GammaFor> &gammas,
+                                     unsigned screen);
 
 // The gammas a save keeps, so that at the next start each monitor shows what it shows now, and
 // where it was made, the plan of their save.
@@ -47,7 +54,7 @@ SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::Save
 config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
                                     config_save::SaveRoute route,
                                     const std::vector<std::string> &outputs,
-                                    const std::string &chosen);
+                                    const std::string &chosen, unsigned screen = 0);
 
 // Whether the plan refuses the save, whatever it would keep, for a reason the user can mend (then
 // to save again). A file the window could not read is no refusal: the save, as root, may read it.

@@ -28,6 +28,8 @@ void SaveState::start() {
     if (route_ == config_save::SaveRoute::XF86Config4)
         configProblem_ = safe_file::regularFileProblem(paths_.config, &configError_, true);
     serverLog_ = runningServerLog();
+    const char *display = std::getenv("DISPLAY");
+    screen_ = config_save::screenNumber(display ? display : "").value_or(0);
 }
 
 void SaveState::findRoute() {
@@ -48,7 +50,7 @@ std::optional<config_save::ServerLog> SaveState::runningServerLog() const {
 void SaveState::planTarget(const std::vector<std::string> &outputs, const std::string &chosen) {
     plannedOutputs_ = outputs;
     plannedFor_ = chosen;
-    targetPlan_ = planForTarget(places_, route_, outputs, chosen);
+    targetPlan_ = planForTarget(places_, route_, outputs, chosen, screen_);
     screenAtStart_ =
         !chosen.empty() ? config_save::screenGammaAtStart(places_) : std::nullopt;
     const std::vector<std::string> files =
@@ -115,7 +117,7 @@ StatusMessage SaveState::saveHere(const ShownGamma &shown, bool asRoot) {
         // A signal to end the program waits until the save has finished or stopped safely, and
         // what it did is told; then it ends the program as it would have.
         const config_save::SaveInterruption interruption;
-        outcomes = config_save::saveToServer(places_, gammas);
+        outcomes = config_save::saveToServer(places_, saveRequest(shown, gammas, screen_));
         report(outcomes, gammas);
     }
     const StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, asRoot));
@@ -153,7 +155,8 @@ void SaveState::saveThroughPkexec(const ShownGamma &shown,
         chooseSave(places_, route_, shown, screenAtStart(shown.layers.screen), true);
     pendingGammas_ = choice.gammas;
     QStringList arguments;
-    for (const std::string &argument : save_client::privilegedSaveArguments(saver_, choice.gammas))
+    for (const std::string &argument : save_client::privilegedSaveArguments(
+             saver_, saveRequest(shown, choice.gammas, screen_)))
         arguments << QString::fromStdString(argument);
     pendingSave_->setArguments(arguments);
     pendingSave_->setStandardInputFile(QProcess::nullDevice());

@@ -96,6 +96,7 @@ private:
     QProcess *pendingSave_ = nullptr;
     std::vector<config_save::GammaFor> pendingGammas_; // what a pending save keeps
     config_save::ConfigPaths pendingPaths_;            // the file a pending save names first
+    unsigned screen_ = 0; // the X screen the window works on, which a save is for
 };
 
 } // namespace shell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The privileged save helper, run as pkexec runs it, in a private mount namespace whose /etc/X11
 // and /run are fresh: its arguments, its refusal to run as anyone but root, and what it prints.
+#include "config_save/SaveArguments.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "support/Configurations.h"
 #include "support/PrivateMount.h"
@@ -556,6 +557,40 @@ TEST(OutcomeLine, AnythingElseIsNoOutcome) {
     };
     for (const std::string &line : bad)
         EXPECT_FALSE(config_save::parseOutcomeLine(line)) << line;
+}
+
+} // namespace
+
+namespace {
+
+// What the window asks is read back by the helper as it was asked: each value to every digit
+// it has (0.33666667 stays, so that the save works out its decimals from it), the X screen and
+// the server's outputs.
+TEST(HelperArgumentsOfARequest, AreReadBackAsTheRequest) {
+    const config_save::SaveRequest asked{{{{}, {1.5f, 1.0f, 10.0f}},
+                                          {"DUMMY1", {0.33666667f, 0.1f, 2.2f}}},
+                                         {"DUMMY0", "DUMMY1", "HDMI-A-1"},
+                                         1};
+    std::vector<std::string> arguments = config_save::requestArguments(asked);
+    EXPECT_EQ(arguments.front(), "--screen");
+    arguments.insert(arguments.begin(), "gammatune-save");
+    std::vector<const char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(argument.c_str());
+    std::string problem;
+    const auto read = config_save::saveArguments(int(argv.size()), argv.data(), problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->screen, asked.screen);
+    EXPECT_EQ(read->serverOutputs, asked.serverOutputs);
+    ASSERT_EQ(read->gammas.size(), asked.gammas.size());
+    for (std::size_t i = 0; i < asked.gammas.size(); ++i) {
+        EXPECT_EQ(read->gammas[i].output, asked.gammas[i].output);
+        EXPECT_EQ(read->gammas[i].triple.red, asked.gammas[i].triple.red);
+        EXPECT_EQ(read->gammas[i].triple.green, asked.gammas[i].triple.green);
+        EXPECT_EQ(read->gammas[i].triple.blue, asked.gammas[i].triple.blue);
+    }
+    EXPECT_NE(std::find(arguments.begin(), arguments.end(), "1.500"), arguments.end());
+    EXPECT_NE(std::find(arguments.begin(), arguments.end(), "0.33666667"), arguments.end());
 }
 
 } // namespace

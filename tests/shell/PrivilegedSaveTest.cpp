@@ -235,7 +235,8 @@ TEST_F(PrivilegedWindow, ASaveForAnOutputNamesItToTheHelper) {
                            paths.config + "…");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !loaded->controller.savePending(); }, 5000));
     EXPECT_EQ(pkexec.arguments(),
-              "--disable-internal-agent " + pkexec.helper() + " 2.860 1.980 1.540 DP-2\n");
+              "--disable-internal-agent " + pkexec.helper() +
+                  " --server-output eDP-1 --server-output DP-2 2.860 1.980 1.540 DP-2\n");
     EXPECT_EQ(shown(), "Saved red 2.860, green 1.980, blue 1.540 to the Monitor section \"DP-2\" "
                        "of " +
                            paths.config + "; the previous file is now " + paths.backup +

@@ -115,6 +115,7 @@ TEST_F(SaveRoute, ThroughPkexecEachOutputIsNamedWithItsValues) {
     loaded->ui.button->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded->controller.savePending(); }, 5000));
     EXPECT_EQ(pkexec.arguments(), "--disable-internal-agent " + pkexec.helper() +
+                                      " --server-output DUMMY0 --server-output HDMI-1"
                                       " 1.200 1.200 1.200 DUMMY0 1.200 1.200 1.200 "
                                       "HDMI-1\n");
     EXPECT_NE(shown().find("Saved red 1.200, green 1.200, blue 1.200 for DUMMY0 to the new file " +
