@@ -22,11 +22,13 @@ RUN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-to
 # What the tests add: GoogleTest and Google Benchmark, clang for the sanitizer build, lld that
 # links the tests, and for the tests under a real X server Xorg with the dummy driver, Xvfb,
 # XWayland under a headless Weston, a screen reader's view over AT-SPI, and a system bus with
-# polkit and pkexec for the save from the menu, with a test agent in Python.
+# polkit and pkexec for the save from the menu, with a test agent in Python, and a headless sway
+# for the window on Wayland.
 TEST_PACKAGES := clang libclang-rt-14-dev lld libgtest-dev libbenchmark-dev libxrandr-dev locales \
                  xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils imagemagick xvfb \
                  weston xwayland dbus-daemon dbus-session-bus-common dbus-system-bus-common \
-                 at-spi2-core python3-pyatspi python3-dbus python3-gi pkexec polkitd
+                 at-spi2-core python3-pyatspi python3-dbus python3-gi pkexec polkitd \
+                 sway
 # What packaging adds, which `make package` installs: dpkg-shlibdeps for the package's
 # dependencies, and file, with which CPack finds the programs among the files.
 PACKAGE_PACKAGES := dpkg-dev file
