@@ -40,6 +40,12 @@ void KeeperView::take(const keeper_link::KeeperLine &line) {
                line);
 }
 
+void KeeperView::sent(const std::string &output, gamma_values::GammaTriple gamma) {
+    for (OutputState &state : outputs_)
+        if (state.held && (output == keeper_link::kEveryOutput || state.name == output))
+            state.gamma = gamma;
+}
+
 const OutputState *KeeperView::find(const std::string &name) const {
     const auto it = std::find_if(outputs_.begin(), outputs_.end(),
                                  [&](const OutputState &o) { return o.name == name; });

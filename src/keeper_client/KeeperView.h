@@ -24,6 +24,9 @@ struct OutputState {
 class KeeperView {
 public:
     void take(const keeper_link::KeeperLine &line);
+    // The window sent the output (keeper_link::kEveryOutput: every output held) the gamma: it is
+    // what the output shows from now on, before the keeper's answer comes.
+    void sent(const std::string &output, gamma_values::GammaTriple gamma);
     // A new connection: what an earlier one told no longer holds.
     void clear() { *this = KeeperView(); }
 

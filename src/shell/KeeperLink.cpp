@@ -126,6 +126,7 @@ bool KeeperLink::set(const std::string &output, gamma_values::GammaTriple gamma)
         return false;
     }
     writer_->setEnabled(connection_.pending());
+    view_.sent(output, gamma);
     return true;
 }
 

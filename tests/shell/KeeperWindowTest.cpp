@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window moving an output's gamma through the real keeper, which it starts itself, on the
-// tests' own compositor: what reaches the compositor is read back from the tables it holds.
+// tests' own compositor: what reaches the compositor is read back from the tables it holds, and
+// the keeper's end from the tables it gives back.
 #include "LoadedInterface.h"
 #include "support/Configurations.h"
 #include "support/FakeKeeper.h"
@@ -8,6 +9,7 @@
 #include "support/TestUser.h"
 
 #include "keeper_link/Places.h"
+#include "keeper_link/Socket.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +22,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <csignal>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,19 @@ std::vector<std::uint16_t> tableIn(const std::string &path) {
     std::vector<std::uint16_t> table(bytes.size() / 2);
     std::memcpy(table.data(), bytes.data(), table.size() * 2);
     return table;
+}
+
+// The keeper behind the socket, which the window started: the socket's peer.
+pid_t keeperPid(const TempDir &runtime) {
+    const int fd = keeper_link::connectTo(
+        keeper_link::keeperPlaces(runtime.path().c_str(), "wl-window", geteuid()).socket, geteuid());
+    if (fd < 0)
+        return -1;
+    struct ucred peer {};
+    socklen_t length = sizeof peer;
+    const bool known = getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0;
+    close(fd);
+    return known ? peer.pid : -1;
 }
 
 TEST(WindowThroughTheKeeper, SetsOneOutputAndAllDisplaysOnTheCompositor) {
@@ -90,16 +108,23 @@ TEST(WindowThroughTheKeeper, SetsOneOutputAndAllDisplaysOnTheCompositor) {
         return tableIn(dp1) == tableFor(256, {1.01f, 1, 0.99f}) &&
                tableIn(hdmi) == tableFor(1024, {1.01f, 1, 0.99f});
     }));
-    EXPECT_EQ(readFile(state.file("errors")), "") << "no protocol error";
 
-    // The compositor ends, and with it the keeper: the window says so.
-    compositor.closeWriteChannel();
-    ASSERT_TRUE(compositor.waitForFinished(5000));
+    // The keeper ends: the compositor gives both outputs their own tables back, and the window
+    // says so.
+    const pid_t keeper = keeperPid(runtime);
+    ASSERT_GT(keeper, 0);
+    kill(keeper, SIGTERM);
     EXPECT_TRUE(FakeKeeper::waitFor([&] {
         return loaded.ui.status->text().toStdString() ==
                "The keeper has ended, and the compositor gave its original gamma back to DP-1, "
                "HDMI-A-1.";
     })) << loaded.ui.status->text().toStdString();
+    EXPECT_TRUE(FakeKeeper::waitFor(
+        [&] { return !std::filesystem::exists(dp1) && !std::filesystem::exists(hdmi); }));
+    EXPECT_FALSE(loaded.ui.rgamma->isEnabled());
+    EXPECT_EQ(readFile(state.file("errors")), "") << "no protocol error";
+    compositor.closeWriteChannel();
+    EXPECT_TRUE(compositor.waitForFinished(5000));
 }
 
 } // namespace

@@ -149,17 +149,18 @@ TEST_F(WaylandWindow, SendsEachMoveUndoAndResetToTheKeeperForTheTargetAndLogsIt)
               Strings{"gammatune: setting the gamma of DP-1, HDMI-A-1 to red 1.210, green 1.100, "
                       "blue 1.000 through the keeper"});
 
+    // The move on All displays went to HDMI-A-1 as well.
     choose(2);
-    EXPECT_EQ(heard(), "The sliders show and set HDMI-A-1: red 1.000, green 1.000, blue 1.000.");
+    EXPECT_EQ(heard(), "The sliders show and set HDMI-A-1: red 1.210, green 1.100, blue 1.000.");
     QTest::keyClick(ui().bgamma, Qt::Key_Left);
-    EXPECT_EQ(keeper->received(), Strings{"set HDMI-A-1 1.000 1.000 0.990"});
+    EXPECT_EQ(keeper->received(), Strings{"set HDMI-A-1 1.210 1.100 0.990"});
     EXPECT_EQ(heard(), "Blue gamma 0.990 applied to HDMI-A-1.");
     ui().undoAction->trigger();
-    EXPECT_EQ(keeper->received(), Strings{"set HDMI-A-1 1.000 1.000 1.000"});
+    EXPECT_EQ(keeper->received(), Strings{"set HDMI-A-1 1.210 1.100 1.000"});
     ui().redoAction->trigger();
     ui().reset->click();
     EXPECT_EQ(keeper->received(),
-              (Strings{"set HDMI-A-1 1.000 1.000 0.990", "set HDMI-A-1 1.000 1.000 1.000"}));
+              (Strings{"set HDMI-A-1 1.210 1.100 0.990", "set HDMI-A-1 1.000 1.000 1.000"}));
 
     // The keeper's refusal is told.
     keeper->tell("error HDMI-A-1 not-held\n");
