@@ -283,6 +283,10 @@
         <source>Write the red, green and blue gamma into %1, for every user</source>
         <translation>Das rote, grüne und blaue Gamma in %1 schreiben, für alle Benutzer</translation>
     </message>
+    <message>
+        <source>Save is off: it would write %1, which only root may change here, and without pkexec and the installed save helper it cannot ask for an administrator&apos;s password. To save, start the program with %2.</source>
+        <translation>Speichern ist aus: Es schriebe in %1, das hier nur root ändern darf, und ohne pkexec und das installierte Speicherhilfsprogramm kann es nicht nach dem Passwort eines Administrators fragen. Um zu speichern, starten Sie das Programm mit %2.</translation>
+    </message>
 </context>
 <context>
     <name>SaveStepText</name>
@@ -515,10 +519,6 @@
         <translation>Es gab ein Problem mit %1: %2.</translation>
     </message>
     <message>
-        <source>Saving needs root: start the program with sudo gammatune.</source>
-        <translation>Speichern erfordert Root-Rechte: Starten Sie das Programm mit sudo gammatune.</translation>
-    </message>
-    <message>
         <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
         <translation>Aus seinem Paket installiert, speichert gammatune stattdessen mit dem Passwort eines Administrators.</translation>
     </message>
@@ -653,6 +653,10 @@
     <message>
         <source>Nothing was saved: the window works on the X screen %1, and Save keeps the gamma of the first X screen alone, as the sections of the other screens&apos; monitors are not told apart from the first one&apos;s. The gamma set here lasts for this session; start the window on the first screen to save its gamma.</source>
         <translation>Nichts wurde gespeichert: Das Fenster arbeitet auf dem X-Bildschirm %1, und Speichern bewahrt nur das Gamma des ersten X-Bildschirms, da die Abschnitte der Monitore der anderen Bildschirme nicht von denen des ersten unterschieden werden. Das hier eingestellte Gamma gilt für diese Sitzung; starten Sie das Fenster auf dem ersten Bildschirm, um dessen Gamma zu speichern.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with %1.</source>
+        <translation>Speichern erfordert Root-Rechte: Starten Sie das Programm mit %1.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,10 @@
         <source>Write the red, green and blue gamma into %1, for every user</source>
         <translation>Escribir la gamma roja, verde y azul en %1, para todos los usuarios</translation>
     </message>
+    <message>
+        <source>Save is off: it would write %1, which only root may change here, and without pkexec and the installed save helper it cannot ask for an administrator&apos;s password. To save, start the program with %2.</source>
+        <translation>Guardar está desactivado: escribiría %1, que aquí solo root puede cambiar, y sin pkexec y el asistente de guardado instalado no puede pedir la contraseña de un administrador. Para guardar, inicie el programa con %2.</translation>
+    </message>
 </context>
 <context>
     <name>SaveStepText</name>
@@ -515,10 +519,6 @@
         <translation>Hubo algún problema con %1: %2.</translation>
     </message>
     <message>
-        <source>Saving needs root: start the program with sudo gammatune.</source>
-        <translation>Guardar requiere root: inicie el programa con sudo gammatune.</translation>
-    </message>
-    <message>
         <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
         <translation>Instalado desde su paquete, gammatune guarda en su lugar con la contraseña de un administrador.</translation>
     </message>
@@ -653,6 +653,10 @@
     <message>
         <source>Nothing was saved: the window works on the X screen %1, and Save keeps the gamma of the first X screen alone, as the sections of the other screens&apos; monitors are not told apart from the first one&apos;s. The gamma set here lasts for this session; start the window on the first screen to save its gamma.</source>
         <translation>No se guardó nada: la ventana trabaja en la pantalla X %1, y Guardar solo conserva el gamma de la primera pantalla X, ya que las secciones de los monitores de las otras pantallas no se distinguen de las de la primera. El gamma ajustado aquí dura esta sesión; abra la ventana en la primera pantalla para guardar su gamma.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with %1.</source>
+        <translation>Guardar requiere root: inicie el programa con %1.</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,10 @@
         <source>Write the red, green and blue gamma into %1, for every user</source>
         <translation>Écrire le gamma rouge, vert et bleu dans %1, pour tous les utilisateurs</translation>
     </message>
+    <message>
+        <source>Save is off: it would write %1, which only root may change here, and without pkexec and the installed save helper it cannot ask for an administrator&apos;s password. To save, start the program with %2.</source>
+        <translation>L’enregistrement est désactivé&#xa0;: il écrirait %1, que seul root peut modifier ici, et sans pkexec ni l’assistant d’enregistrement installé il ne peut pas demander le mot de passe d’un administrateur. Pour enregistrer, lancez le programme avec %2.</translation>
+    </message>
 </context>
 <context>
     <name>SaveStepText</name>
@@ -515,10 +519,6 @@
         <translation>Il y a eu un problème avec %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Saving needs root: start the program with sudo gammatune.</source>
-        <translation>L’enregistrement nécessite root&#xa0;: lancez le programme avec sudo gammatune.</translation>
-    </message>
-    <message>
         <source>Installed from its package, gammatune saves with an administrator&apos;s password instead.</source>
         <translation>Installé depuis son paquet, gammatune enregistre plutôt avec le mot de passe d’un administrateur.</translation>
     </message>
@@ -653,6 +653,10 @@
     <message>
         <source>Nothing was saved: the window works on the X screen %1, and Save keeps the gamma of the first X screen alone, as the sections of the other screens&apos; monitors are not told apart from the first one&apos;s. The gamma set here lasts for this session; start the window on the first screen to save its gamma.</source>
         <translation>Rien n’a été enregistré : la fenêtre travaille sur l’écran X %1, et Enregistrer ne garde que le gamma du premier écran X, car les sections des moniteurs des autres écrans ne sont pas distinguées de celles du premier. Le gamma réglé ici vaut pour cette session ; ouvrez la fenêtre sur le premier écran pour enregistrer son gamma.</translation>
+    </message>
+    <message>
+        <source>Saving needs root: start the program with %1.</source>
+        <translation>L’enregistrement nécessite root&#xa0;: lancez le programme avec %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "AppController.h"
 
 #include "GammaSlider.h"
+#include "RootCommand.h"
 #include "SaveCoverage.h"
 #include "SaveText.h"
 #include "StatusText.h"
@@ -43,7 +44,7 @@ void AppController::awakeFromNib() {
     // XWayland's outputs carry no gamma of their own.
     if (onXWayland_)
         display_.leaveOutputs();
-    saves_.start();
+    saves_.start(rootCommand(login_.user().program, currentFolder()));
     facts.configProblem = saves_.configProblem();
     facts.configError = saves_.configError();
     display_.setScreen(facts.query.gamma);
@@ -110,7 +111,7 @@ NotKeepable AppController::whyNotKeepable() const {
 bool AppController::saveAllowed() const {
     return !saves_.pending() && settable() &&
            saves_.configProblem() == safe_file::OpenedFile::Problem::None &&
-           !planNeverSaves(saves_.plan()) &&
+           !planNeverSaves(saves_.plan()) && !needsRoot() &&
            keepable(shownGamma(), chosenPlain_, query_.read() && !onXWayland_);
 }
 
@@ -122,6 +123,12 @@ bool AppController::loginAllowed() const {
 
 bool AppController::asksForPassword() const {
     return saves_.asksForPassword(login_.user().root);
+}
+
+// A normal user who may not write the files and has no helper to ask for a password (the
+// program run from its build tree) cannot save: the line beside Save says how to start it.
+bool AppController::needsRoot() const {
+    return !login_.user().root && !asksForPassword() && !saves_.writable();
 }
 
 // After every change: what the controls allow, and the line beside Save, which says where Save
@@ -150,6 +157,8 @@ void AppController::updateControls(bool atStart) {
     facts.routePaths = saves_.routePaths();
     facts.values = chosen_ ? gamma_values::over(channels(), screenAtStart()) : channels();
     facts.asksForPassword = asksForPassword();
+    if (needsRoot())
+        facts.rootCommand = saves_.rootCommand();
     showText(saveLine, SaveLine::of(facts));
     setDescription(button, SaveLine::buttonDescription(facts));
 }

@@ -160,6 +160,7 @@ private:
     NotKeepable whyNotKeepable() const;
     bool saveAllowed() const;
     bool loginAllowed() const;
+    bool needsRoot() const;
     bool asksForPassword() const;
     void updateControls(bool atStart = false);
     void lookAtLoginEntry();

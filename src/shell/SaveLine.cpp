@@ -132,6 +132,11 @@ QString SaveLine::of(const SaveLineFacts &facts) {
         return configUnusable(facts.configProblem, facts.configError, facts.routePaths);
     if (facts.notKeepable != NotKeepable::No)
         return notKeepable(facts);
+    if (!facts.rootCommand.empty() && !planRefuses(facts.plan))
+        return tr("Save is off: it would write %1, which only root may change here, and without "
+                  "pkexec and the installed save helper it cannot ask for an administrator's "
+                  "password. To save, start the program with %2.")
+            .arg(joined(files(facts)), text(facts.rootCommand));
     return writes(facts);
 }
 

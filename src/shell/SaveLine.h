@@ -44,6 +44,9 @@ struct SaveLineFacts {
     config_save::ConfigPaths routePaths;
     gamma_values::GammaTriple values{1.0f, 1.0f, 1.0f};
     bool asksForPassword = false; // it saves through pkexec
+    // Where this user may not write what Save writes and cannot ask for a password: the command
+    // that starts the program as root. Empty where Save can write.
+    std::string rootCommand;
 };
 
 class SaveLine {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace shell {
@@ -21,7 +23,8 @@ SaveState::SaveState(config_save::ConfigPlaces places, save_client::PrivilegedSa
     : QObject(parent), places_(std::move(places)), paths_(config_save::xf86Config4Paths(places_)),
       routePaths_(paths_), saver_(std::move(saver)) {}
 
-void SaveState::start() {
+void SaveState::start(std::string rootCommand) {
+    rootCommand_ = std::move(rootCommand);
     findRoute();
     // Without XF86Config-4 the save finds its files itself, and makes the program's snippet
     // where it needs one: Save is on.
@@ -59,6 +62,30 @@ void SaveState::planTarget(const std::vector<std::string> &outputs, const std::s
                               : route_ == config_save::SaveRoute::XF86Config4 ? paths_.config
                                                                               : places_.ownSnippet;
     routePaths_ = first == paths_.config ? paths_ : config_save::pathsIn(places_, first);
+    writable_ = mayWrite();
+}
+
+namespace {
+// Whether the effective user may make and rename files where `path` is, or would be made: in the
+// nearest folder above it that is there.
+bool mayWriteBeside(const std::string &path) {
+    std::string folder = path;
+    do {
+        const std::size_t slash = folder.find_last_of('/');
+        folder = slash == std::string::npos || slash == 0 ? std::string("/") : folder.substr(0, slash);
+    } while (folder != "/" && faccessat(AT_FDCWD, folder.c_str(), F_OK, AT_EACCESS) != 0);
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+} // namespace
+
+// The lock, and each file the plan writes (the one the save writes first where it names none).
+bool SaveState::mayWrite() const {
+    std::vector<std::string> files =
+        targetPlan_ && !targetPlan_->refusal ? filesOf(*targetPlan_) : std::vector<std::string>{};
+    if (files.empty())
+        files.push_back(routePaths_.config);
+    files.push_back(places_.lock);
+    return std::all_of(files.begin(), files.end(), mayWriteBeside);
 }
 
 bool SaveState::asksForPassword(bool root) const {
@@ -97,7 +124,8 @@ SaveState::outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
             own ||
             (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
                                         : config_save::serverReadsConfig(paths)));
-        told.push_back({outcome, savedFor(gammas, outcome.output), paths, serverReadsIt, asRoot});
+        told.push_back({outcome, savedFor(gammas, outcome.output), paths, serverReadsIt, asRoot,
+                        rootCommand_});
     }
     return told;
 }

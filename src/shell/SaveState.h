@@ -33,8 +33,9 @@ public:
               QObject *parent = nullptr);
 
     // At start: the route, whether XF86Config-4 can be read where the save writes there, and the
-    // running server's log.
-    void start();
+    // running server's log. `rootCommand` starts this program as root, for the advice to do so.
+    void start(std::string rootCommand);
+    const std::string &rootCommand() const { return rootCommand_; }
     config_save::SaveRoute route() const { return route_; }
     const config_save::ConfigPaths &routePaths() const { return routePaths_; }
     safe_file::OpenedFile::Problem configProblem() const { return configProblem_; }
@@ -54,6 +55,10 @@ public:
     // Whether a save asks for an administrator's password (run by another user than root, with
     // the helper installed), and whether such a save is still waiting for its end.
     bool asksForPassword(bool root) const;
+    // Whether this user may write what a save for the target writes, with its lock, as looked at
+    // when it was planned: a normal user without the installed helper (the program run from its
+    // build tree) may not, on a system's files.
+    bool writable() const { return writable_; }
     bool pending() const { return pendingSave_ != nullptr; }
 
     // Saves what is shown, as root at once: what the status line says of it.
@@ -66,6 +71,7 @@ public:
 
 private:
     void findRoute();
+    bool mayWrite() const;
     std::optional<config_save::ServerLog> runningServerLog() const;
     config_save::ConfigPaths pathsOf(const config_save::SaveOutcome &outcome) const;
     std::vector<OutcomeFacts> outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
@@ -92,6 +98,8 @@ private:
     std::optional<config_save::ServerLog> serverLog_;
     safe_file::OpenedFile::Problem configProblem_ = safe_file::OpenedFile::Problem::None;
     int configError_ = 0;
+    bool writable_ = true;
+    std::string rootCommand_ = "sudo gammatune";
     save_client::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;
     std::vector<config_save::GammaFor> pendingGammas_; // what a pending save keeps

@@ -287,7 +287,7 @@ OutcomeText SaveText::failed(const OutcomeFacts &facts) {
                                  .arg(text(facts.paths.config), stepClause(outcome));
     StatusMessage told(headline);
     if (isPermission(outcome.error) && !facts.root)
-        told << tr("Saving needs root: start the program with sudo gammatune.")
+        told << tr("Saving needs root: start the program with %1.").arg(text(facts.rootCommand))
              << tr("Installed from its package, gammatune saves with an administrator's password "
                    "instead.");
     return {told.headline, told.full, {}, {}};

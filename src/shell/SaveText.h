@@ -23,6 +23,7 @@ struct OutcomeFacts {
     config_save::ConfigPaths paths;   // of the file it is about
     bool serverReadsConfig = true;    // the running server reads that file
     bool root = false;                // the save ran as root: no advice to become root
+    std::string rootCommand = "sudo gammatune"; // what starts this program as root, where not
 };
 
 // How an outcome is told: the status line's headline and whole text and, where nothing was

@@ -4,6 +4,9 @@
 // without gamma, a lock that cannot be taken), the status line, the line beside Save, Save's
 // description and standard output name that file, and no other. On XF86Config-4 with a running
 // server whose log says it read xorg.conf, the start and the line beside Save say so before Save.
+// Run from a clone's build tree by a normal user, with no helper to ask for a password, Save is
+// off and the line beside it gives the command that starts it as root from there, the same the
+// failure tells where Save is pressed anyway.
 #include "LoadedInterface.h"
 #include "support/Configurations.h"
 #include "support/FakeOutputs.h"
@@ -25,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Route { XF86Config4, XF86Config4ServerReadsAnother, MainFile, Snippets };
-enum class Failure { NoRoot, NoAgent, NoGamma, LockRefused };
+enum class Failure { NoRoot, NoAgent, NoGamma, LockRefused, BuildTreeNormalUser };
 
 struct RouteCase {
     const char *name;
@@ -43,7 +46,8 @@ const std::string kNoVidMode = "Xlib:  extension \"XFree86-VidModeExtension\" mi
 class RouteFailure : public ::testing::TestWithParam<RouteCase> {
 protected:
     void SetUp() override {
-        for (const char *folder : {"etc/X11/xorg.conf.d", "usr/share/X11/xorg.conf.d", "run"})
+        for (const char *folder :
+             {"etc/X11/xorg.conf.d", "usr/share/X11/xorg.conf.d", "run", "clone/build"})
             fs::create_directories(dir.path() / folder);
         places.lock = dir.file("run/gammatune-save.lock");
         switch (GetParam().route) {
@@ -87,10 +91,37 @@ protected:
                ", as \"Making the saved gamma last\" in /usr/share/doc/gammatune/README.md shows.";
     }
 
+    // The program as a clone's build tree holds it, run from the clone.
     void load(bool root, save_client::PrivilegedSaver saver = {}) {
-        loaded =
-            std::make_unique<shell::LoadedInterface>(places, testUser(dir, root), std::nullopt,
-                                                     saver, std::make_unique<FakeOutputs>(display));
+        login_entry::UserContext user = testUser(dir, root);
+        user.program = dir.file("clone/build/gammatune");
+        const fs::path before = fs::current_path();
+        fs::current_path(dir.path() / "clone");
+        loaded = std::make_unique<shell::LoadedInterface>(places, user, std::nullopt, saver,
+                                                          std::make_unique<FakeOutputs>(display));
+        fs::current_path(before);
+    }
+    // Starts the window as a user who may read the system's files but write none of them.
+    void loadAsANormalUser(const StandInXgamma &xgamma) {
+        const fs::perms readable = fs::perms::owner_all | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read |
+                                   fs::perms::others_exec;
+        const fs::perms readOnly = readable & ~fs::perms::owner_write;
+        const char *folders[] = {"etc/X11", "etc/X11/xorg.conf.d", "run"};
+        fs::permissions(dir.path(), readable);
+        xgamma.openToAll();
+        for (const char *folder : folders)
+            fs::permissions(dir.path() / folder, readOnly);
+        const bool root = geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(seteuid(65534), 0);
+        }
+        load(false);
+        if (root) {
+            ASSERT_EQ(seteuid(0), 0);
+        }
+        for (const char *folder : folders)
+            fs::permissions(dir.path() / folder, readable);
     }
     // Presses Save as a user who is not root: the lock's folder then refuses them.
     void pressSaveAsANormalUser() {
@@ -136,9 +167,12 @@ TEST_P(RouteFailure, NamesTheRoutesFile) {
                          "found.\n",
                          127);
     const bool asks = c.failure == Failure::NoAgent;
-    load(c.failure == Failure::LockRefused,
-         asks ? save_client::PrivilegedSaver{pkexec.path(), pkexec.helper()}
-              : save_client::PrivilegedSaver{});
+    if (c.failure == Failure::BuildTreeNormalUser)
+        loadAsANormalUser(xgamma);
+    else
+        load(c.failure == Failure::LockRefused,
+             asks ? save_client::PrivilegedSaver{pkexec.path(), pkexec.helper()}
+                  : save_client::PrivilegedSaver{});
     const std::string description = loaded->ui.button->toolTip().toStdString();
     EXPECT_EQ(description, "Write the red, green and blue gamma into " + routeFile +
                                ", for every user" +
@@ -156,8 +190,9 @@ TEST_P(RouteFailure, NamesTheRoutesFile) {
                   problem(std::strerror(EACCES)));
         EXPECT_EQ(loaded->ui.status->accessibleDescription().toStdString(),
                   problem(std::strerror(EACCES)) +
-                      " Saving needs root: start the program with sudo gammatune. Installed from "
-                      "its package, gammatune saves with an administrator's password instead.");
+                      " Saving needs root: start the program with sudo build/gammatune. Installed "
+                      "from its package, gammatune saves with an administrator's password "
+                      "instead.");
         break;
     case Failure::NoAgent:
         EXPECT_EQ(line, "Save writes " + routeFile +
@@ -180,6 +215,14 @@ TEST_P(RouteFailure, NamesTheRoutesFile) {
                   std::string::npos)
             << everything();
         break;
+    case Failure::BuildTreeNormalUser:
+        EXPECT_FALSE(loaded->ui.button->isEnabled());
+        EXPECT_EQ(line, "Save is off: it would write " + routeFile +
+                            ", which only root may change here, and without pkexec and the "
+                            "installed save helper it cannot ask for an administrator's password. "
+                            "To save, start the program with sudo build/gammatune.");
+        loaded->ui.button->click();
+        break;
     case Failure::LockRefused:
         fs::create_directory(places.lock);
         loaded->ui.button->click();
@@ -188,7 +231,9 @@ TEST_P(RouteFailure, NamesTheRoutesFile) {
         break;
     }
     out = ::testing::internal::GetCapturedStdout();
-    if (!noGamma) {
+    if (c.failure == Failure::BuildTreeNormalUser) {
+        EXPECT_EQ(out, "") << "Save is off: nothing was tried";
+    } else if (!noGamma) {
         EXPECT_EQ(out, "There was some problem with " + routeFile + "\n");
     }
     if (c.route == Route::MainFile || c.route == Route::Snippets) {
@@ -202,6 +247,7 @@ const RouteCase kCases[] = {
     {"XF86Config4NoAgent", Route::XF86Config4, Failure::NoAgent},
     {"XF86Config4NoGamma", Route::XF86Config4, Failure::NoGamma},
     {"XF86Config4LockRefused", Route::XF86Config4, Failure::LockRefused},
+    {"XF86Config4BuildTreeNormalUser", Route::XF86Config4, Failure::BuildTreeNormalUser},
     {"XF86Config4ServerReadsAnotherNoRoot", Route::XF86Config4ServerReadsAnother,
      Failure::NoRoot},
     {"XF86Config4ServerReadsAnotherNoAgent", Route::XF86Config4ServerReadsAnother,
@@ -214,10 +260,12 @@ const RouteCase kCases[] = {
     {"MainFileNoAgent", Route::MainFile, Failure::NoAgent},
     {"MainFileNoGamma", Route::MainFile, Failure::NoGamma},
     {"MainFileLockRefused", Route::MainFile, Failure::LockRefused},
+    {"MainFileBuildTreeNormalUser", Route::MainFile, Failure::BuildTreeNormalUser},
     {"SnippetsNoRoot", Route::Snippets, Failure::NoRoot},
     {"SnippetsNoAgent", Route::Snippets, Failure::NoAgent},
     {"SnippetsNoGamma", Route::Snippets, Failure::NoGamma},
     {"SnippetsLockRefused", Route::Snippets, Failure::LockRefused},
+    {"SnippetsBuildTreeNormalUser", Route::Snippets, Failure::BuildTreeNormalUser},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteFailure, ::testing::ValuesIn(kCases),

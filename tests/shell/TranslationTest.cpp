@@ -789,6 +789,25 @@ const Outcome kOutcomes[] = {
          return shell::SaveLine::of(facts);
      },
      false},
+    {"SaveLineNeedsRoot",
+     [] {
+         shell::SaveLineFacts facts;
+         facts.routePaths = kPaths;
+         facts.rootCommand = "sudo build/gammatune";
+         return shell::SaveLine::of(facts);
+     },
+     false},
+    {"SaveLineServerReadsAnother",
+     [] {
+         shell::SaveLineFacts facts;
+         facts.plan = config_save::SavePlan{};
+         facts.plan->files.route = config_save::SaveRoute::XF86Config4;
+         facts.plan->files.mainFile = kPaths.config;
+         facts.serverLog = config_save::ServerLog{"/var/log/Xorg.0.log", kPaths.serverReads, {}};
+         facts.routePaths = kPaths;
+         return shell::SaveLine::of(facts);
+     },
+     false},
     {"SaveLineNoGamma",
      [] {
          shell::SaveLineFacts facts;
@@ -872,7 +891,8 @@ TEST_P(InLanguage, EachHeadlineIsInViewWhole) {
     // Parts of the start's text, and the line beside Save, which has no fixed height.
     const std::set<std::string> notEvents{"WhereSaveGoes",   "LogNamesAnotherFile",
                                           "SaveLineWrites",  "SaveLineInAPackage",
-                                          "SaveLineNoGamma", "SaveLineCurveOnAnOutput"};
+                                          "SaveLineNoGamma", "SaveLineCurveOnAnOutput",
+                                          "SaveLineNeedsRoot", "SaveLineServerReadsAnother"};
     for (const Outcome &outcome : kOutcomes) {
         if (notEvents.count(outcome.name))
             continue;

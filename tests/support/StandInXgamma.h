@@ -34,6 +34,15 @@ public:
     StandInXgamma(const StandInXgamma &) = delete;
     StandInXgamma &operator=(const StandInXgamma &) = delete;
 
+    // Lets every user run it, for a window started as another user than the test's.
+    void openToAll() const {
+        namespace fs = std::filesystem;
+        const fs::perms all = fs::perms::owner_all | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec;
+        fs::permissions(dir_.path(), all);
+        fs::permissions(dir_.file("xgamma"), all);
+    }
     // The argument lists of the set commands run so far, in order.
     std::vector<std::string> calls() const {
         std::vector<std::string> lines;
