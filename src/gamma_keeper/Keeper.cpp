@@ -8,6 +8,7 @@
 #include "gamma_keeper/KeeperLines.h"
 #include "gamma_keeper/KeptGamma.h"
 #include "gamma_keeper/OutputChanges.h"
+#include "gamma_layers/MonitorLayers.h"
 #include "output_gamma/OutputGamma.h"
 #include "output_gamma/RandrOutputs.h"
 #include "safe_file/SystemError.h"
@@ -73,7 +74,12 @@ public:
     void read() {
         reading_ = login_entry::readEntry(setup_.user);
         std::vector<std::string> lines = readingLines(setup_.user.loginEntry, reading_);
-        kept_ = keptByEntry(reading_.kept, lines);
+        // What each monitor must show, also where an earlier version kept the layers.
+        kept_ = keptByEntry(gamma_layers::shownByEntry(
+                                reading_.kept, config_save::screenGammaAtStart(setup_.places)
+                                                   .value_or(gamma_values::GammaTriple{
+                                                       1.0f, 1.0f, 1.0f})),
+                            lines);
         if (lines != told_)
             for (const std::string &line : lines)
                 say(line);
@@ -84,22 +90,14 @@ public:
     const KeptGamma &kept() const { return kept_; }
     const login_entry::EntryReading &reading() const { return reading_; }
 
-    // At start, as a login applies it: all displays, and each monitor on that the entry keeps a
-    // gamma for; a saved gamma goes to a monitor the server did not give it (its ramp is still
-    // neutral), one that came on after the server started.
+    // At start, as a login applies it: each monitor on is to show what the entry keeps for it;
+    // of both layers only what does not hold yet is set, so that nothing stacks on what the
+    // server gave at its start. A saved gamma goes to a monitor the server did not give it (its
+    // ramp is still neutral), one that came on after the server started.
     void start() {
-        if (kept_.allDisplays)
-            gamma_control::applyGammaTriple(*kept_.allDisplays);
         const std::vector<output_gamma::OutputInfo> on = outputs_.list();
         changes_.start(on);
-        for (const output_gamma::OutputInfo &output : on) {
-            if (const auto entry = entryValue(kept_, output.name))
-                give(output, *entry, Why::AtStart);
-            else if (const auto saved = kept_.saved.find(output.name);
-                     saved != kept_.saved.end() && neutral(outputs_, output))
-                give(output, saved->second, Why::AtStart);
-        }
-        settle();
+        giveWhatIsMissing(on, true, Why::AtStart);
     }
 
     // What the notifications told: each output that came on gets its gamma, and each whose mode
@@ -110,13 +108,12 @@ public:
             return;
         // A saved gamma may be new since the start: the server's files are read again.
         kept_.saved = config_save::outputGammasAtStart(setup_.places, outputs_.names());
-        for (const output_gamma::OutputInfo &output : taken.cameOn)
-            if (const auto values = kept_.forOutput(output.name))
-                give(output, *values, Why::CameOn);
+        giveWhatIsMissing(taken.cameOn, false, Why::CameOn);
+        std::vector<output_gamma::OutputInfo> identity;
         for (const output_gamma::OutputInfo &output : taken.touched)
-            if (const auto values = kept_.forOutput(output.name); values && neutral(outputs_, output))
-                give(output, *values, Why::Identity);
-        settle();
+            if (neutral(outputs_, output))
+                identity.push_back(output);
+        giveWhatIsMissing(identity, false, Why::Identity);
     }
 
     // The entry may have changed: what it keeps anew goes at once to all displays and to each
@@ -124,20 +121,58 @@ public:
     void entryChanged() {
         const KeptGamma before = kept_;
         read();
-        if (kept_.allDisplays && !same(kept_.allDisplays, before.allDisplays))
-            gamma_control::applyGammaTriple(*kept_.allDisplays);
-        bool sent = false;
+        const bool allChanged = kept_.allDisplays && !same(kept_.allDisplays, before.allDisplays);
+        std::vector<output_gamma::OutputInfo> changed;
         for (const output_gamma::OutputInfo &output : outputs_.list())
             if (const auto now = entryValue(kept_, output.name);
-                now && !same(now, entryValue(before, output.name))) {
-                give(output, *now, Why::EntryChanged);
-                sent = true;
-            }
-        if (sent)
-            settle();
+                allChanged || (now && !same(now, entryValue(before, output.name))))
+                changed.push_back(output);
+        giveWhatIsMissing(changed, allChanged, Why::EntryChanged);
     }
 
 private:
+    // Both layers as the server holds them now, for those outputs.
+    gamma_layers::Layers layersNow(const std::vector<output_gamma::OutputInfo> &outputs) {
+        gamma_layers::Layers now;
+        // A server without the extension that reads xgamma's gamma has no other.
+        now.screen = outputs_.screenGamma().value_or(now.screen);
+        for (const output_gamma::OutputInfo &output : outputs) {
+            const std::optional<output_gamma::OutputRamp> ramp = outputs_.ramp(output);
+            // A ramp that cannot be read counts as a curve: it holds nothing kept.
+            if (!ramp || !output_gamma::readable(*ramp)) {
+                now.outputs[output.name].plain = false;
+                continue;
+            }
+            const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
+            now.outputs[output.name] = {reading.gamma, reading.plain};
+        }
+        return now;
+    }
+
+    // Each of the outputs gets what its monitor is to show, where it does not show it yet;
+    // `screenToo`: the screen-wide gamma may change (at start, and where the entry's for all
+    // displays changed).
+    void giveWhatIsMissing(const std::vector<output_gamma::OutputInfo> &outputs, bool screenToo,
+                           Why why) {
+        if (outputs.empty())
+            return;
+        std::vector<std::string> names;
+        for (const output_gamma::OutputInfo &output : outputs)
+            names.push_back(output.name);
+        gamma_layers::Kept kept{kept_.allDisplays, {}, kept_.saved};
+        kept.outputs.insert(kept_.outputs.begin(), kept_.outputs.end());
+        const gamma_layers::KeeperSets sets =
+            gamma_layers::forKeeper(layersNow(outputs), kept, names, screenToo);
+        if (sets.screen)
+            gamma_control::applyGammaTriple(*sets.screen);
+        for (const auto &[name, own] : sets.outputs)
+            for (const output_gamma::OutputInfo &output : outputs)
+                if (output.name == name)
+                    give(output, own, why);
+        if (!sets.outputs.empty())
+            settle();
+    }
+
     void give(const output_gamma::OutputInfo &output, gamma_values::GammaTriple values, Why why) {
         output_gamma::applyOutputGamma(outputs_, output, values, ramps_);
         say(givenLine(output.name, values, why));

@@ -19,6 +19,8 @@ constexpr std::string_view kOutputsKey = "X-Gammatune-Outputs=";
 constexpr std::string_view kAllDisplaysKey = "X-Gammatune-AllDisplays=";
 constexpr std::string_view kExecKey = "Exec=";
 constexpr std::string_view kHiddenKey = "Hidden=";
+// Marks the values as what the monitors show; an entry without it kept the layers.
+constexpr std::string_view kShownMark = "X-Gammatune-Values=shown";
 
 std::string valuesText(GammaTriple values) {
     return threeDecimals(values.red) + " " + threeDecimals(values.green) + " " +
@@ -207,12 +209,13 @@ std::string loginEntryText(const LoginGamma &kept, const std::string &program) {
         text += std::string(kAllDisplaysKey) + valuesText(*kept.allDisplays) + "\n";
     if (!kept.outputs.empty())
         text += std::string(kOutputsKey) + outputsLine(kept) + "\n";
-    return text;
+    return text + std::string(kShownMark) + "\n";
 }
 
 EntryText readEntryText(std::string_view text) {
     EntryText read;
     std::optional<std::string_view> exec, allDisplays, outputs;
+    bool shown = false;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view line = text.substr(at, end - at);
@@ -224,6 +227,8 @@ EntryText readEntryText(std::string_view text) {
             outputs = line.substr(kOutputsKey.size());
         else if (line.starts_with(kHiddenKey))
             read.hidden = hidden(line.substr(kHiddenKey.size()));
+        else if (line == kShownMark)
+            shown = true;
         at = end + 1;
     }
     if (!exec || read.hidden)
@@ -238,6 +243,7 @@ EntryText readEntryText(std::string_view text) {
                                 : xgammaValues(*exec);
     if (outputs)
         readOutputs(*outputs, read.kept, read.problems);
+    read.kept.layered = !shown;
     return read;
 }
 

@@ -11,11 +11,14 @@
 
 namespace login_entry {
 
-// What the login entry applies: the gamma of all displays (through xgamma), and each RandR
-// output's own (through xrandr), in the order they were first kept.
+// What the login entry applies: the gamma every monitor of all displays is to show, and what
+// the monitor of each RandR output named is to show, in the order they were first kept. An entry
+// of an earlier version kept the layers instead (`layered`): the screen-wide gamma of xgamma and
+// each output's own ramp over it.
 struct LoginGamma {
     std::optional<gamma_values::GammaTriple> allDisplays;
     std::vector<std::pair<std::string, gamma_values::GammaTriple>> outputs;
+    bool layered = false;
 
     bool empty() const { return !allDisplays && outputs.empty(); }
     // The values kept for the output, or for all displays where `output` is empty.
@@ -31,8 +34,8 @@ struct LoginGamma {
 // save takes (isOutputName).
 std::string loginEntryText(const LoginGamma &kept, const std::string &program = {});
 
-// What the text of an entry keeps, today's or one of an earlier version (which ran xgamma and
-// xrandr itself): nothing for an entry that is not one of these, or that is hidden (Hidden=true,
+// What the text of an entry keeps, today's or one of an earlier version (which kept the layers,
+// or ran xgamma and xrandr itself: `layered`): nothing for an entry that is not one of these, or that is hidden (Hidden=true,
 // which the XDG autostart rules read as there to be ignored). A value that is not a number in C
 // notation, or a target given other than three, leaves out that target alone, and `problems`
 // gets a line that names it; an output named twice takes its last values, and that is told too.

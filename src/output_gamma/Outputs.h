@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamma_values/GammaTriple.h"
 #include "output_gamma/OutputRamp.h"
 
 #include <cstdint>
@@ -53,6 +54,9 @@ public:
             on.push_back(output.name);
         return on;
     }
+    // The screen-wide gamma, xgamma's, as the server holds it now (another program may have set
+    // it); nothing where it cannot be read.
+    virtual std::optional<gamma_values::GammaTriple> screenGamma() { return std::nullopt; }
 };
 
 } // namespace output_gamma

@@ -2,6 +2,7 @@
 #include "output_gamma/RandrOutputs.h"
 
 #include "output_gamma/EdidName.h"
+#include "output_gamma/ScreenGamma.h"
 
 #include <xcb/randr.h>
 #include <xcb/xcbext.h>
@@ -60,6 +61,10 @@ RandrOutputs::RandrOutputs(xcb_connection_t *connection, xcb_window_t root)
     const auto version = owned(xcb_randr_query_version_reply(
         connection_, xcb_randr_query_version(connection_, 1, 5), nullptr));
     present_ = version && (version->major_version > 1 || version->minor_version >= 3);
+}
+
+std::optional<gamma_values::GammaTriple> RandrOutputs::screenGamma() {
+    return readScreenGamma(connection_, screenNumberOf(connection_, root_));
 }
 
 std::vector<OutputInfo> RandrOutputs::list() {

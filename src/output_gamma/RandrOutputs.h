@@ -25,6 +25,7 @@ public:
     std::optional<OutputRamp> ramp(const OutputInfo &output) override;
     void setRamp(const OutputInfo &output, const OutputRamp &ramp) override;
     std::optional<SetOutcome> settled() override;
+    std::optional<gamma_values::GammaTriple> screenGamma() override;
     ~RandrOutputs() override;
 
 private:

@@ -298,7 +298,7 @@ void AppController::dontApplyAtLogin(QObject *) {
         wayland_->dontApplyAtLogin();
         return;
     }
-    const StatusMessage told = login_.dontApply(channels(), chosenName());
+    const StatusMessage told = login_.dontApply(channels(), chosenName(), screenAtStart());
     updateLoginButtons();
     say(told);
 }

@@ -21,35 +21,29 @@ void LoginKeeping::lookFor(const std::string &chosen) {
     applies_ = entryApplies(chosen);
 }
 
-// The login entry keeps what each monitor shows, as Save does: for the chosen output, the own
-// gamma that gives it that under the screen-wide gamma of the login (the entry's own, else the
-// server's from its configuration, else today's); for all displays, the screen-wide gamma, and
-// each output's own beside it where it is not neutral, or the entry kept one for it before.
+// What the entry keeps, as what each monitor must show.
+login_entry::LoginGamma LoginKeeping::shownByEntry(gamma_values::GammaTriple screenAtStart) const {
+    return gamma_layers::shownByEntry(login_entry::readLoginEntry(user_), screenAtStart);
+}
+
 StatusMessage LoginKeeping::apply(const ScreenLayers &layers,
                                   const std::vector<std::string> &outputs,
                                   gamma_values::GammaTriple shown, const std::string &chosen,
                                   gamma_values::GammaTriple screenAtStart) {
-    login_entry::LoginGamma entry = login_entry::readLoginEntry(user_);
-    if (!chosen.empty()) {
-        entry.keep(chosen, gamma_values::over(shown, entry.allDisplays ? *entry.allDisplays
-                                                                       : screenAtStart));
-    } else {
-        entry.keep({}, shown);
-        for (const std::string &name : outputs) {
-            const gamma_values::GammaTriple own = gamma_values::over(layers.shownOn(name), shown);
-            if (!gamma_values::isNeutral(own) || entry.valuesFor(name))
-                entry.keep(name, own);
-        }
-    }
+    const login_entry::LoginGamma entry = gamma_layers::forLoginEntry(
+        layersOf(layers), outputs, {chosen, shown}, shownByEntry(screenAtStart));
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
     lookFor(chosen);
     return StatusText::afterLoginChange(outcome, shown, user_, chosen);
 }
 
-StatusMessage LoginKeeping::dontApply(gamma_values::GammaTriple shown, const std::string &chosen) {
-    login_entry::LoginGamma entry = login_entry::readLoginEntry(user_);
+// On all displays the entry goes, with what it keeps for single outputs; for one output, what it
+// keeps for that output, and the entry with it where nothing else is left.
+StatusMessage LoginKeeping::dontApply(gamma_values::GammaTriple shown, const std::string &chosen,
+                                      gamma_values::GammaTriple screenAtStart) {
+    login_entry::LoginGamma entry = shownByEntry(screenAtStart);
     entry.drop(chosen);
-    if (entry.empty()) {
+    if (chosen.empty() || entry.empty()) {
         const login_entry::LoginOutcome outcome = login_entry::removeLoginEntry(user_);
         lookFor(chosen);
         return StatusText::afterLoginChange(outcome, shown, user_, chosen);

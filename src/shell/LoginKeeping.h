@@ -28,17 +28,21 @@ public:
     bool applies() const { return applies_; }
     void lookFor(const std::string &chosen);
 
-    // Keeps `shown`, what the sliders show, for the chosen output (empty: all displays), beside
-    // what the entry keeps for the others; `layers` are the display's, `outputs` those on, and
-    // `screenAtStart` the screen-wide gamma the server gives at its start.
+    // Keeps what each monitor must show: `shown`, what the sliders show, for the chosen output
+    // (empty: all displays, each monitor on with what it shows), beside what the entry keeps for
+    // the others; `layers` are the display's, `outputs` those on, and `screenAtStart` the
+    // screen-wide gamma the server gives at its start, which an entry of an earlier version kept
+    // an output's own gamma over.
     StatusMessage apply(const ScreenLayers &layers, const std::vector<std::string> &outputs,
                         gamma_values::GammaTriple shown, const std::string &chosen,
                         gamma_values::GammaTriple screenAtStart);
-    // Stops keeping a gamma for the chosen output (empty: all displays); what the entry keeps for
-    // the others stays.
-    StatusMessage dontApply(gamma_values::GammaTriple shown, const std::string &chosen);
+    // Stops keeping a gamma for the chosen output, where what the entry keeps for the others
+    // stays; for all displays (`chosen` empty) the entry goes.
+    StatusMessage dontApply(gamma_values::GammaTriple shown, const std::string &chosen,
+                            gamma_values::GammaTriple screenAtStart);
 
 private:
+    login_entry::LoginGamma shownByEntry(gamma_values::GammaTriple screenAtStart) const;
     bool entryApplies(const std::string &chosen) const;
 
     login_entry::UserContext user_;

@@ -22,20 +22,21 @@ config_save::SaveRequest saveRequest(const ShownGamma &shown,
 SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::SaveRoute route,
                       const ShownGamma &shown, gamma_values::GammaTriple screenAtStart,
                       bool withPlan) {
+    gamma_layers::Layers atStart;
+    atStart.screen = screenAtStart;
+    const gamma_layers::SaveLayers save = gamma_layers::forSave(
+        layersOf(shown.layers), atStart, shown.outputs, {shown.chosen, shown.sliders});
     SaveChoice choice;
-    if (!shown.chosen.empty()) {
-        ScreenLayers atStart = shown.layers;
-        atStart.screen = screenAtStart;
-        choice.gammas = {{shown.chosen, atStart.rampShowing(shown.sliders)}};
+    if (!save.screen) {
+        for (const auto &[name, own] : save.own)
+            choice.gammas.push_back({name, own});
         if (withPlan)
             choice.plan = config_save::planSave(places, saveRequest(shown, choice.gammas, 0));
         return choice;
     }
-    choice.gammas = {{{}, shown.sliders}};
-    for (const std::string &name : shown.outputs)
-        if (const gamma_values::GammaTriple own =
-                gamma_values::over(shown.layers.shownOn(name), shown.sliders);
-            config_save::withinGammaRange(own))
+    choice.gammas = {{{}, *save.screen}};
+    for (const auto &[name, own] : save.own)
+        if (config_save::withinGammaRange(own))
             choice.gammas.push_back({name, own});
     if (route == config_save::SaveRoute::XF86Config4) {
         if (withPlan)
@@ -48,8 +49,8 @@ SaveChoice chooseSave(const config_save::ConfigPlaces &places, config_save::Save
     if (shown.outputs.empty() || !refusedForNoTarget(*choice.plan))
         return choice;
     choice.gammas.clear();
-    for (const std::string &name : shown.outputs)
-        choice.gammas.push_back({name, shown.layers.shownOn(name)});
+    for (const auto &[name, seen] : save.shown)
+        choice.gammas.push_back({name, seen});
     choice.plan.reset();
     if (withPlan)
         choice.plan = config_save::planSave(places, saveRequest(shown, choice.gammas, 0));

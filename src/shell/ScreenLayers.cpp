@@ -19,6 +19,13 @@ bool ScreenLayers::allPlain(const std::vector<std::string> &names) const {
     });
 }
 
+gamma_layers::Layers layersOf(const ScreenLayers &layers) {
+    gamma_layers::Layers plain{layers.screen, {}};
+    for (const auto &[name, own] : layers.outputs)
+        plain.outputs[name] = {own.gamma, own.plain};
+    return plain;
+}
+
 bool alike(const ScreenLayers &a, const ScreenLayers &b) {
     return alike(a.screen, b.screen) &&
            std::equal(a.outputs.begin(), a.outputs.end(), b.outputs.begin(), b.outputs.end(),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamma_layers/MonitorLayers.h"
 #include "gamma_values/GammaTriple.h"
 #include "output_gamma/OutputRamp.h"
 
@@ -38,6 +39,9 @@ struct ScreenLayers {
     // Whether every named output has a plain gamma of its own, which a save can keep.
     bool allPlain(const std::vector<std::string> &names) const;
 };
+
+// The layers as the one place that works out what each layer must hold takes them.
+gamma_layers::Layers layersOf(const ScreenLayers &layers);
 
 // The same layers: a change from one to the other is no step.
 bool alike(const ScreenLayers &a, const ScreenLayers &b);

@@ -22,7 +22,8 @@ const std::string kEntry = "[Desktop Entry]\n"
                            "Exec=gammatune --keep\n"
                            "NoDisplay=true\n"
                            "X-GNOME-Autostart-enabled=true\n"
-                           "X-Gammatune-AllDisplays=1.235 1.050 0.850\n";
+                           "X-Gammatune-AllDisplays=1.235 1.050 0.850\n"
+                           "X-Gammatune-Values=shown\n";
 
 TEST(LoginEntryText, SetsTheThreeChannelsWithThreeDecimals) {
     EXPECT_EQ(login_entry::loginEntryText({1.2345f, 1.05f, 0.85f}), kEntry);

@@ -44,6 +44,25 @@ TEST(LoginGamma, RunsTheKeeperAndKeepsTheValuesInKeysOfTheirOwn) {
         EXPECT_EQ(execOf(login_entry::loginEntryText(kept, c.program)), c.exec) << c.program;
 }
 
+// Today's entry keeps what the monitors show; one an earlier version wrote, without the mark
+// that says so, kept the layers, which the keeper and the window turn into what they show.
+TEST(LoginGamma, TellsAnEntryOfShownValuesFromOneOfLayers) {
+    LoginGamma kept;
+    kept.keep("", {1.15f, 1.1f, 1.1f});
+    kept.keep("DUMMY1", {1.0f, 0.9f, 0.9f});
+    const LoginGamma today = login_entry::readLoginGamma(login_entry::loginEntryText(kept));
+    EXPECT_FALSE(today.layered);
+    ASSERT_TRUE(today.valuesFor("DUMMY1"));
+    EXPECT_FLOAT_EQ(today.valuesFor("DUMMY1")->green, 0.9f);
+    const char *earlier[] = {
+        "[Desktop Entry]\nExec=gammatune --keep\nX-Gammatune-AllDisplays=1.150 1.100 1.100\n"
+        "X-Gammatune-Outputs=DUMMY1 0.870 0.818 0.818\n",
+        "[Desktop Entry]\nExec=xgamma -rgamma 1.310 -ggamma 0.900 -bgamma 0.680\n",
+    };
+    for (const char *text : earlier)
+        EXPECT_TRUE(login_entry::readLoginGamma(text).layered) << text;
+}
+
 // An entry an earlier version wrote, which ran xgamma and xrandr itself, is read as it was.
 TEST(LoginGamma, ReadsTheEntryOfAnEarlierVersion) {
     const LoginGamma earlier = login_entry::readLoginGamma(

@@ -372,9 +372,10 @@ TEST_F(DisplayChooser, RunAsRootApplyAtLoginIsOffWithTheReason) {
 TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
     load(false);
     const std::string entry = testUser(dir).loginEntry;
-    // All displays keeps what each monitor shows: xgamma's 1.2, and HDMI-1's own beside it.
+    // All displays keeps what each monitor shows: xgamma's 1.2, and HDMI-1's, which shows its
+    // own 1.3/0.9/0.7 over it.
     ui().loginButton->click();
-    EXPECT_FLOAT_EQ(login_entry::readLoginEntry(testUser(dir)).valuesFor("HDMI-1")->green, 0.9f);
+    EXPECT_FLOAT_EQ(login_entry::readLoginEntry(testUser(dir)).valuesFor("HDMI-1")->green, 1.08f);
     choose(2);
     EXPECT_TRUE(ui().noLoginButton->isEnabled()) << "the entry keeps HDMI-1's own";
     ui().loginButton->click();
@@ -384,11 +385,11 @@ TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
                            ". The keeper the entry starts gives it to HDMI-1 again each time "
                            "HDMI-1 is plugged in or turned on in your session.");
     EXPECT_TRUE(ui().noLoginButton->isEnabled());
-    // All displays kept xgamma's 1.2 and, for HDMI-1, what it shows over that: at login it shows
-    // what it shows now.
+    // All displays kept 1.2 and HDMI-1 what it shows: at login each shows what it shows now,
+    // whatever the server gives either layer then.
     const login_entry::LoginGamma kept = login_entry::readLoginEntry(testUser(dir));
     EXPECT_FLOAT_EQ(kept.valuesFor("")->red, 1.2f);
-    EXPECT_FLOAT_EQ(kept.valuesFor("HDMI-1")->red, 1.3f);
+    EXPECT_FLOAT_EQ(kept.valuesFor("HDMI-1")->red, 1.56f);
 
     ui().noLoginButton->click();
     EXPECT_EQ(shown(), "Your login no longer applies a gamma to HDMI-1; " + entry +
