@@ -274,7 +274,7 @@ void WaylandControls::applyAtLogin() {
 }
 
 void WaylandControls::dontApplyAtLogin() {
-    say(login_.dontApply(channels(), chosen_.value_or(std::string())));
+    say(login_.dontApply(channels(), chosen_.value_or(std::string()), {1.0f, 1.0f, 1.0f}));
     updateControls();
 }
 
