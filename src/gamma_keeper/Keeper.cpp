@@ -74,12 +74,9 @@ public:
     void read() {
         reading_ = login_entry::readEntry(setup_.user);
         std::vector<std::string> lines = readingLines(setup_.user.loginEntry, reading_);
-        // What each monitor must show, also where an earlier version kept the layers.
-        kept_ = keptByEntry(gamma_layers::shownByEntry(
-                                reading_.kept, config_save::screenGammaAtStart(setup_.places)
-                                                   .value_or(gamma_values::GammaTriple{
-                                                       1.0f, 1.0f, 1.0f})),
-                            lines);
+        kept_ = keptByEntry(reading_.kept, lines,
+                            config_save::screenGammaAtStart(setup_.places)
+                                .value_or(gamma_values::GammaTriple{1.0f, 1.0f, 1.0f}));
         if (lines != told_)
             for (const std::string &line : lines)
                 say(line);

@@ -2,6 +2,7 @@
 #include "gamma_keeper/KeptGamma.h"
 
 #include "config_save/SaveArguments.h"
+#include "gamma_layers/MonitorLayers.h"
 #include "gamma_values/CNumericLocale.h"
 
 namespace gamma_keeper {
@@ -36,7 +37,9 @@ std::string KeptGamma::describe() const {
     return said;
 }
 
-KeptGamma keptByEntry(const login_entry::LoginGamma &entry, std::vector<std::string> &refused) {
+KeptGamma keptByEntry(const login_entry::LoginGamma &layeredOrNot,
+                      std::vector<std::string> &refused, gamma_values::GammaTriple screenAtStart) {
+    const login_entry::LoginGamma entry = gamma_layers::shownByEntry(layeredOrNot, screenAtStart);
     KeptGamma kept;
     if (entry.allDisplays) {
         if (config_save::withinGammaRange(*entry.allDisplays))

@@ -27,8 +27,11 @@ struct KeptGamma {
     std::string describe() const;
 };
 
-// What the entry keeps, each value within what the X server takes (0.1 to 10); one that is
-// not is left out, and `refused` gets a line that says so.
-KeptGamma keptByEntry(const login_entry::LoginGamma &entry, std::vector<std::string> &refused);
+// What the entry keeps, as what each monitor must show (an entry of an earlier version kept the
+// layers, an output's own over `screenAtStart` where it kept none for all displays), each value
+// within what the X server takes (0.1 to 10); one that is not is left out, and `refused` gets a
+// line that says so.
+KeptGamma keptByEntry(const login_entry::LoginGamma &entry, std::vector<std::string> &refused,
+                      gamma_values::GammaTriple screenAtStart = {1.0f, 1.0f, 1.0f});
 
 } // namespace gamma_keeper

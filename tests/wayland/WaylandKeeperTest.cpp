@@ -98,15 +98,15 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"each size gets its table, red then green then blue, the entry's own gamma times all "
-     "displays'",
+    {"each size gets its table, red then green then blue, what the entry keeps for the output, "
+     "else for all displays",
      {{"DP-1", 256}, {"DP-2", 1024}, {"HDMI-A-1", 4096}},
      false,
      {gamma_values::GammaTriple{1, 2, 1}, Kept{{"DP-1", {1.25f, 0.5f, 2}}, {"DP-2", {0.5f, 1, 4}}}},
      [](TestCompositor &session) {
          Program &keeper = startKeeper(session);
-         EXPECT_TRUE(hasTable(session, "DP-1", 256, {1.25, 1.0, 2.0}));
-         EXPECT_TRUE(hasTable(session, "DP-2", 1024, {0.5, 2.0, 4.0}));
+         EXPECT_TRUE(hasTable(session, "DP-1", 256, {1.25, 0.5, 2.0}));
+         EXPECT_TRUE(hasTable(session, "DP-2", 1024, {0.5, 1.0, 4.0}));
          EXPECT_TRUE(hasTable(session, "HDMI-A-1", 4096, {1.0, 2.0, 1.0}));
          const std::vector<std::uint16_t> table = session.table("HDMI-A-1");
          ASSERT_EQ(table.size(), 3u * 4096);
@@ -114,8 +114,8 @@ const Case kCases[] = {
          EXPECT_EQ(table[4095], 65535);
          EXPECT_EQ(table[4096 + 1024], std::lround(65535.0 * std::sqrt(1024.0 / 4095)));
          auto window = connectWindow(session);
-         EXPECT_TRUE(window->waitLine("output DP-1 held 256 1.250 1.000 2.000"));
-         EXPECT_TRUE(window->waitLine("output DP-2 held 1024 0.500 2.000 4.000"));
+         EXPECT_TRUE(window->waitLine("output DP-1 held 256 1.250 0.500 2.000"));
+         EXPECT_TRUE(window->waitLine("output DP-2 held 1024 0.500 1.000 4.000"));
          EXPECT_TRUE(window->waitLine("output HDMI-A-1 held 4096 1.000 2.000 1.000"));
          EXPECT_TRUE(window->waitLine("ready")) << window->all();
          // Idle, it takes no processor time at all.
