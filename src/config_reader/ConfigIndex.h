@@ -66,6 +66,12 @@ struct MonitorSection {
     // Another Monitor section of its Identifier follows it, which the server takes in its
     // place once it is gone.
     bool repeated = false;
+    // Where the server's line buffers that hold some of the section were cut by their size (see
+    // LexerListener::cutLine): an edit there would move the cut, so an LF goes at each, which
+    // ends the line where the cut did, and the server reads what follows as before. Whether its
+    // Gamma line's place is in such a buffer: the line then starts after an LF of its own.
+    std::vector<off_t> cutBreaks;
+    bool placeInCutLine = false;
 };
 
 // A Screen section's subsection, which the server reads as a Display subsection whatever its

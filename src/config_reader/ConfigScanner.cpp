@@ -53,6 +53,7 @@ public:
     void token(const Token &token) override;
     void comment(off_t begin, off_t end, bool gamma) override;
     void lineBreak(off_t begin, off_t end) override;
+    void cutLine(off_t begin, off_t end) override { cutLines_.emplace_back(begin, end); }
 
 private:
     // Where the parser stands: between sections, at a section's name, in a Monitor section, in
@@ -73,6 +74,7 @@ private:
     void endLine(off_t end);
     void change(MonitorBuild &build, Edit edit, bool comment);
     void finishMonitor(MonitorBuild &build);
+    void markCuts(MonitorSection &section) const;
 
     ScanOptions options_;
     Lexer lexer_;
@@ -96,6 +98,7 @@ private:
     off_t lastTokenEnd_ = -1;
     std::vector<Span> spans_;
     bool endsInLineBreak_ = true;
+    std::vector<std::pair<off_t, off_t>> cutLines_; // in order, see LexerListener::cutLine
 };
 
 ConfigScanner::ConfigScanner(ScanOptions options, off_t start)
@@ -321,7 +324,22 @@ ConfigIndex ConfigScanner::Parser::finish() {
     for (MonitorBuild &build : monitors_)
         finishMonitor(build);
     monitors_.clear();
+    if (!cutLines_.empty())
+        for (MonitorSection &section : index_.monitors)
+            markCuts(section);
     return std::move(index_);
+}
+
+// The cut line buffers that hold some of the section, from its "Section" to its end.
+void ConfigScanner::Parser::markCuts(MonitorSection &section) const {
+    const auto first = std::lower_bound(
+        cutLines_.begin(), cutLines_.end(), section.begin,
+        [](const std::pair<off_t, off_t> &line, off_t at) { return line.second <= at; });
+    for (auto line = first; line != cutLines_.end() && line->first < section.end; ++line) {
+        section.cutBreaks.push_back(line->second);
+        if (section.place && line->first <= section.place->at && section.place->at < line->second)
+            section.placeInCutLine = true;
+    }
 }
 
 ConfigIndex scanConfiguration(std::string_view text, std::size_t blockSize, ScanOptions options) {

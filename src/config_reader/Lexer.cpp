@@ -73,6 +73,7 @@ void Lexer::counted(std::size_t bytes) {
 }
 
 void Lexer::freshBuffer() {
+    readStart_ = offset_;
     read_ = Read::Lined;
     bufferSize_ = kBufferStep;
     bufferUsed_ = 0;
@@ -131,6 +132,7 @@ void Lexer::readEnded() {
         break;
     case Read::Ended:
         endOpen(true);
+        listener_->cutLine(readStart_, offset_);
         freshBuffer();
         break;
     case Read::Hidden:

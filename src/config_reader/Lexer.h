@@ -44,6 +44,10 @@ public:
     // line break (a cut in a line with a CR, or the file's end after one). The server's scanner
     // then reads on past its line buffer, into bytes it did not read for that line.
     virtual void unreadable(off_t) {}
+    // A line buffer of the server's, which began at `begin`, was cut at `end` by its size: it
+    // held a CR, so the server ended its line there, wherever that was, and reads on from `end`
+    // into a fresh buffer.
+    virtual void cutLine(off_t /*begin*/, off_t /*end*/) {}
 };
 
 // Cuts a configuration into tokens as the X server's scanner does, fed its bytes in pieces of
@@ -71,7 +75,7 @@ public:
 
     // `start`: the offset of the first byte to be fed, where the server starts a fresh line.
     explicit Lexer(LexerListener &listener, off_t start = 0)
-        : listener_(&listener), offset_(start) {}
+        : listener_(&listener), offset_(start), readStart_(start) {}
 
     // Lexes [data, data + size), the bytes that follow those fed so far. Stops early, after a
     // line break, when `stopAtLineStart` is set; returns how many bytes it took.
@@ -91,7 +95,10 @@ public:
     }
     // Goes on `count` bytes further without lexing them: whole lines that the caller knows
     // hold nothing of interest. Only at a server line start.
-    void skip(std::size_t count) { offset_ += off_t(count); }
+    void skip(std::size_t count) {
+        offset_ += off_t(count);
+        readStart_ = offset_;
+    }
     // How many LFs, added after the bytes fed so far, bring the server to a fresh line: where
     // text appended to the file is read as it would be in a file of its own.
     std::size_t lineFeedsToFreshLine() const;
@@ -148,6 +155,7 @@ private:
     bool lineEmpty_ = true;
 
     Read read_ = Read::Lined;
+    off_t readStart_ = 0; // where the server's current line buffer began
     std::size_t bufferSize_ = kBufferStep;
     std::size_t bufferUsed_ = 0; // the bytes the server's line buffer holds
     std::size_t readLeft_ = kFirstRead;

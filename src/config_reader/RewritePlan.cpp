@@ -22,8 +22,10 @@ RewritePlan planForSection(const MonitorSection &section, const std::string &lin
     RewritePlan plan;
     const GammaPlace place = section.place.value_or(GammaPlace{section.end, true});
     // Without a line, only the section's gamma settings go.
+    const bool ownLine = place.lineBreakFirst || section.placeInCutLine;
     plan.insertion = {place.at, place.at,
-                      line.empty() ? std::string() : (place.lineBreakFirst ? "\n" : "") + line};
+                      line.empty() ? std::string() : (ownLine ? "\n" : "") + line};
+    plan.cutBreaks = section.cutBreaks;
     if (section.overflowed)
         plan.rescan = &section;
     else
@@ -79,10 +81,39 @@ private:
     const std::function<void(const Edit &)> &apply_;
     bool inserted_ = false;
 };
-} // namespace
 
-bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)> &apply,
-                 const std::function<bool(ConfigScanner &, off_t, off_t)> &rescan) {
+// Puts an LF at each of the cuts among the edits, in order: before an edit at its offset, and
+// none inside a removal.
+class WithCutBreaks {
+public:
+    WithCutBreaks(std::vector<off_t> cuts, const std::function<void(const Edit &)> &apply)
+        : cuts_(std::move(cuts)), apply_(apply) {
+        std::sort(cuts_.begin(), cuts_.end());
+        cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+    }
+    void operator()(const Edit &edit) {
+        for (; next_ < cuts_.size(); ++next_) {
+            const off_t cut = cuts_[next_];
+            if (cut <= edit.begin)
+                apply_({cut, cut, "\n"});
+            else if (cut >= edit.end)
+                break;
+        }
+        apply_(edit);
+    }
+    void finish() {
+        for (; next_ < cuts_.size(); ++next_)
+            apply_({cuts_[next_], cuts_[next_], "\n"});
+    }
+
+private:
+    std::vector<off_t> cuts_;
+    const std::function<void(const Edit &)> &apply_;
+    std::size_t next_ = 0;
+};
+
+bool editsOf(const RewritePlan &plan, const std::function<void(const Edit &)> &apply,
+             const std::function<bool(ConfigScanner &, off_t, off_t)> &rescan) {
     InOrder edits(plan.insertion, apply);
     if (plan.rescan) {
         ScanOptions options;
@@ -99,13 +130,25 @@ bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)
     edits.finish();
     return true;
 }
+} // namespace
+
+bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)> &apply,
+                 const std::function<bool(ConfigScanner &, off_t, off_t)> &rescan) {
+    return forEachEdit(std::vector<RewritePlan>{plan}, apply, rescan);
+}
 
 bool forEachEdit(const std::vector<RewritePlan> &plans,
                  const std::function<void(const Edit &)> &apply,
                  const std::function<bool(ConfigScanner &, off_t, off_t)> &rescan) {
+    std::vector<off_t> cuts;
     for (const RewritePlan &plan : plans)
-        if (!forEachEdit(plan, apply, rescan))
+        cuts.insert(cuts.end(), plan.cutBreaks.begin(), plan.cutBreaks.end());
+    WithCutBreaks withCuts(std::move(cuts), apply);
+    const std::function<void(const Edit &)> each = std::ref(withCuts);
+    for (const RewritePlan &plan : plans)
+        if (!editsOf(plan, each, rescan))
             return false;
+    withCuts.finish();
     return true;
 }
 

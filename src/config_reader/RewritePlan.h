@@ -26,6 +26,9 @@ struct RewritePlan {
     Edit insertion;
     std::vector<Edit> removals;
     const MonitorSection *rescan = nullptr;
+    // Where an LF goes to keep a line buffer's cut in place (see MonitorSection::cutBreaks),
+    // unless a removal takes the byte before it.
+    std::vector<off_t> cutBreaks;
 };
 
 // The plan for putting the Gamma line into an existing Monitor section; with an empty line, for
@@ -50,7 +53,8 @@ RewritePlan planNewSections(const ConfigIndex &index, const std::vector<NewSecti
 RewritePlan planRemoval(const MonitorSection &section);
 
 // Hands the plan's edits, in order, to `apply`: the insertion among the removals, found again
-// where the section is to be read once more. `rescan` then reads [begin, end) of the
+// where the section is to be read once more, and the LFs at its cuts (before any other edit at
+// the same offset). `rescan` then reads [begin, end) of the
 // configuration into the scanner it is given; false when it could not.
 bool forEachEdit(const RewritePlan &plan, const std::function<void(const Edit &)> &apply,
                  const std::function<bool(ConfigScanner &, off_t begin, off_t end)> &rescan);

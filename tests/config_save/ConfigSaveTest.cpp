@@ -448,12 +448,31 @@ TEST_F(Save, LinkToTheConfigurationKeepsWorking) {
 }
 
 // Lines that end in a CR alone, the server cuts where its read ends, 1022 bytes on; the Gamma
-// line, ending in an LF, would move that cut into "EndSection", and the server would not start.
-// The new file is read back before it takes the name: nothing changes, and the line is told.
-TEST_F(RefusedSave, ShapeTheNewFileWouldReadOtherwiseIsRefusedUntouched) {
+// line, ending in an LF, would move that cut into "EndSection". An LF where the cut was keeps
+// it there, and the server reads the rest as before.
+TEST_F(Save, KeepsWhereTheServerCutsALineOfCrEndedLines) {
     std::string config = "Section \"Monitor\"\r\tIdentifier \"m\"\r\tVertRefresh 60\r";
+    const std::size_t place = config.size(), cut = 1022;
     const std::size_t endSection = config.size() + 1022 - 4;
     config += std::string(endSection - config.size() - 1, ' ') + "\r";
+    config += "EndSection\rSection \"Screen\"\r\tIdentifier \"s\"\r\tMonitor \"m\"\rEndSection\r";
+    writeFile(paths.config, config);
+    save();
+    ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
+    // The Gamma line, in the cut buffer, starts after an LF of its own.
+    EXPECT_EQ(readFile(paths.config), config.substr(0, place) + "\n" + kGammaLine +
+                                          config.substr(place, cut - place) + "\n" +
+                                          config.substr(cut));
+    EXPECT_EQ(readFile(paths.backup), config);
+}
+
+// After a CR, a zero byte hides the rest of the server's read; the Gamma line would make the
+// read that hides the bytes end elsewhere, and "EndSection", right where it ended, would be
+// hidden. The new file is read back before it takes the name: nothing changes, and the line is
+// told.
+TEST_F(RefusedSave, ShapeTheNewFileWouldReadOtherwiseIsRefusedUntouched) {
+    std::string config = "Section \"Monitor\"\r\tIdentifier \"m\"\r\tVertRefresh 60\r";
+    config += "\r" + std::string(1, '\0') + std::string(1022 - config.size() - 2, 'x');
     config += "EndSection\rSection \"Screen\"\r\tIdentifier \"s\"\r\tMonitor \"m\"\rEndSection\r";
     writeFile(paths.config, config);
     expectRefused(save(), Kind::UnsafeShape);

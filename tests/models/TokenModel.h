@@ -88,11 +88,18 @@ struct Seen {
     bool last = false;
 };
 
+// A line buffer the server's reader cut by its size: [begin, end) of the file, read by fgets up
+// to the room it had, with a CR and no zero byte in its last read, and more of the file after it.
+struct CutLine {
+    std::size_t begin, end;
+};
+
 // The X server's line reader, step by step as it goes: fgets into a buffer of 1024 bytes, read
 // on (from the buffer's first zero byte) into a buffer 1024 bytes larger while no LF or CR
 // comes before a zero byte; an LF added at the end of a file that does not end in one. Its
-// scanner sees each buffer up to the first zero byte in it.
-inline std::vector<Seen> serverView(const std::string &s) {
+// scanner sees each buffer up to the first zero byte in it. Where `cuts` is given, the buffers
+// cut by their size go there.
+inline std::vector<Seen> serverView(const std::string &s, std::vector<CutLine> *cuts = nullptr) {
     std::vector<Seen> seen;
     std::size_t filePos = 0;
     // Reused from line to line: only what a line writes into them is read back.
@@ -100,7 +107,8 @@ inline std::vector<Seen> serverView(const std::string &s) {
     std::vector<std::size_t> from(1024, s.size());
     for (;;) {
         std::size_t len = 1024, pos = 0;
-        bool eol = false, gotLine = true;
+        bool eol = false, gotLine = true, full = false, zero = false;
+        const std::size_t lineBegin = filePos;
         while (!eol) {
             if (filePos >= s.size()) {
                 if (pos == 0) {
@@ -112,12 +120,15 @@ inline std::vector<Seen> serverView(const std::string &s) {
                 from[pos] = s.size();
             } else {
                 std::size_t n = 0;
+                zero = false;
                 while (n < len - pos - 2 && filePos < s.size()) {
                     buf[pos + n] = s[filePos];
                     from[pos + n] = filePos++;
+                    zero = zero || buf[pos + n] == '\0';
                     if (buf[pos + n++] == '\n')
                         break;
                 }
+                full = n == len - pos - 2 && buf[pos + n - 1] != '\n';
                 buf[pos + n] = '\0';
             }
             std::size_t i = pos;
@@ -140,6 +151,8 @@ inline std::vector<Seen> serverView(const std::string &s) {
         }
         if (!gotLine)
             return seen;
+        if (cuts && full && !zero && filePos < s.size())
+            cuts->push_back({lineBegin, filePos});
         const std::size_t first = seen.size();
         for (std::size_t k = 0; buf[k] != '\0'; ++k)
             if (from[k] < s.size()) // not the LF the server adds
@@ -573,10 +586,21 @@ inline std::string rewriteSection(const std::string &s, const Lexed &lx, const S
         place = closed ? tokens[sec.endToken].begin : s.size();
         lineBreakFirst = true;
     }
+    // The server's line buffers cut by their size that hold some of the section: an LF at each
+    // cut keeps it where it was, and a Gamma line in one starts after an LF of its own.
+    std::vector<CutLine> cuts;
+    serverView(s, &cuts);
+    std::vector<std::size_t> cutBreaks;
+    for (const CutLine &cut : cuts)
+        if (cut.end > sec.begin && cut.begin < sec.end) {
+            cutBreaks.push_back(cut.end);
+            lineBreakFirst = lineBreakFirst || (cut.begin <= place && place < cut.end);
+        }
     struct E {
         std::size_t begin, end;
         std::string text;
         bool insertion;
+        bool cut = false;
     };
     std::vector<E> edits{{place, place, (lineBreakFirst ? "\n" : "") + gamma, true}};
     const auto isGamma = [&](std::size_t t) {
@@ -617,8 +641,16 @@ inline std::string rewriteSection(const std::string &s, const Lexed &lx, const S
             k = m + 1;
         }
     }
+    for (const std::size_t at : cutBreaks)
+        if (std::none_of(edits.begin(), edits.end(),
+                         [at](const E &e) { return e.begin < at && at < e.end; }))
+            edits.push_back({at, at, "\n", true, true});
     std::stable_sort(edits.begin(), edits.end(), [](const E &a, const E &b) {
-        return a.begin != b.begin ? a.begin < b.begin : a.insertion > b.insertion;
+        if (a.begin != b.begin)
+            return a.begin < b.begin;
+        if (a.cut != b.cut)
+            return a.cut;
+        return a.insertion > b.insertion;
     });
     std::string out;
     std::size_t at = 0;

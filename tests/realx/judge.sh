@@ -25,18 +25,21 @@ gamma_under() {
 }
 
 # Saves the gamma 1.25 0.75 1.5 into a copy of ORIGINAL in DIR and judges the result:
-#   judge_save ORIGINAL DIR saved IDENTIFIER | ignored WORDS | stops WORDS | kept WORDS [GAMMA]
+#   judge_save ORIGINAL DIR saved IDENTIFIER | obeyed IDENTIFIER | ignored WORDS | stops WORDS |
+#              kept WORDS [GAMMA]
 # GAMMA, where given, is what the server reports on ORIGINAL ("" where it does not start).
 # A save that is to write may instead refuse a file that its server reads through a cut or a
 # join of lines (a CR alone, a zero byte) where the new file would read otherwise: that file must
-# hold such a byte, and is judged as kept.
+# hold such a byte, and is judged as kept. One that is to be obeyed must write.
 judge_save() {
     local original=$1 dir=$2 verdict=$3 detail=$4
-    local config="$dir/XF86Config-4" status=0
+    local config="$dir/XF86Config-4" status=0 may_keep=yes
+    [ "$verdict" = obeyed ] && verdict=saved may_keep=no
     mkdir -p "$dir"
     cp "$original" "$config"
     "$save_once" "$config" 1.25 0.75 1.5 >"$dir/out" 2>"$dir/err" || status=$?
-    if [ "$verdict" = saved ] && [ "$status" -eq 1 ] && grep -qF "cannot write safely" "$dir/err"; then
+    if [ "$verdict" = saved ] && [ "$may_keep" = yes ] && [ "$status" -eq 1 ] &&
+        grep -qF "cannot write safely" "$dir/err"; then
         LC_ALL=C grep -qaP '\x00|\r(?!\n)' "$original" ||
             { fail "the save refused a file without a lone CR or a zero byte: $(cat "$dir/err")"; return; }
         verdict=kept detail="cannot write safely"

@@ -5,7 +5,9 @@
 # section runs from its "Section" keyword to its "EndSection", whatever lines they are on; a `#`
 # outside a string comments to the next LF or CR; a string ends at its quote or a line break;
 # names compare without case, blanks and "_". The first Monitor section with the Identifier is
-# the one left out.
+# the one left out. Where the server's line reader cuts a line buffer by its size (1022 bytes
+# read into a fresh buffer, holding a CR), the cut is printed as an LF, which ends the line
+# there as the cut does: a save may put an LF at such a cut.
 #   sections.py FILE IDENTIFIER
 import sys
 
@@ -43,6 +45,36 @@ def tokens(data):
             i = j
 
 
+def cuts(data):
+    """The offsets where the server's reader cuts a line buffer by its size, as fgets fills it."""
+    found, at, n = [], 0, len(data)
+    while at < n:
+        length, pos = 1024, 0
+        while True:
+            room = length - pos - 2
+            lf = data.find(b'\n', at, at + room)
+            chunk = data[at:lf + 1] if lf >= 0 else data[at:at + room]
+            at += len(chunk)
+            if not chunk:
+                break  # the end of the file: the server adds an LF
+            zero = chunk.find(b'\0')
+            seen = chunk if zero < 0 else chunk[:zero]
+            if b'\n' in seen or b'\r' in seen:
+                full = len(chunk) == room and not chunk.endswith(b'\n')
+                if full and zero < 0 and at < n:
+                    found.append(at)
+                break
+            pos += zero if zero >= 0 else len(chunk)
+            length += 1024
+    return found
+
+
+def as_read(data):
+    for at in reversed(cuts(data)):
+        data = data[:at] + b'\n' + data[at:]
+    return data
+
+
 def outside(data, identifier):
     toks = list(tokens(data))
     want = key(identifier)
@@ -66,4 +98,4 @@ def outside(data, identifier):
 
 
 with open(sys.argv[1], 'rb') as f:
-    sys.stdout.buffer.write(outside(f.read(), sys.argv[2].encode()))
+    sys.stdout.buffer.write(outside(as_read(f.read()), sys.argv[2].encode()))
