@@ -168,17 +168,20 @@ ServerFiles findServerFiles(const ConfigPlaces &places) {
             found.mainFile = *main;
         }
     }
-    // The server opens the main file, then each folder's snippets, up to its most files.
+    // The server opens the main file, then each folder's snippets, the system's first, up to
+    // its most files (verified on Xorg 21.1: a snippet of /usr/share/X11/xorg.conf.d is read
+    // beside 64 of /etc/X11/xorg.conf.d, and takes the place of the last of those).
     std::vector<std::vector<Snippet>> folders;
+    for (auto folder = places.snippetFolders.rbegin(); folder != places.snippetFolders.rend();
+         ++folder)
+        folders.push_back(snippetsIn(*folder));
     std::size_t all = found.mainFile.empty() ? 0 : 1;
-    for (const std::string &folder : places.snippetFolders) {
-        folders.push_back(snippetsIn(folder));
-        all += folders.back().size();
-    }
+    for (const std::vector<Snippet> &folder : folders)
+        all += folder.size();
     std::size_t opened = found.mainFile.empty() ? 0 : 1;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         std::vector<Snippet> &folder = folders[i];
-        const std::string &path = places.snippetFolders[i];
+        const std::string &path = places.snippetFolders[places.snippetFolders.size() - 1 - i];
         if (safe_file::directoryOf(places.ownSnippet) == path) {
             std::vector<std::string> names;
             for (const Snippet &snippet : folder)
@@ -193,8 +196,8 @@ ServerFiles findServerFiles(const ConfigPlaces &places) {
     }
     // What holds no text (a folder, /dev/null) counts among the files opened, and gives no
     // section.
-    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
-        for (const Snippet &snippet : *folder)
+    for (const std::vector<Snippet> &folder : folders)
+        for (const Snippet &snippet : folder)
             if (snippet.holdsText)
                 found.files.push_back(snippet.path);
     if (!found.mainFile.empty())

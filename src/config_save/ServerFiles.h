@@ -60,8 +60,9 @@ struct ServerFiles {
     // Every file, in the order the server keeps their sections, where the first of a Monitor
     // identifier wins (verified on Xorg 21.1): the snippets of /usr/share/X11/xorg.conf.d, then
     // those of /etc/X11/xorg.conf.d, each folder in name order, then the main file. The server
-    // opens at most kMostServerFiles: the main file, then each folder's snippets (see snippetsIn,
-    // those that hold no text counted, not listed); those past that are not among them.
+    // opens at most kMostServerFiles: the main file, then the system's snippets, then the
+    // administrator's (see snippetsIn; those that hold no text are counted, not listed); those
+    // past that are not among them.
     std::vector<std::string> files;
     // Where each of them, the main file and the program's snippet really lead, through any link
     // (a name that is not there keeps the rest of its path as given): what tells a package's

@@ -104,7 +104,9 @@ TEST_F(ServerRoot, ReadsTheFirstMainFileOfTheSearchListAndEachFolderInNameOrder)
     EXPECT_EQ(files.files.back(), at("etc/X11/XF86Config-4"));
 }
 
-// The server opens the main file first, then the folders, and no more than 64 files.
+// The server opens the main file first, then the system's folder, then the administrator's,
+// and no more than 64 files (verified on Xorg 21.1: beside 70 of /etc/X11/xorg.conf.d, a
+// section of /usr/share/X11/xorg.conf.d is read, and the 64th of /etc/X11/xorg.conf.d is not).
 TEST_F(ServerRoot, ReadsNoMoreFilesThanTheServerOpens) {
     for (int i = 0; i < 70; ++i)
         put("etc/X11/xorg.conf.d/" + std::to_string(100 + i) + ".conf", "");
@@ -112,13 +114,14 @@ TEST_F(ServerRoot, ReadsNoMoreFilesThanTheServerOpens) {
     config_save::ServerFiles files = config_save::findServerFiles(places);
     EXPECT_EQ(files.route, config_save::SaveRoute::Snippets);
     ASSERT_EQ(files.files.size(), config_save::kMostServerFiles);
-    EXPECT_EQ(files.files.front(), at("etc/X11/xorg.conf.d/100.conf"));
-    EXPECT_EQ(files.files.back(), at("etc/X11/xorg.conf.d/163.conf"));
+    EXPECT_EQ(files.files.front(), at("usr/share/X11/xorg.conf.d/10-system.conf"));
+    EXPECT_EQ(files.files[1], at("etc/X11/xorg.conf.d/100.conf"));
+    EXPECT_EQ(files.files.back(), at("etc/X11/xorg.conf.d/162.conf"));
     put("etc/X11/xorg.conf", "");
     files = config_save::findServerFiles(places);
     ASSERT_EQ(files.files.size(), config_save::kMostServerFiles);
     EXPECT_EQ(files.files.back(), at("etc/X11/xorg.conf"));
-    EXPECT_EQ(files.files[files.files.size() - 2], at("etc/X11/xorg.conf.d/162.conf"));
+    EXPECT_EQ(files.files[files.files.size() - 2], at("etc/X11/xorg.conf.d/161.conf"));
 }
 
 // A system as it ships: no main file, a Device snippet, and DUMMY1's section in an
