@@ -90,8 +90,10 @@ judge() {
     refused*)
         [ "$status" -ne 0 ] && [ "$kind" = "${expected#refused }" ] ||
             fail "the helper said '$line' (exit $status), expected ${expected#refused}"
-        diff -r "$work/before/etc" /etc/X11 >/dev/null && diff -r "$work/before/system" "$system" >/dev/null ||
-            fail "a refused save changed a file: $(diff -r "$work/before/etc" /etc/X11; diff -r "$work/before/system" "$system")"
+        diff -r --no-dereference "$work/before/etc" /etc/X11 >/dev/null &&
+            diff -r --no-dereference "$work/before/system" "$system" >/dev/null ||
+            fail "a refused save changed a file: $(diff -r --no-dereference "$work/before/etc" /etc/X11
+                diff -r --no-dereference "$work/before/system" "$system")"
         ;;
     esac
     echo "judged: $case"
@@ -314,5 +316,47 @@ case=another-x-screen
 fresh
 device card | snippet 10-card.conf
 judge "refused other-screen" --screen 1 1.2 1.2 1.2
+
+# A save over two files: DUMMY1's section in an administrator's snippet, and the program's
+# snippet, for DUMMY5, where a link that leads nowhere or a folder stands. Nothing is written,
+# the administrator's snippet neither: every file is checked before the first is replaced.
+for stand_in in link folder; do
+    case="own-snippet-is-a-$stand_in"
+    fresh
+    {
+        device card
+        monitor DUMMY1 "$on_right"
+    } | snippet 10-cards.conf
+    case $stand_in in
+    link) ln -s gone.conf /etc/X11/xorg.conf.d/90-gammatune.conf && kind=link ;;
+    folder) mkdir /etc/X11/xorg.conf.d/90-gammatune.conf && kind=not-regular ;;
+    esac
+    judge "refused $kind" 1.2 1.1 1.4 DUMMY1 1.3 1.3 1.3 DUMMY5
+done
+
+# The server counts every name ending in .conf that opens among its 64 files: a folder and a
+# file masked by a link to /dev/null as well. With them, 99-mon.conf is the 64th and is read;
+# one filler more, and it is not, nor would the program's snippet be.
+for fillers in 60 61; do
+    case="a-folder-and-a-masked-file-count-with-$fillers-fillers"
+    fresh
+    find "$system" -mindepth 1 -delete # the server opens the system's snippets first
+    device card | snippet 10-card.conf
+    mkdir /etc/X11/xorg.conf.d/00-old.conf
+    ln -s /dev/null /etc/X11/xorg.conf.d/00-masked.conf
+    for i in $(seq 11 $((10 + fillers))); do echo "# $i" | snippet "$i-note.conf"; done
+    monitor DUMMY0 '\tGamma 1.3\n' | snippet 99-mon.conf
+    if [ "$fillers" -eq 60 ]; then
+        judge "saved DUMMY0=1.200/1.200/1.200" 1.2 1.2 1.2 DUMMY0
+    else
+        judge "refused too-many-files" 1.2 1.2 1.2 DUMMY0
+        start_on_own_display "$work/xorg.out" Xorg -seat seat0 -noreset -nolisten tcp \
+            -logfile "$work/xorg.log" || fail "Xorg did not start"
+        grep -q "Maximum number of configuration files opened" "$work/xorg.log" ||
+            fail "the server opened every file"
+        [ "$(screens)" = "DUMMY0=1.000/1.000/1.000" ] || fail "the server read 99-mon.conf"
+        stop_servers
+    fi
+done
 
 [ "$failures" -eq 0 ] && echo "PASSED" || exit 1
