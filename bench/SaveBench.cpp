@@ -9,6 +9,7 @@
 #include "Configurations.h"
 #include "Stats.h"
 #include "config_save/ServerSave.h"
+#include "support/SaveGamma.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -47,7 +48,7 @@ void save(benchmark::State &state, const std::string &shape, bool lengthening) {
         const gamma_values::GammaTriple triple = high
                                                      ? gamma_values::GammaTriple{10.0f, 1.0f, 0.85f}
                                                      : gamma_values::GammaTriple{1.2f, 1.0f, 0.85f};
-        if (!config_save::saveGamma(paths, triple).finished())
+        if (!saveGamma(paths, triple).finished())
             state.SkipWithError("the save did not finish");
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(kConfigurationSize));

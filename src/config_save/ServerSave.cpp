@@ -20,14 +20,7 @@ namespace {
 using config_reader::ConfigIndex;
 using Change = SectionChange::Kind;
 
-// Where a save looks: how it finds the files, the companions of each, and XF86Config-4, whose
-// outcomes leave `config` empty.
-struct Setup {
-    std::function<ServerFiles()> find;
-    std::function<ConfigPaths(const std::string &)> pathsOf;
-    std::string xf86Config4;
-    std::string lock;
-};
+using Setup = SaveSetup;
 
 // The server's files, each read once; `watching` for a save, which must learn of an edit made
 // meanwhile.
@@ -308,13 +301,9 @@ std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
     return saveToServer(places, SaveRequest{gammas, {}, 0}, ops, lockPatience);
 }
 
-SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
-                      const FileOps &ops, std::chrono::milliseconds lockPatience) {
-    const Setup setup{[&paths] { return oneServerFile(paths.config); },
-                      [&paths](const std::string &) { return paths; }, paths.config, paths.lock};
-    std::vector<SaveOutcome> outcomes =
-        saveUnderLock(setup, SaveRequest{{{{}, triple}}, {}, 0}, ops, lockPatience);
-    return outcomes.front();
+std::vector<SaveOutcome> saveWithSetup(const SaveSetup &setup, const SaveRequest &request,
+                                       const FileOps &ops, std::chrono::milliseconds lockPatience) {
+    return saveUnderLock(setup, request, ops, lockPatience);
 }
 
 SavePlan planSave(const ConfigPlaces &places, const std::vector<GammaFor> &gammas) {

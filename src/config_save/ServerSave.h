@@ -10,6 +10,7 @@
 #include "gamma_values/GammaTriple.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -41,13 +42,20 @@ std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       const FileOps &ops = posixFileOps(),
                                       std::chrono::milliseconds lockPatience = kSaveLockPatience);
 
-// The same save of the screen's gamma into the one configuration at paths.config, with the
-// companions, the lock among them, that `paths` gives, as saves into XF86Config-4 were made
-// before the server's snippets were read: the Gamma line of the Monitor section the X server
-// takes the screen's gamma from (see findScreenTarget).
-SaveOutcome saveGamma(const ConfigPaths &paths, gamma_values::GammaTriple triple,
-                      const FileOps &ops = posixFileOps(),
-                      std::chrono::milliseconds lockPatience = kSaveLockPatience);
+// Where a save looks: how it finds the files the server reads, the companions of each file,
+// XF86Config-4 (whose outcomes leave `config` empty) and the lock; saveToServer's are those of
+// its places.
+struct SaveSetup {
+    std::function<ServerFiles()> find;
+    std::function<ConfigPaths(const std::string &)> pathsOf;
+    std::string xf86Config4;
+    std::string lock;
+};
+
+// The same save, through another setup: a test's, of one file alone.
+std::vector<SaveOutcome> saveWithSetup(const SaveSetup &setup, const SaveRequest &request,
+                                       const FileOps &ops = posixFileOps(),
+                                       std::chrono::milliseconds lockPatience = kSaveLockPatience);
 
 // The plan of a save of the gammas on the files as they are now, for the window to tell where
 // Save will write: a file that cannot be read is a refusal.

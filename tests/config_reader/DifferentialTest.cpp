@@ -556,7 +556,7 @@ TEST(Differential, RewriteCheckAgreesWithTheModel) {
         const std::string before = generate.configLike();
         const std::optional<std::string> output =
             generate.chance(3) ? std::optional<std::string>(generate.output()) : std::nullopt;
-        config_save::TextRewrite rewrite = config_save::rewriteText(
+        TextRewrite rewrite = rewriteText(
             before, model::kTriple, 1 << 20, generate.maxChanges(),
             output ? std::optional<std::string_view>(*output) : std::nullopt);
         if (!rewrite.text)

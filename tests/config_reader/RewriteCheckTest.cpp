@@ -4,7 +4,7 @@
 // otherwise, at the line where that begins.
 #include "config_reader/RewriteCheck.h"
 #include "config_reader/RewritePlan.h"
-#include "config_save/TextRewrite.h"
+#include "support/TextRewrite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -66,8 +66,8 @@ TEST(RewriteCheck, PassesTheSavesOwnRewrites) {
           monitor("\tHorizSync 31.5,_Gamma 2.0\n\tVertRefresh 60\n"),
           monitor(std::string("\tVertRefresh 60 # x\0\n\tGamma 2.0\n\tHorizSync 30\n", 46)),
           monitor("\tIdentifier \"m\" EndSection\n"), longCrLines, kEndsInAZero}) {
-        const config_save::TextRewrite rewrite =
-            config_save::rewriteText(config, {1.3f, 0.9f, 0.7f}, 1 << 20, 4096,
+        const TextRewrite rewrite =
+            rewriteText(config, {1.3f, 0.9f, 0.7f}, 1 << 20, 4096,
                                      config.find("Monitor \"m\"") == std::string::npos
                                          ? std::optional<std::string_view>("DUMMY1")
                                          : std::nullopt);

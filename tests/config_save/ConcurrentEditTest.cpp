@@ -4,9 +4,10 @@
 // The save never mixes the change into its new file, and never loses it: it starts over from the
 // changed file, or, where the file keeps changing, changes nothing and says so.
 #include "config_save/ServerSave.h"
-#include "config_save/TextRewrite.h"
+#include "support/TextRewrite.h"
 #include "support/Configurations.h"
 #include "support/TempDir.h"
+#include "support/SaveGamma.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ protected:
     // the changed file itself.
     void expectSavedFromTheChange(const config_save::SaveOutcome &outcome) {
         ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
-        EXPECT_EQ(readFile(paths.config), *config_save::rewriteText(editor.edited, kTriple).text);
+        EXPECT_EQ(readFile(paths.config), *rewriteText(editor.edited, kTriple).text);
         EXPECT_EQ(readFile(paths.backup), editor.edited);
         EXPECT_EQ(names(), (std::set<std::string>{"XF86Config-4", "XF86Config-4.Backup"}));
     }
@@ -151,7 +152,7 @@ protected:
 TEST_P(ConcurrentEdit, ChangeOnceIsSavedFrom) {
     editor.change = GetParam().change;
     editor.moment = GetParam().moment;
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple, editingOps());
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple, editingOps());
     ASSERT_EQ(editor.made, 1);
     expectSavedFromTheChange(outcome);
 }
@@ -160,7 +161,7 @@ TEST_P(ConcurrentEdit, ChangeAtEveryAttemptChangesNothing) {
     editor.change = GetParam().change;
     editor.moment = GetParam().moment;
     editor.times = -1;
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple, editingOps());
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple, editingOps());
     EXPECT_EQ(editor.made, config_save::kSaveAttempts);
     EXPECT_EQ(outcome.kind, config_save::SaveOutcome::Kind::Failed);
     EXPECT_EQ(outcome.step, config_save::SaveStep::Changed);
@@ -197,7 +198,7 @@ class ExchangedMeanwhile : public ConcurrentEdit {};
 TEST_P(ExchangedMeanwhile, IsSwappedBackAndSavedFrom) {
     editor.change = GetParam().change;
     const config_save::SaveOutcome outcome =
-        config_save::saveGamma(paths, kTriple, editingBeforeTheExchange());
+        saveGamma(paths, kTriple, editingBeforeTheExchange());
     ASSERT_EQ(editor.made, 1);
     expectSavedFromTheChange(outcome);
 }
@@ -226,7 +227,7 @@ TEST_P(ExchangedMeanwhile, WithoutExchangeIsFoundBeforeTheReplace) {
             edit();
         return ::link(existing, name);
     };
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple, ops);
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple, ops);
     ASSERT_EQ(editor.made, 1);
     expectSavedFromTheChange(outcome);
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/ServerSave.h"
-#include "config_save/TextRewrite.h"
+#include "support/TextRewrite.h"
 #include "save_client/SaveReport.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMount.h"
 #include "support/TempDir.h"
+#include "support/SaveGamma.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
                      const config_save::FileOps &ops = config_save::posixFileOps(),
                      std::chrono::milliseconds patience = config_save::kSaveLockPatience) {
         ::testing::internal::CaptureStdout();
-        outcome = config_save::saveGamma(paths, triple, ops, patience);
+        outcome = saveGamma(paths, triple, ops, patience);
         save_client::reportSave(outcome, paths.config);
         return ::testing::internal::GetCapturedStdout();
     }
@@ -144,8 +145,8 @@ TEST_P(Rewrite, PlacesOneGammaLineAndCopiesTheRest) {
 TEST_P(Rewrite, GivesTheSameThroughAnyBlockSize) {
     for (std::size_t blockSize : {1, 4, 7, 16, 64})
         for (std::size_t maxChanges : {0, 4096}) {
-            const config_save::TextRewrite rewrite =
-                config_save::rewriteText(GetParam().before, kTriple, blockSize, maxChanges);
+            const TextRewrite rewrite =
+                rewriteText(GetParam().before, kTriple, blockSize, maxChanges);
             EXPECT_EQ(rewrite.text, GetParam().after)
                 << "block size " << blockSize << ", changes kept " << maxChanges;
         }
@@ -882,7 +883,7 @@ ChildResult saveOnAFullDisk(const std::string &mountPoint) {
     const std::string original = monitorUsed(" VertRefresh 60\n") + std::string(20000, '#') + "\n";
     writeFile(paths.config, original);
     writeFile(paths.backup, "old backup\n");
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple);
     const bool untouched = readFile(paths.config) == original &&
                            readFile(paths.backup) == "old backup\n" && !fs::exists(paths.newFile);
     const bool told = outcome.error == ENOSPC &&

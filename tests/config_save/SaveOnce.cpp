@@ -14,6 +14,7 @@
 #include "config_save/SaveOutcomeLine.h"
 #include "config_save/ServerSave.h"
 #include "save_client/SaveReport.h"
+#include "support/SaveGamma.h"
 
 #include <csignal>
 #include <cstdio>
@@ -50,7 +51,7 @@ int saveSignalled(const char *config) {
             std::raise(signalToSend);
     };
     const config_save::SaveOutcome outcome =
-        config_save::saveGamma(config_save::pathsFor(config), {1.25f, 0.9f, 2.0f}, ops);
+        saveGamma(config_save::pathsFor(config), {1.25f, 0.9f, 2.0f}, ops);
     std::printf("%s\n", config_save::outcomeLine(outcome).c_str());
     std::fflush(stdout);
     interruption.handled();
@@ -85,7 +86,7 @@ int main(int argc, char **argv) {
         return saved ? 0 : 1;
     }
     const config_save::ConfigPaths paths = config_save::pathsFor(argv[1]);
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, triple);
+    const config_save::SaveOutcome outcome = saveGamma(paths, triple);
     save_client::reportSave(outcome, paths.config);
     return outcome.saved() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "config_save/ServerSave.h"
 #include "support/Configurations.h"
 #include "support/TempDir.h"
+#include "support/SaveGamma.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(Rights, AConfigurationWithASecondNameIsNotSplit) {
     ASSERT_EQ(link(paths.config.c_str(), paths.serverReads.c_str()), 0);
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple);
     EXPECT_EQ(outcome.kind, config_save::SaveOutcome::Kind::HardLinked);
     EXPECT_EQ(config_save::describe(outcome),
               paths.config + " has more than one name (a hard link), which a save would split");
@@ -54,13 +55,13 @@ TEST_F(Rights, AConfigurationWithASecondNameIsNotSplit) {
     // A symbolic link instead keeps working.
     ASSERT_EQ(unlink(paths.serverReads.c_str()), 0);
     fs::create_symlink("XF86Config-4", paths.serverReads);
-    EXPECT_TRUE(config_save::saveGamma(paths, kTriple).finished());
+    EXPECT_TRUE(saveGamma(paths, kTriple).finished());
     EXPECT_EQ(readFile(paths.serverReads), kSaved);
 }
 
 TEST_F(Rights, NoConfigurationLeavesOnlyTheEmptyNewFile) {
     fs::remove(paths.config);
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple);
     EXPECT_EQ(outcome.kind, config_save::SaveOutcome::Kind::Failed);
     EXPECT_EQ(outcome.step, config_save::SaveStep::Read);
     EXPECT_EQ(names(),
@@ -101,7 +102,7 @@ TEST_F(Rights, TheFoldersDefaultAclIsNotTakenByTheNewFile) {
     ASSERT_EQ(chmod(paths.config.c_str(), 0640), 0);
     ASSERT_FALSE(hasAccessAcl(paths.config));
     const mode_t previousMask = umask(077);
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple);
     umask(previousMask);
     ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
     EXPECT_EQ(readFile(paths.config), kSaved);
@@ -121,7 +122,7 @@ TEST_F(Rights, ThePreviousFilesAccessAclIsKeptExactly) {
         GTEST_SKIP() << "this file system keeps no ACLs: " << std::strerror(errno);
     struct stat before {};
     ASSERT_EQ(stat(paths.config.c_str(), &before), 0);
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple);
     ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
     std::vector<char> kept(64);
     const ssize_t size =
@@ -144,7 +145,7 @@ TEST_F(Rights, EveryExtendedAttributeIsKeptTheCapabilityToo) {
                  0) != 0)
         GTEST_SKIP() << "no file capabilities here: " << std::strerror(errno);
     ASSERT_EQ(setxattr(paths.config.c_str(), "user.note", "kept", 4, 0), 0);
-    const config_save::SaveOutcome outcome = config_save::saveGamma(paths, kTriple);
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple);
     ASSERT_TRUE(outcome.finished()) << config_save::describe(outcome);
     EXPECT_EQ(readFile(paths.config), kSaved);
     std::vector<char> kept(64);

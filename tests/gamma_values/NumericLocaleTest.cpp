@@ -7,6 +7,7 @@
 #include "login_entry/LoginEntry.h"
 #include "support/Configurations.h"
 #include "support/TempDir.h"
+#include "support/SaveGamma.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(CommaLocale, GammaLineUsesAFullStop) {
     TempDir dir;
     const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
     writeFile(paths.config, monitorUsed(" VertRefresh 60\n"));
-    ASSERT_TRUE(config_save::saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved());
+    ASSERT_TRUE(saveGamma(paths, {1.2f, 1.0f, 0.85f}).saved());
     EXPECT_EQ(readFile(paths.config),
               monitorUsed(" VertRefresh 60\n\tGamma\t\t1.200 1.000 0.850\n"));
 }

@@ -4,7 +4,7 @@
 // The production reply reader and rewrite, run on in-memory input, and their agreement with
 // the models; shared by the differential tests and the fuzz targets.
 
-#include "config_save/TextRewrite.h"
+#include "support/TextRewrite.h"
 #include "gamma_control/GammaQuery.h"
 #include "models/ReplyModel.h"
 #include "models/TokenModel.h"
@@ -40,7 +40,7 @@ inline std::optional<std::string> productionRewrite(const std::string &text, std
     std::optional<std::string_view> named;
     if (!output.empty())
         named = output;
-    return config_save::rewriteText(text, kTriple, blockSize, maxChanges, named).text;
+    return rewriteText(text, kTriple, blockSize, maxChanges, named).text;
 }
 
 inline bool rewritesAgree(const std::string &text, std::size_t blockSize,
