@@ -4,7 +4,9 @@
 # same run, and their ratio. Start-up and the slider actions run against a real Xorg server in a
 # private mount namespace with a tmpfs over /etc/X11, with one output on and then two; the save
 # runs on a tmpfs and on the disk of BUILD_DIR, against a 64 KiB copy and against cp, and from the
-# window against the same save in a process of its own.
+# window against the same save in a process of its own. The keeper on Wayland runs on the tests'
+# own compositor: a move through its socket against a bare client's set_gamma, its idle processor
+# time and its peak memory.
 # Never fails on a timing.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
@@ -98,6 +100,13 @@ for place in "tmpfs:$work/tmpfs" "disk:$data"; do
         --benchmark_enable_random_interleaving=true "$dir" "$label" 2>/dev/null | tee "$work/save"
     grep '^| ' "$work/save" >>"$table"
 done
+
+echo "== the keeper on Wayland, on the tests' own compositor"
+compositor="$build/tests/test_compositor"
+[ -x "$compositor" ] || compositor="$build/bench/test_compositor"
+"$build/bench/wayland_bench" "$compositor" "$build/gammatune-keeper" --benchmark_color=false \
+    2>/dev/null | tee "$work/wayland"
+grep '^| ' "$work/wayland" >>"$table"
 
 echo
 echo "== results ($(nproc) cores, $(uname -r))"

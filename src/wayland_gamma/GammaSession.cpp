@@ -38,6 +38,10 @@ struct Output {
     zxdg_output_v1 *xdgOutput = nullptr;
     zwlr_gamma_control_v1 *control = nullptr;
     wl_callback *check = nullptr; // the round trip after a request or a failure
+    // The round trip after the last table sent: until it is back, a newer gamma waits, the
+    // last one asked winning, so that no more than one table an output is ever on its way.
+    wl_callback *inFlight = nullptr;
+    std::optional<gamma_values::GammaTriple> waiting;
     std::string name;
     Control state = Control::Unnamed;
     bool everHeld = false;
@@ -62,6 +66,7 @@ struct GammaSession::State {
     void answered(Output &output);
     void askName(Output &output);
     void forget(Output &output);
+    bool sendTable(Output &output, gamma_values::GammaTriple gamma);
 };
 
 namespace {
@@ -80,6 +85,7 @@ void controlFailed(void *data, zwlr_gamma_control_v1 *control) {
     auto &output = *static_cast<Output *>(data);
     zwlr_gamma_control_v1_destroy(control);
     output.control = nullptr;
+    output.waiting.reset();
     output.status.held = false;
     output.status.failedAtOnce = !output.everHeld;
     output.state = Control::Failing;
@@ -113,6 +119,19 @@ void checkDone(void *data, wl_callback *callback, std::uint32_t) {
 }
 
 const wl_callback_listener kCheckListener = {checkDone};
+
+void tableDone(void *data, wl_callback *callback, std::uint32_t) {
+    auto &output = *static_cast<Output *>(data);
+    wl_callback_destroy(callback);
+    output.inFlight = nullptr;
+    if (output.waiting && output.state == Control::Held) {
+        const gamma_values::GammaTriple gamma = *output.waiting;
+        output.waiting.reset();
+        output.session->sendTable(output, gamma);
+    }
+}
+
+const wl_callback_listener kTableListener = {tableDone};
 
 void checkAfter(Output &output) {
     if (output.check)
@@ -237,9 +256,24 @@ void GammaSession::State::answered(Output &output) {
         events->outputAnswered(output.status);
 }
 
+bool GammaSession::State::sendTable(Output &output, gamma_values::GammaTriple gamma) {
+    const int fd = tableFile(gammaTable(output.status.size, gamma));
+    if (fd < 0)
+        return false;
+    zwlr_gamma_control_v1_set_gamma(output.control, fd);
+    close(fd);
+    output.inFlight = wl_display_sync(display);
+    wl_callback_add_listener(output.inFlight, &kTableListener, &output);
+    // Sent at once, so that whoever is told of it next knows it is on its way.
+    wl_display_flush(display);
+    return true;
+}
+
 void GammaSession::State::forget(Output &output) {
     if (output.check)
         wl_callback_destroy(output.check);
+    if (output.inFlight)
+        wl_callback_destroy(output.inFlight);
     if (output.control)
         zwlr_gamma_control_v1_destroy(output.control);
     if (output.xdgOutput)
@@ -331,11 +365,10 @@ GammaSession::SetOutcome GammaSession::set(const std::string &name,
             outcome = outcome == SetOutcome::UnknownOutput ? SetOutcome::NotHeld : outcome;
             continue;
         }
-        const int fd = tableFile(gammaTable(output.status.size, gamma));
-        if (fd < 0)
+        if (output.inFlight)
+            output.waiting = gamma;
+        else if (!state_->sendTable(output, gamma))
             return SetOutcome::NoTable;
-        zwlr_gamma_control_v1_set_gamma(output.control, fd);
-        close(fd);
         output.status.set = gamma;
         outcome = SetOutcome::Set;
     }

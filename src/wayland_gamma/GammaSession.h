@@ -57,7 +57,8 @@ public:
     std::vector<OutputStatus> outputs() const;
 
     enum class SetOutcome { Set, UnknownOutput, NotHeld, NoTable };
-    // Sends the table of `gamma` to every held output of that name.
+    // Sends the table of `gamma` to every held output of that name, at once; where the
+    // compositor has not yet taken the last one, once it has (a newer gamma replacing it).
     SetOutcome set(const std::string &name, gamma_values::GammaTriple gamma);
 
     int fd() const;

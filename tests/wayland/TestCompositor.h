@@ -139,6 +139,8 @@ public:
     bool up() const { return up_; }
     const std::string &runtime() const { return runtime_; }
     const std::string &home() const { return home_; }
+    // Where the compositor keeps the tables it holds, NAME.table each.
+    const std::string &state() const { return state_; }
     std::string display() const { return runtime_ + "/" + kSocket; }
     std::string keeperSocket() const { return runtime_ + "/gammatune-keeper-wl-test.sock"; }
 

@@ -286,6 +286,29 @@ const Case kCases[] = {
          EXPECT_TRUE(other->waitLine("output DP-1 held 256 1.250 1.000 1.000")) << other->all();
          EXPECT_TRUE(hasTable(session, "DP-2", 1024, {0.5, 0.5, 0.5}));
      }},
+    {"a burst of moves ends on the last one's table, the keeper sending one at a time",
+     {{"DP-1", 4096}},
+     false,
+     {},
+     [](TestCompositor &session) {
+         Program &keeper = startKeeper(session);
+         auto window = connectWindow(session);
+         EXPECT_TRUE(window->waitLine("ready"));
+         std::string burst;
+         for (int move = 0; move < 2000; ++move)
+             burst += "set DP-1 " + std::to_string(1 + (move % 100) / 100.0) + " 1 1\n";
+         burst += "set DP-1 0.25 4 1\n";
+         ASSERT_TRUE(window->send(burst));
+         EXPECT_TRUE(window->waitLine("output DP-1 held 4096 0.250 4.000 1.000")) << keeper.said();
+         EXPECT_TRUE(hasTable(session, "DP-1", 4096, {0.25, 4, 1}));
+         EXPECT_FALSE(keeper.ended()) << keeper.said();
+         // Fewer tables than moves reached the compositor: the newest replaced those waiting.
+         const std::string log = session.log();
+         std::size_t tables = 0;
+         for (std::size_t at = 0; (at = log.find("set DP-1", at)) != std::string::npos; ++at)
+             ++tables;
+         EXPECT_LT(tables, 2001u);
+     }},
 };
 
 void PrintTo(const Case &c, std::ostream *out) {
