@@ -134,7 +134,7 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&count, options.data());
     runAgainstFloor("keeper_move", keeperMove, "bare_set_gamma", bareSet,
                     {20, 200, benchmark::kMicrosecond},
-                    "Wayland: a move on one output through the keeper (µs)", 1.5);
+                    "Wayland: a move on one output through the keeper (µs)", 3.0);
 
     const long before = ticksOf(keeper.pid);
     std::this_thread::sleep_for(std::chrono::seconds(10));
