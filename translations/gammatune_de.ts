@@ -933,6 +933,10 @@
         <source>The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login.</source>
         <translation>Der Wächter, den der Eintrag startet, gibt jedem Monitor, der in Ihrer Sitzung angeschlossen oder eingeschaltet wird, was er zeigte, als Sie Bei Anmeldung anwenden drückten.</translation>
     </message>
+    <message>
+        <source>Your login entry %1 runs %2, which is not there any more: your login applies no gamma, and the entry hides the system&apos;s entry of the same name. Press Apply at login to have it run this program instead, or Don&apos;t apply at login to remove it.</source>
+        <translation>Ihr Anmeldeeintrag %1 startet %2, das es nicht mehr gibt: Ihre Anmeldung wendet kein Gamma an, und der Eintrag verdeckt den gleichnamigen Eintrag des Systems. Drücken Sie „Bei Anmeldung anwenden“, damit er stattdessen dieses Programm startet, oder „Nicht bei Anmeldung anwenden“, um ihn zu entfernen.</translation>
+    </message>
 </context>
 <context>
     <name>WaylandText</name>

@@ -933,6 +933,10 @@
         <source>The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login.</source>
         <translation>El guardián que inicia la entrada da a cada monitor que se conecta o se enciende en su sesión lo que mostraba cuando pulsó Aplicar al iniciar sesión.</translation>
     </message>
+    <message>
+        <source>Your login entry %1 runs %2, which is not there any more: your login applies no gamma, and the entry hides the system&apos;s entry of the same name. Press Apply at login to have it run this program instead, or Don&apos;t apply at login to remove it.</source>
+        <translation>Su entrada de inicio de sesión %1 ejecuta %2, que ya no existe: su inicio de sesión no aplica ningún gamma, y la entrada oculta la del sistema con el mismo nombre. Pulse «Aplicar al iniciar sesión» para que ejecute este programa en su lugar, o «No aplicar al iniciar sesión» para quitarla.</translation>
+    </message>
 </context>
 <context>
     <name>WaylandText</name>

@@ -933,6 +933,10 @@
         <source>The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login.</source>
         <translation>Le gardien que lance l’entrée redonne à chaque moniteur branché ou allumé dans votre session ce qu’il montrait quand vous avez appuyé sur Appliquer à la connexion.</translation>
     </message>
+    <message>
+        <source>Your login entry %1 runs %2, which is not there any more: your login applies no gamma, and the entry hides the system&apos;s entry of the same name. Press Apply at login to have it run this program instead, or Don&apos;t apply at login to remove it.</source>
+        <translation>Votre entrée de connexion %1 lance %2, qui n’existe plus&#xa0;: votre connexion n’applique aucun gamma, et l’entrée masque celle du système du même nom. Appuyez sur «&#xa0;Appliquer à la connexion&#xa0;» pour qu’elle lance plutôt ce programme, ou sur «&#xa0;Ne pas appliquer à la connexion&#xa0;» pour la supprimer.</translation>
+    </message>
 </context>
 <context>
     <name>WaylandText</name>

@@ -163,11 +163,20 @@ EntryReading readEntry(const UserContext &user) {
     reading.kind = read.hidden ? EntryReading::Kind::Hidden : EntryReading::Kind::Read;
     reading.kept = std::move(read.kept);
     reading.problems = std::move(read.problems);
+    reading.program = std::move(read.program);
     return reading;
 }
 
 LoginGamma readLoginEntry(const UserContext &user) {
     return readEntry(user).kept;
+}
+
+std::optional<std::string> missingProgram(const UserContext &user) {
+    const EntryReading reading = readEntry(user);
+    if (reading.kind != EntryReading::Kind::Read || !reading.program.starts_with('/') ||
+        access(reading.program.c_str(), X_OK) == 0)
+        return std::nullopt;
+    return reading.program;
 }
 
 LoginOutcome removeLoginEntry(const UserContext &user) {

@@ -4,6 +4,7 @@
 #include "gamma_values/GammaTriple.h"
 #include "login_entry/LoginGamma.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,19 @@ struct EntryReading {
     int error = 0;
     LoginGamma kept;
     std::vector<std::string> problems;
+    std::string program; // for Read: the program its Exec key runs
 };
 EntryReading readEntry(const UserContext &user);
 
 // What the user's entry keeps now: nothing where there is none, or it cannot be read, or it is
 // hidden, or it is not a regular file.
 LoginGamma readLoginEntry(const UserContext &user);
+
+// The program the entry runs, where it is a path to no program the user can run: an entry
+// written by a build tree since removed. Such an entry applies nothing at login, and hides the
+// system's entry of the same name. Nothing where there is no entry, it runs a program found by
+// name at login, or its program is there.
+std::optional<std::string> missingProgram(const UserContext &user);
 
 // Removes the entry; one that is already gone counts as removed. As root nothing is removed.
 LoginOutcome removeLoginEntry(const UserContext &user);

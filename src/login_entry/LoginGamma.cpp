@@ -158,6 +158,33 @@ void readOutputs(std::string_view line, LoginGamma &kept, std::vector<std::strin
     }
 }
 
+// The first word of an Exec value, as the desktop entry rules read it: the value's own escapes
+// (\\ for a backslash) first, then a word in double quotes with \", \`, \$ and \\ inside, or
+// a plain one up to a blank; %% is a percent sign.
+std::string execProgramOf(std::string_view exec) {
+    std::string value;
+    for (std::size_t at = 0; at < exec.size(); ++at)
+        value += exec[at] == '\\' && at + 1 < exec.size() && exec[at + 1] == '\\' ? exec[++at]
+                                                                               : exec[at];
+    std::string program;
+    std::size_t at = value.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return program;
+    const bool quotedWord = value[at] == '"';
+    for (at += quotedWord ? 1 : 0; at < value.size(); ++at) {
+        const char c = value[at];
+        if (quotedWord ? c == '"' : (c == ' ' || c == '\t'))
+            break;
+        if (quotedWord && c == '\\' && at + 1 < value.size())
+            program += value[++at];
+        else if (c == '%' && at + 1 < value.size() && value[at + 1] == '%')
+            program += value[++at];
+        else
+            program += c;
+    }
+    return program;
+}
+
 // Hidden=true, as the XDG autostart rules read it: the entry is there to be ignored.
 bool hidden(std::string_view value) {
     const std::vector<std::string_view> words = wordsOf(value);
@@ -231,6 +258,8 @@ EntryText readEntryText(std::string_view text) {
             shown = true;
         at = end + 1;
     }
+    if (exec)
+        read.program = execProgramOf(*exec);
     if (!exec || read.hidden)
         return read;
     // Today's entry runs the keeper and keeps its values in keys of their own; an earlier one

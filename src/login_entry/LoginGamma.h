@@ -41,6 +41,7 @@ std::string loginEntryText(const LoginGamma &kept, const std::string &program = 
 // gets a line that names it; an output named twice takes its last values, and that is told too.
 struct EntryText {
     LoginGamma kept;
+    std::string program; // what the Exec key runs: its first word, unquoted; empty without one
     bool hidden = false;
     std::vector<std::string> problems;
 };

@@ -54,6 +54,7 @@ void AppController::awakeFromNib() {
     showOnSliders(facts.shown);
     histories_.start({display_.layers(), readSlider(gamma)});
     facts.loginEntry = login_.start();
+    facts.loginProgramMissing = login_.missingProgram();
     facts.root = login_.user().root;
     offer(on);
     facts.differing = display_.differing();

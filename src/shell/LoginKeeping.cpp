@@ -8,6 +8,8 @@ namespace shell {
 login_entry::LoginEntryState LoginKeeping::start() {
     const login_entry::LoginEntryState state = login_entry::loginEntryState(user_);
     applies_ = state == login_entry::LoginEntryState::Present;
+    if (applies_)
+        missingProgram_ = login_entry::missingProgram(user_).value_or(std::string());
     return state;
 }
 

@@ -23,6 +23,8 @@ public:
     const login_entry::UserContext &user() const { return user_; }
     // What is at the entry's path at start.
     login_entry::LoginEntryState start();
+    // The program the entry runs where it is gone, as looked at start; empty where it is there.
+    const std::string &missingProgram() const { return missingProgram_; }
     // Whether the entry applies a gamma to the output (empty: to all displays, where it applies
     // anything at all), as last looked at.
     bool applies() const { return applies_; }
@@ -47,6 +49,7 @@ private:
 
     login_entry::UserContext user_;
     bool applies_ = false;
+    std::string missingProgram_;
 };
 
 } // namespace shell

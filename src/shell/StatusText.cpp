@@ -152,7 +152,14 @@ StatusMessage StatusText::atStart(const StartFacts &facts,
     if (facts.root && !facts.onXWayland)
         status << tr("Apply at login is off: running as root, it would write root's own entry, "
                      "not yours. Start gammatune without sudo to keep your gamma for your login.");
-    if (facts.loginEntry == login_entry::LoginEntryState::Present)
+    if (facts.loginEntry == login_entry::LoginEntryState::Present &&
+        !facts.loginProgramMissing.empty())
+        status << tr("Your login entry %1 runs %2, which is not there any more: your login applies "
+                     "no gamma, and the entry hides the system's entry of the same name. Press "
+                     "Apply at login to have it run this program instead, or Don't apply at login "
+                     "to remove it.")
+                      .arg(text(user.loginEntry), text(facts.loginProgramMissing));
+    else if (facts.loginEntry == login_entry::LoginEntryState::Present)
         status << tr("Your login applies the gamma kept in %1.").arg(text(user.loginEntry));
     else if (facts.loginEntry == login_entry::LoginEntryState::NotRegularFile)
         status << tr("%1 is not a regular file, so it is not taken as your login entry.")

@@ -30,6 +30,7 @@ struct StartFacts {
     safe_file::OpenedFile::Problem configProblem = safe_file::OpenedFile::Problem::None;
     int configError = 0; // for a configuration that cannot be opened: why
     login_entry::LoginEntryState loginEntry = login_entry::LoginEntryState::Absent;
+    std::string loginProgramMissing; // the program the entry runs, where it is gone
     bool root = false; // run as root, where Apply at login would write root's own entry
     // What the sliders show: the gamma on the screen of all displays (the primary monitor's,
     // where there are monitors), and the monitors that show another.

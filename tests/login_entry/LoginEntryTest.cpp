@@ -90,6 +90,43 @@ TEST_F(LoginEntryFile, IsWrittenWithPrivateFoldersAndReplacedLater) {
         << "only the entry is left in the folder";
 }
 
+// An entry whose program is gone (written from a clone since removed) is told, with the path
+// it names; one that runs a program found by name, or one that is there, is not.
+TEST_F(LoginEntryFile, TellsAProgramThatIsGone) {
+    const std::string there = dir.file("clone/build/gammatune"), mere = dir.file("notes.txt");
+    fs::create_directories(dir.file("clone/build"));
+    writeFile(there, "#!/bin/sh\n");
+    fs::permissions(there, fs::perms::owner_all);
+    writeFile(mere, "not a program\n");
+    const std::string gone = dir.file("removed clone/build/gammatune");
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"Exec=" + gone.substr(0, gone.find(' ')) + "/build/gammatune --keep",
+         gone.substr(0, gone.find(' ')) + "/build/gammatune"},
+        {"Exec=\"" + gone + "\" --keep", gone},
+        {"Exec=" + there + " --keep", std::nullopt},
+        {"Exec=" + mere + " --keep", mere},
+        {"Exec=gammatune --keep", std::nullopt},
+        {"Exec=" + gone.substr(0, gone.find(' ')) + "/gammatune --keep\nHidden=true", std::nullopt},
+        {"Name=no Exec at all", std::nullopt},
+    };
+    fs::create_directories(configHome + "/autostart");
+    for (const auto &[lines, missing] : cases) {
+        writeFile(user.loginEntry, "[Desktop Entry]\nType=Application\n" + lines +
+                                       "\nX-Gammatune-AllDisplays=1.200 1.000 1.000\n");
+        EXPECT_EQ(login_entry::missingProgram(user), missing) << lines;
+    }
+    fs::remove(user.loginEntry);
+    EXPECT_EQ(login_entry::missingProgram(user), std::nullopt) << "no entry";
+
+    // Writing the entry again runs this program.
+    writeFile(user.loginEntry, "[Desktop Entry]\nExec=" + gone.substr(0, gone.find(' ')) +
+                                   "/build/gammatune --keep\n");
+    user.program = there;
+    ASSERT_EQ(login_entry::writeLoginEntry(user, {1.2f, 1.0f, 1.0f}).kind, Kind::Written);
+    EXPECT_EQ(login_entry::missingProgram(user), std::nullopt);
+    EXPECT_NE(readFile(user.loginEntry).find("\nExec=" + there + " --keep\n"), std::string::npos);
+}
+
 TEST_F(LoginEntryFile, IsRemovedAndGoneCountsAsRemoved) {
     login_entry::writeLoginEntry(user, {1.2f, 1.0f, 1.0f});
     EXPECT_EQ(login_entry::removeLoginEntry(user).kind, Kind::Removed);

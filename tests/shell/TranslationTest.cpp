@@ -574,6 +574,14 @@ const Outcome kOutcomes[] = {
              kValues, {{"DUMMY1", {1.2f, 1.0f, 1.0f}}, {"HDMI-1", {0.8f, 0.8f, 0.8f}}}, true);
      },
      true},
+    {"StartedWithTheEntrysProgramGone",
+     [] {
+         shell::StartFacts facts = started(0, "");
+         facts.loginEntry = login_entry::LoginEntryState::Present;
+         facts.loginProgramMissing = "/home/ann/clone/build/gammatune";
+         return shell::StatusText::atStart(facts, kPaths, kUser);
+     },
+     true},
     {"StartedAsRoot",
      [] {
          shell::StartFacts facts = started(0, "");

@@ -281,6 +281,33 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
     }
 }
 
+// A login entry whose program is gone (written from a clone since removed) applies nothing and
+// hides the system's entry: the start says so, and Apply at login makes it run this program.
+TEST_F(Window, LoginEntryWhoseProgramIsGoneIsToldAndMended) {
+    const login_entry::UserContext user = [this] {
+        login_entry::UserContext made = testUser(dir);
+        made.program = dir.file("build/gammatune");
+        return made;
+    }();
+    const std::string gone = dir.file("removed/build/gammatune");
+    std::filesystem::create_directories(std::filesystem::path(user.loginEntry).parent_path());
+    writeFile(user.loginEntry, "[Desktop Entry]\nType=Application\nExec=" + gone +
+                                   " --keep\nX-Gammatune-AllDisplays=1.200 1.000 1.000\n");
+    loaded = std::make_unique<shell::LoadedInterface>(paths, user);
+    const std::string told = ui().status->accessibleDescription().toStdString();
+    EXPECT_NE(told.find("Your login entry " + user.loginEntry + " runs " + gone +
+                        ", which is not there any more: your login applies no gamma, and the "
+                        "entry hides the system's entry of the same name."),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("Your login applies the gamma kept in"), std::string::npos) << told;
+    ASSERT_TRUE(ui().loginButton->isEnabled());
+    ui().loginButton->click();
+    const std::string entry = readFile(user.loginEntry);
+    EXPECT_NE(entry.find("\nExec=" + user.program + " --keep\n"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find(gone), std::string::npos) << entry;
+}
+
 // Details shows the whole text, its last line in view and nothing to scroll, in English and
 // German: the start text of a window run as root, said over and over to more than twelve lines.
 TEST_F(Window, DetailsShowTheLastLineInView) {
