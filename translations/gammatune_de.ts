@@ -658,6 +658,22 @@
         <source>Saving needs root: start the program with %1.</source>
         <translation>Speichern erfordert Root-Rechte: Starten Sie das Programm mit %1.</translation>
     </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; is also taken on the X screen &quot;%2&quot;</source>
+        <translation>der Monitor-Abschnitt „%1“ wird auch auf dem X-Bildschirm „%2“ genommen</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 is also the monitor of the X screen &quot;%3&quot;, so a Gamma there would change that screen too.</source>
+        <translation>Nichts wurde gespeichert: Der Monitor-Abschnitt „%1“ in %2 ist auch der Monitor des X-Bildschirms „%3“, daher würde eine Gamma-Zeile dort auch diesen Bildschirm ändern.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 is also the one the output %4 of the X screen &quot;%3&quot; takes, so a Gamma there would change that screen too.</source>
+        <translation>Nichts wurde gespeichert: Den Monitor-Abschnitt „%1“ in %2 nimmt auch der Ausgang %4 des X-Bildschirms „%3“, daher würde eine Gamma-Zeile dort auch diesen Bildschirm ändern.</translation>
+    </message>
+    <message>
+        <source>Give each X screen&apos;s monitors sections of their own, named in each screen&apos;s Device section with Option &quot;Monitor-&lt;output&gt;&quot;, then save again.</source>
+        <translation>Geben Sie den Monitoren jedes X-Bildschirms eigene Abschnitte, im Device-Abschnitt jedes Bildschirms mit Option „Monitor-&lt;Ausgang&gt;“ benannt, und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

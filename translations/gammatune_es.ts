@@ -658,6 +658,22 @@
         <source>Saving needs root: start the program with %1.</source>
         <translation>Guardar requiere root: inicie el programa con %1.</translation>
     </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; is also taken on the X screen &quot;%2&quot;</source>
+        <translation>la sección Monitor «%1» también la toma la pantalla X «%2»</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 is also the monitor of the X screen &quot;%3&quot;, so a Gamma there would change that screen too.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» de %2 es también el monitor de la pantalla X «%3», así que una línea Gamma allí cambiaría también esa pantalla.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 is also the one the output %4 of the X screen &quot;%3&quot; takes, so a Gamma there would change that screen too.</source>
+        <translation>No se guardó nada: la sección Monitor «%1» de %2 es también la que toma la salida %4 de la pantalla X «%3», así que una línea Gamma allí cambiaría también esa pantalla.</translation>
+    </message>
+    <message>
+        <source>Give each X screen&apos;s monitors sections of their own, named in each screen&apos;s Device section with Option &quot;Monitor-&lt;output&gt;&quot;, then save again.</source>
+        <translation>Dé a los monitores de cada pantalla X secciones propias, nombradas en la sección Device de cada pantalla con Option «Monitor-&lt;salida&gt;», y guarde de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

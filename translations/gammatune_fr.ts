@@ -658,6 +658,22 @@
         <source>Saving needs root: start the program with %1.</source>
         <translation>L’enregistrement nécessite root&#xa0;: lancez le programme avec %1.</translation>
     </message>
+    <message>
+        <source>the Monitor section &quot;%1&quot; is also taken on the X screen &quot;%2&quot;</source>
+        <translation>la section Monitor « %1 » est aussi prise sur l’écran X « %2 »</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 is also the monitor of the X screen &quot;%3&quot;, so a Gamma there would change that screen too.</source>
+        <translation>Rien n’a été enregistré : la section Monitor « %1 » de %2 est aussi le moniteur de l’écran X « %3 » ; une ligne Gamma à cet endroit changerait donc aussi cet écran.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the Monitor section &quot;%1&quot; in %2 is also the one the output %4 of the X screen &quot;%3&quot; takes, so a Gamma there would change that screen too.</source>
+        <translation>Rien n’a été enregistré : la section Monitor « %1 » de %2 est aussi celle que prend la sortie %4 de l’écran X « %3 » ; une ligne Gamma à cet endroit changerait donc aussi cet écran.</translation>
+    </message>
+    <message>
+        <source>Give each X screen&apos;s monitors sections of their own, named in each screen&apos;s Device section with Option &quot;Monitor-&lt;output&gt;&quot;, then save again.</source>
+        <translation>Donnez aux moniteurs de chaque écran X des sections à eux, nommées dans la section Device de chaque écran par Option « Monitor-&lt;sortie&gt; », puis enregistrez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

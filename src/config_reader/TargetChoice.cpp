@@ -45,10 +45,10 @@ const LayoutScreen &screenZero(const LayoutSection &layout) {
     return layout.screens[order.front()];
 }
 
-// The Screen section of the server's first screen; null, with the reason in `search`, where
-// there is none.
-const ScreenSection *chooseScreen(const ConfigIndex &index, TargetSearch &search) {
-    using Result = TargetSearch::Result;
+// The layout the server takes: the first for the seat, or the one DefaultServerLayout names from
+// there on; null where there is none, and, with `search.result` LayoutNotFound, where the one
+// named is not there.
+const LayoutSection *chooseLayout(const ConfigIndex &index, TargetSearch &search) {
     const auto &layouts = index.layouts;
     auto layout = layouts.begin();
     while (layout != layouts.end() && !forSeat(*layout, search.dependsOnSeat))
@@ -60,14 +60,24 @@ const ScreenSection *chooseScreen(const ConfigIndex &index, TargetSearch &search
                 return candidate.identifier && candidate.identifier->key == wanted;
             });
         if (found == layouts.end()) {
-            search.result = Result::LayoutNotFound;
+            search.result = TargetSearch::Result::LayoutNotFound;
             search.layout = index.defaultLayout->written;
             return nullptr;
         }
         layout = found;
     }
+    return layout == layouts.end() ? nullptr : &*layout;
+}
+
+// The Screen section of the server's first screen; null, with the reason in `search`, where
+// there is none.
+const ScreenSection *chooseScreen(const ConfigIndex &index, TargetSearch &search) {
+    using Result = TargetSearch::Result;
+    const LayoutSection *layout = chooseLayout(index, search);
+    if (search.result == Result::LayoutNotFound)
+        return nullptr;
     const ScreenSection *screen = nullptr;
-    if (layout == layouts.end() || layout->screens.empty()) {
+    if (!layout || layout->screens.empty()) {
         screen = firstScreenForSeat(index, search.dependsOnSeat);
         if (!screen) {
             search.result = Result::NoScreen;
@@ -177,9 +187,7 @@ struct Places {
     std::vector<Later> later;
 };
 
-Places placesOf(const ConfigIndex &index) {
-    TargetSearch search;
-    const ScreenSection *screen = chooseScreen(index, search);
+Places placesFor(const ConfigIndex &index, const ScreenSection *screen) {
     Places places;
     if (const DeviceSection *device = deviceOf(index, screen)) {
         places.device = &device->monitorOptions;
@@ -194,6 +202,11 @@ Places placesOf(const ConfigIndex &index) {
     if (const DisplaySubsection *display = displayOf(*screen))
         places.later.push_back({&display->monitorOptions, screen->file});
     return places;
+}
+
+Places placesOf(const ConfigIndex &index) {
+    TargetSearch search;
+    return placesFor(index, chooseScreen(index, search));
 }
 
 // The option of that name at the Device, and the last of the later places that has one.
@@ -290,6 +303,27 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
 
 std::vector<std::string> optionOutputs(const ConfigIndex &index) {
     return otherOptionOutputs(placesOf(index), {});
+}
+
+std::vector<const ScreenSection *> otherScreens(const ConfigIndex &index) {
+    TargetSearch search;
+    const LayoutSection *layout = chooseLayout(index, search);
+    const ScreenSection *first = chooseScreen(index, search);
+    std::vector<const ScreenSection *> others;
+    if (!layout || !first)
+        return others;
+    for (const LayoutScreen &entry : layout->screens)
+        if (const ScreenSection *screen = named(index.screens, entry.name.key);
+            screen && screen != first &&
+            std::find(others.begin(), others.end(), screen) == others.end())
+            others.push_back(screen);
+    return others;
+}
+
+std::string sectionKeyOn(const ConfigIndex &index, const ScreenSection &screen,
+                         std::string_view output) {
+    return sectionKeyOf(counting(optionPlaces(placesFor(index, &screen), optionKeyOf(output))),
+                        output);
 }
 
 } // namespace config_reader

@@ -148,6 +148,12 @@ std::string describe(const SaveOutcome &outcome) {
     case Kind::OtherScreen:
         return "the window works on the X screen " + outcome.screen +
                ", and a save writes the sections of the first screen alone";
+    case Kind::ReachesOtherScreen:
+        return "the Monitor section \"" + outcome.section + "\" in " + outcome.config +
+               " is also taken on the X screen \"" + outcome.screen + "\"" +
+               (outcome.monitor.empty() ? std::string(" as its monitor")
+                                        : " by its output " + outcome.monitor) +
+               ", so a Gamma there would change that screen too";
     case Kind::TooManyFiles:
         return "the X server reads at most 64 configuration files, so it would not read " +
                outcome.config + ", or would read another one no longer";

@@ -73,6 +73,9 @@ struct SaveOutcome {
                             // different gammas: no one Gamma there gives both
         OtherScreen,        // nothing changed: the window works on the X screen `screen`, and a
                             // save writes the first screen's sections alone
+        ReachesOtherScreen, // nothing changed: the section `section` in `config` is also taken
+                            // on the layout's other X screen `screen`, by its monitor or, where
+                            // `monitor` names one, by that output there
     };
 
     Kind kind = Kind::Saved;

@@ -30,6 +30,7 @@ enum HelperStatus {
     kHelperAppliedTwice = 16,
     kHelperNoSolution = 17,
     kHelperOtherScreen = 18,
+    kHelperReachesOtherScreen = 19,
 };
 
 // One value of the outcome line, the word that stands for it, and, for a kind, the helper's
@@ -56,7 +57,8 @@ inline constexpr OutcomeWord<SaveOutcome::Kind> kKindWords[] = {
     {SaveOutcome::Kind::TooManyFiles, "too-many-files", kHelperTooManyFiles},
     {SaveOutcome::Kind::AppliedTwice, "applied-twice", kHelperAppliedTwice},
     {SaveOutcome::Kind::NoSolution, "no-solution", kHelperNoSolution},
-    {SaveOutcome::Kind::OtherScreen, "other-screen", kHelperOtherScreen}};
+    {SaveOutcome::Kind::OtherScreen, "other-screen", kHelperOtherScreen},
+    {SaveOutcome::Kind::ReachesOtherScreen, "reaches-other-screen", kHelperReachesOtherScreen}};
 
 inline constexpr OutcomeWord<SaveStep> kStepWords[] = {
     {SaveStep::None, "none"},         {SaveStep::OpenLock, "open-lock"},

@@ -194,6 +194,43 @@ std::size_t placeOf(const ServerFiles &files, const std::string &file) {
 
 namespace {
 void planSections(SavePlan &plan, const ConfigIndex &merged, const std::vector<GammaFor> &gammas);
+
+// The layout's other X screens take sections by the same rules, from places of their own: a
+// section this save writes that one of them takes too would change that screen, which the
+// window does not work on. Their outputs are taken to have the names of the first screen's, as
+// screens of one driver have.
+void refuseWhatReachesOtherScreens(SavePlan &plan, const ConfigIndex &merged,
+                                   const std::vector<GammaFor> &gammas) {
+    const std::vector<const config_reader::ScreenSection *> others =
+        config_reader::otherScreens(merged);
+    if (others.empty())
+        return;
+    std::vector<std::string> outputs = config_reader::optionOutputs(merged);
+    for (const GammaFor &gamma : gammas)
+        if (!gamma.output.empty())
+            outputs.push_back(gamma.output);
+    for (const SectionChange &change : plan.changes) {
+        if (change.kind == Change::Nothing || change.kind == Change::NothingInSection)
+            continue;
+        for (const config_reader::ScreenSection *screen : others) {
+            std::optional<std::string> by;
+            if (screen->monitor && screen->monitor->key == change.key)
+                by = std::string();
+            for (const std::string &output : outputs)
+                if (!by && config_reader::sectionKeyOn(merged, *screen, output) == change.key)
+                    by = output;
+            if (!by)
+                continue;
+            SaveOutcome outcome = refusalFor(SaveOutcome::Kind::ReachesOtherScreen, change.gamma,
+                                             change.file, change.identifier);
+            outcome.screen = screen->identifier ? screen->identifier->written : std::string();
+            outcome.monitor = *by;
+            plan.refusal = outcome;
+            plan.changes.clear();
+            return;
+        }
+    }
+}
 } // namespace
 
 SavePlan planSave(const ServerFiles &files, const std::vector<const ConfigIndex *> &indexes,
@@ -216,6 +253,8 @@ SavePlan planSave(const ServerFiles &files, const std::vector<const ConfigIndex 
         return plan;
     }
     planSections(plan, merged, solved.gammas);
+    if (!plan.refusal)
+        refuseWhatReachesOtherScreens(plan, merged, solved.gammas);
     return plan;
 }
 

@@ -105,6 +105,7 @@ OutcomeText SaveText::of(const OutcomeFacts &facts) {
     case Kind::AppliedTwice:
     case Kind::NoSolution:
     case Kind::OtherScreen:
+    case Kind::ReachesOtherScreen:
         return refusedForSection(facts);
     case Kind::OptionWithoutValue:
     case Kind::TooManyFiles:
@@ -372,6 +373,21 @@ OutcomeText SaveText::refusedForSection(const OutcomeFacts &facts) {
                "not told apart from the first one's. The gamma set here lasts for this session; "
                "start the window on the first screen to save its gamma.")
                 .arg(text(outcome.screen)));
+    case Kind::ReachesOtherScreen:
+        return refused(
+            tr("the Monitor section \"%1\" is also taken on the X screen \"%2\"")
+                .arg(section, text(outcome.screen)),
+            (other.isEmpty()
+                 ? tr("Nothing was saved: the Monitor section \"%1\" in %2 is also the monitor of "
+                      "the X screen \"%3\", so a Gamma there would change that screen too.")
+                       .arg(section, file, text(outcome.screen))
+                 : tr("Nothing was saved: the Monitor section \"%1\" in %2 is also the one the "
+                      "output %4 of the X screen \"%3\" takes, so a Gamma there would change "
+                      "that screen too.")
+                       .arg(section, file, text(outcome.screen), other)) +
+                QLatin1Char(' ') +
+                tr("Give each X screen's monitors sections of their own, named in each screen's "
+                   "Device section with Option \"Monitor-<output>\", then save again."));
     case Kind::AppliedTwice:
     default:
         break;

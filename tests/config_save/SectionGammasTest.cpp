@@ -27,6 +27,23 @@ std::string screenOn(const std::string &monitor, const std::string &options = ""
            "\"\nEndSection\n" + sections;
 }
 
+// A layout of two X screens, each on a Device of its own: screen 0 on "m0" with `options` in
+// its Device, screen 1 on `secondMonitor`.
+std::string twoScreens(const std::string &options, const std::string &secondMonitor) {
+    return "Section \"ServerLayout\"\n\tIdentifier \"L\"\n\tScreen 0 \"s0\"\n"
+           "\tScreen 1 \"s1\" RightOf \"s0\"\nEndSection\n"
+           "Section \"Device\"\n\tIdentifier \"d0\"\n\tDriver \"dummy\"\n" +
+           options +
+           "EndSection\nSection \"Device\"\n\tIdentifier \"d1\"\n\tDriver \"dummy\"\n"
+           "EndSection\n"
+           "Section \"Screen\"\n\tIdentifier \"s0\"\n\tDevice \"d0\"\n\tMonitor \"m0\"\nEndSection\n"
+           "Section \"Screen\"\n\tIdentifier \"s1\"\n\tDevice \"d1\"\n\tMonitor \"" +
+           secondMonitor +
+           "\"\nEndSection\nSection \"Monitor\"\n\tIdentifier \"m0\"\nEndSection\n"
+           "Section \"Monitor\"\n\tIdentifier \"m1\"\nEndSection\n"
+           "Section \"Monitor\"\n\tIdentifier \"DUMMY0\"\nEndSection\n";
+}
+
 GammaFor gamma(const std::string &output, float value) {
     return {output, {value, value, value}};
 }
@@ -143,6 +160,18 @@ const PlanCase kCases[] = {
      {{gamma("DUMMY1", 1.2f)}, {"DUMMY0", "DUMMY1"}, 0},
      {},
      SaveOutcome::Kind::SharedSection},
+    // Two X screens of one driver: an output's section by its name is also taken by the output
+    // of that name on the other screen; by an option of the first screen's Device it is not.
+    {"OutputByNameOnTwoScreens", twoScreens("", "m1"), {{gamma("DUMMY0", 1.2f)}, {}, 0}, {},
+     SaveOutcome::Kind::ReachesOtherScreen},
+    {"OutputByOptionOnTwoScreens",
+     twoScreens("\tOption \"Monitor-DUMMY0\" \"own0\"\n", "m1"),
+     {{gamma("DUMMY0", 1.2f)}, {}, 0},
+     {"own0: Gamma\t\t1.200 1.200 1.200"}},
+    {"ScreenSectionOfBothScreens", twoScreens("", "m0"), {{gamma("", 1.2f)}, {}, 0}, {},
+     SaveOutcome::Kind::ReachesOtherScreen},
+    {"ScreenSectionOfTheFirstScreen", twoScreens("", "m1"), {{gamma("", 1.2f)}, {}, 0},
+     {"m0: Gamma\t\t1.200 1.200 1.200"}},
     // Another X screen than the first: its sections are not told apart, so nothing is saved.
     {"AnotherScreen", screenOn("mon"), {{gamma("", 1.1f)}, {}, 1}, {},
      SaveOutcome::Kind::OtherScreen},

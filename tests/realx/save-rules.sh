@@ -311,6 +311,35 @@ fresh
 judge "saved DUMMY0=1.500/1.500/1.500 DUMMY1=0.505/0.505/0.505" \
     1.5 1.5 1.5 1 1 1 DUMMY0 0.33666667 0.33666667 0.33666667 DUMMY1
 
+# Two X screens of one driver: DUMMY0's section by its name is also screen 1's DUMMY0's.
+case=two-x-screens-share-an-outputs-section
+fresh
+{
+    device card
+    device card1
+    monitor m0
+    monitor m1
+    monitor DUMMY0
+    screen '\tIdentifier "s0"\n\tMonitor "m0"\n'
+    printf 'Section "Screen"\n\tIdentifier "s1"\n\tDevice "card1"\n\tMonitor "m1"\nEndSection\n'
+    printf 'Section "ServerLayout"\n\tIdentifier "L"\n\tScreen 0 "s0"\n\tScreen 1 "s1" RightOf "s0"\nEndSection\n'
+} >/etc/X11/xorg.conf
+judge "refused reaches-other-screen" 1.2 1.1 1.4 DUMMY0
+
+# By an option of screen 0's Device, the section is screen 0's DUMMY0's alone.
+case=two-x-screens-an-outputs-section-by-option
+fresh
+{
+    device card "$(option DUMMY0 own0)\n"
+    device card1
+    monitor m0
+    monitor m1
+    screen '\tIdentifier "s0"\n\tMonitor "m0"\n'
+    printf 'Section "Screen"\n\tIdentifier "s1"\n\tDevice "card1"\n\tMonitor "m1"\nEndSection\n'
+    printf 'Section "ServerLayout"\n\tIdentifier "L"\n\tScreen 0 "s0"\n\tScreen 1 "s1" RightOf "s0"\nEndSection\n'
+} >/etc/X11/xorg.conf
+judge "saved DUMMY0=1.200/1.100/1.400" 1.2 1.1 1.4 DUMMY0
+
 # Another X screen than the first: refused, nothing written.
 case=another-x-screen
 fresh
