@@ -10,6 +10,7 @@
 #include "StatusText.h"
 #include "Toolkit.h"
 #include "Translations.h"
+#include "WaylandText.h"
 #include "support/Configurations.h"
 #include "support/FakeOutputs.h"
 #include "support/Languages.h"
@@ -307,6 +308,16 @@ started(int status, const std::string &message, bool xwayland = false,
     facts.configError = ENOENT;
     facts.loginEntry = login_entry::LoginEntryState::Present;
     return facts;
+}
+
+// What a keeper tells of two outputs held and one another program holds.
+keeper_client::KeeperView waylandView() {
+    keeper_client::KeeperView view;
+    view.take(keeper_link::OutputHeld{"DP-1", 256, kValues});
+    view.take(keeper_link::OutputHeld{"eDP-1", 1024, {1, 1, 1}});
+    view.take(keeper_link::OutputFailed{"HDMI-A-1", keeper_link::Failure::Taken, "nightlight"});
+    view.take(keeper_link::Ready{});
+    return view;
 }
 
 const Outcome kOutcomes[] = {
@@ -832,6 +843,20 @@ const Outcome kOutcomes[] = {
          return shell::SaveLine::of(facts);
      },
      false},
+    // On a Wayland session, where the keeper holds the gamma.
+    {"WaylandSnapshot", [] { return shell::WaylandText::atReady(waylandView()); }, false},
+    {"WaylandNoManager", [] { return shell::WaylandText::noManager(); }, false},
+    {"WaylandOutputChosen",
+     [] { return shell::StatusMessage(shell::WaylandText::chosen(*waylandView().find("DP-1"))); },
+     true},
+    {"WaylandKeeperEnded", [] { return shell::WaylandText::ended({"DP-1", "HDMI-A-1"}); }, false},
+    {"WaylandValueRefused",
+     [] {
+         return shell::StatusMessage(shell::WaylandText::refused(
+             {keeper_link::Refusal::BadValue, "DP-1"}));
+     },
+     false},
+    {"WaylandSaveLine", [] { return shell::StatusMessage(shell::WaylandText::saveLine()); }, false},
 };
 
 void PrintTo(const Outcome &outcome, std::ostream *os) {
@@ -900,7 +925,8 @@ TEST_P(InLanguage, EachHeadlineIsInViewWhole) {
     const std::set<std::string> notEvents{"WhereSaveGoes",   "LogNamesAnotherFile",
                                           "SaveLineWrites",  "SaveLineInAPackage",
                                           "SaveLineNoGamma", "SaveLineCurveOnAnOutput",
-                                          "SaveLineNeedsRoot", "SaveLineServerReadsAnother"};
+                                          "SaveLineNeedsRoot", "SaveLineServerReadsAnother",
+                                          "WaylandSaveLine"};
     for (const Outcome &outcome : kOutcomes) {
         if (notEvents.count(outcome.name))
             continue;
