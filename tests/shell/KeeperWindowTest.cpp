@@ -43,7 +43,8 @@ std::vector<std::uint16_t> tableFor(std::size_t size, gamma_values::GammaTriple 
 std::vector<std::uint16_t> tableIn(const std::string &path) {
     const std::string bytes = readFile(path);
     std::vector<std::uint16_t> table(bytes.size() / 2);
-    std::memcpy(table.data(), bytes.data(), table.size() * 2);
+    if (!table.empty())
+        std::memcpy(table.data(), bytes.data(), table.size() * 2);
     return table;
 }
 
