@@ -327,7 +327,7 @@ bool GammaSession::start() {
         state_->named(output);
     }
     const auto unsettled = [this] {
-        return std::any_of(state_->outputs.begin(), state_->outputs.end(), [this](const Output &o) {
+        return std::any_of(state_->outputs.begin(), state_->outputs.end(), [](const Output &o) {
             return o.state == Control::Asked || o.state == Control::Failing ||
                    (o.state == Control::Unnamed && o.name.empty() &&
                     (o.version >= 4 || o.xdgOutput));

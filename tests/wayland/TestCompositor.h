@@ -161,7 +161,8 @@ public:
     std::vector<std::uint16_t> table(const std::string &output) const {
         const std::string bytes = readText(state_ + "/" + output + ".table");
         std::vector<std::uint16_t> values(bytes.size() / 2);
-        std::memcpy(values.data(), bytes.data(), values.size() * 2);
+        if (!values.empty())
+            std::memcpy(values.data(), bytes.data(), values.size() * 2);
         return values;
     }
     std::string log() const { return readText(state_ + "/log"); }
