@@ -146,7 +146,7 @@ translations: run-deps
 # in German, on a display without gamma, and with two monitors, the second one chosen.
 SCREENSHOTS := screenshot screenshot-de screenshot-no-gamma screenshot-two-displays
 screenshots: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -R '^realx\.(screenshot|german|xvfb|outputs)$$'
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -R '^realx\.(screenshot|german|xvfb|snippets)$$'
 	for shot in $(SCREENSHOTS); do cp $(BUILD_DIR)/$$shot.png docs/$$shot.png || exit 1; done
 
 clean:

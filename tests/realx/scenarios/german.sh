@@ -1,15 +1,19 @@
 # SPDX-License-Identifier: MIT
-# The window in German, read as a screen reader reads it; what it does is what it does in
-# English: the same commands, the same log, the same file.
+# The window in German on a stock system (no configuration file), read as a screen reader reads
+# it; what it does is what it does in English: the same commands, the same log, the same file.
 locale -a | grep -qix de_DE.utf8 ||
     { echo "SKIPPED: the locale de_DE.UTF-8 is not generated (make deps does it)"; exit 77; }
-cp "$here/fixture.conf" "$config"
-start_xorg "$config"
+private_system_snippets
+printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
+    >/usr/share/X11/xorg.conf.d/20-dummy.conf
+chmod 0755 /etc/X11
+start_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
+xgamma -rgamma 1.3 -ggamma 0.9 -bgamma 0.7 2>/dev/null
 language=(env LANG=de_DE.UTF-8 LANGUAGE= LC_ALL=)
 title=Bildschirm-Gamma
 start_app
 focus_app
-expect_status "Das Gamma des Bildschirms ist Rot 1,300, Grün 0,900, Blau 0,700. Jeder Regler wendet seinen Wert sofort an. Bei Anmeldung anwenden ist aus: Als root liefe es in einen Eintrag von root, nicht in Ihren. Starten Sie gammatune ohne sudo, um Ihr Gamma für Ihre Anmeldung zu behalten."
+expect_status "Das Gamma des Bildschirms ist Rot 1,300, Grün 0,900, Blau 0,700. Jeder Regler wendet seinen Wert sofort an. Es gibt keine Konfigurationsdatei des X-Servers; deshalb hält Speichern den Gammawert jedes Bildschirms in einem eigenen Monitor-Abschnitt fest, den der X-Server beim Start aus seinen Ordnern mit Konfigurationsstücken liest. Speichern schreibt den Gammawert von DUMMY0 in eine neue Datei, /etc/X11/xorg.conf.d/90-gammatune.conf. Bei Anmeldung anwenden ist aus: Als root liefe es in einen Eintrag von root, nicht in Ihren. Starten Sie gammatune ohne sudo, um Ihr Gamma für Ihre Anmeldung zu behalten."
 names=$(atspi names)
 for control in "slider: Rot-Gamma" "spin button: Rot-Gamma-Wert" "push button: Speichern" \
                "push button: Zurücksetzen" "push button: Bei Anmeldung anwenden" \
@@ -25,7 +29,10 @@ logged=$(grep -E '^(xgamma -|Setting )' "$work/app.err" || true)
 [ "$logged" = "$(printf '%s\n' "xgamma -rgamma 1.310" "Setting rgamma to 1.310")" ] ||
     fail "the log holds: $logged"
 keys alt+s
-expect_saved_gamma "1.310 0.900 0.700"
-expect_status "Rot 1,310, Grün 0,900, Blau 0,700 im Monitor-Abschnitt „mon“ von $config gespeichert; die vorige Datei ist jetzt $config.Backup. Der X-Server liest /etc/X11/xorg.conf, und das ist nicht diese Datei: siehe „Making the saved gamma last“ in /usr/share/doc/gammatune/README.md."
+own=/etc/X11/xorg.conf.d/90-gammatune.conf
+eventually test -f "$own" || fail "Save made no snippet"
+grep -q $'^\tGamma\t\t1.310 0.900 0.700$' "$own" || fail "the snippet holds $(cat "$own")"
+expect_status "Rot 1,310, Grün 0,900, Blau 0,700 für DUMMY0 in der neuen Datei $own gespeichert, in einem eigenen Monitor-Abschnitt „DUMMY0“. Der X-Server gibt es DUMMY0, wenn dieser Ausgang beim Start des Servers an ist."
+no_xf86config4
 import -window "$window" "$output_dir/screenshot-de.png"
 echo "screenshot: $output_dir/screenshot-de.png"

@@ -18,8 +18,6 @@ expect_chooser "Display: DUMMY1"
 expect_status "DUMMY1 shows red 1.560, green 1.080, blue 0.840. Each slider applies its value to DUMMY1 alone."
 [ "$(atspi value 'Red gamma')" = "1.5600000619888306" ] || fail "the red slider holds $(atspi value 'Red gamma')"
 expect_window_within 1024 2048
-import -window "$window" "$output_dir/screenshot-two-displays.png"
-echo "screenshot: $output_dir/screenshot-two-displays.png"
 keys alt+r Right
 # 1.57 on the screen: its own ramp gives 1.57 over xgamma's 1.2.
 expect_ramp DUMMY1 "1.308 0.900 0.700 plain"

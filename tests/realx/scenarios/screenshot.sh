@@ -1,12 +1,19 @@
 # SPDX-License-Identifier: MIT
-# The window on Xorg after a move, taken as the README's picture; a blank or uniform picture
-# fails.
-cp "$here/fixture.conf" "$config"
-start_xorg "$config"
+# The window on Xorg started as a stock system starts it (no configuration file, the dummy
+# driver's Device in a package's snippet) after a move, taken as the README's picture; a blank
+# or uniform picture fails.
+private_system_snippets
+printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
+    >/usr/share/X11/xorg.conf.d/20-dummy.conf
+chmod 0755 /etc/X11
+start_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
+xgamma -rgamma 1.3 -ggamma 0.9 -bgamma 0.7 2>/dev/null
 start_app
 focus_app
 keys alt+r Right
 expect_gamma "1.310 0.900 0.700"
+[ "$(atspi save-line)" = "Save writes /etc/X11/xorg.conf.d/90-gammatune.conf." ] ||
+    fail "the line beside Save says '$(atspi save-line)'"
 shot="$output_dir/screenshot.png"
 import -window "$window" "$shot"
 colours=$(convert "$shot" -format '%k' info:)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # No main file: each output's gamma goes to its own section, DUMMY1's in the administrator's
 # snippet, DUMMY0's in the program's; the restarted server gives each what the window showed.
+# With DUMMY1 chosen it takes the README's picture of two monitors.
 stock_snippets
 start_xorg_as_desktop
 right=/etc/X11/xorg.conf.d/50-right.conf own=/etc/X11/xorg.conf.d/90-gammatune.conf
@@ -27,6 +28,9 @@ start_app
 focus_app
 keys alt+y Down Down
 expect_chooser "Display: DUMMY1"
+expect_window_within 1024 2048
+import -window "$window" "$output_dir/screenshot-two-displays.png"
+echo "screenshot: $output_dir/screenshot-two-displays.png"
 keys alt+r Right
 expect_ramp DUMMY1 "1.030 1.000 0.990 plain"
 keys alt+s

@@ -1,17 +1,19 @@
 # SPDX-License-Identifier: MIT
-# A display without the VidMode extension: the window says why its gamma cannot be set, every
-# setting control and Save are off, and no key runs xgamma or a save.
-cp "$here/fixture.conf" "$config"
+# A display without the VidMode extension, over a stock system's files (no configuration file):
+# the window says why its gamma cannot be set, every setting control and Save are off, and no
+# key runs xgamma or a save.
+chmod 0755 /etc/X11
 start_xvfb
 start_app
-expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set.$save_off$root_login"
+expect_status "This display's gamma cannot be read or changed: xgamma says \"Unable to query video extension version\" (exit status 2). Displays without the XFree86-VidModeExtension, such as Xvfb, VNC and most remote displays, have no gamma that can be set. Save stays off, so that the neutral 1.000 shown here never replaces a gamma kept in /etc/X11/xorg.conf.d/90-gammatune.conf.$root_login"
 expect_save_enabled no
 # The status line's several lines are part of the window that is centred.
 expect_centred
 focus_app
 keys alt+s
 sleep 1
-expect_untouched "$here/fixture.conf"
+no_xf86config4
+[ ! -e /etc/X11/xorg.conf.d ] || fail "a save made $(ls /etc/X11/xorg.conf.d)"
 [ ! -s "$work/app.out" ] || fail "a save ran"
 # The sliders, the fields and Reset are off too, and the reason stays in view after a key.
 for control in "slider:Red gamma" "spin button:Red gamma value" "push button:Reset"; do
