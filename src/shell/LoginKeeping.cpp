@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "LoginKeeping.h"
 
+#include "KeeperStart.h"
 #include "StatusText.h"
 
 namespace shell {
@@ -35,6 +36,9 @@ StatusMessage LoginKeeping::apply(const ScreenLayers &layers,
     const login_entry::LoginGamma entry = gamma_layers::forLoginEntry(
         layersOf(layers), outputs, {chosen, shown}, shownByEntry(screenAtStart));
     const login_entry::LoginOutcome outcome = login_entry::writeLoginEntry(user_, entry);
+    // What the status line says of the session holds from now, not from the next login.
+    if (outcome.kind == login_entry::LoginOutcome::Kind::Written)
+        startKeeper(user_);
     lookFor(chosen);
     return StatusText::afterLoginChange(outcome, shown, user_, chosen);
 }

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Apply at login as a normal user: the entry is written with the right owner and modes and
-# validates, and at a login the keeper it starts applies the gamma, then ends with nothing
-# more to keep.
+# validates; the keeper Apply at login starts, and at a login the one the entry starts, applies
+# the gamma, then ends with nothing more to keep.
 command -v desktop-file-validate >/dev/null ||
     { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
 cp "$here/fixture.conf" "$config"
@@ -21,6 +21,10 @@ expect_status "Your login will apply red 1.310, green 0.900, blue 0.680: written
   "nobody:700 nobody:700 nobody:644 " ] || fail "the entry or its folders have the wrong owner or mode"
 desktop-file-validate "$entry" || fail "the entry does not validate"
 [ "$(atspi enabled "Don't apply at login")" = yes ] || fail "the entry cannot be removed"
+# The keeper Apply at login started has applied it too, and with no monitor's own gamma to keep,
+# ended.
+eventually grep -qF "the login entry keeps the gamma of all displays alone" "$work/app.err" ||
+    fail "Apply at login started no keeper, or it did not end: $(cat "$work/app.err")"
 # A login: the display starts neutral and the session runs the entry's command, the keeper,
 # which applies it; with no monitor's own gamma to keep, it then ends.
 xgamma -gamma 1 2>/dev/null

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The login entry keeps all displays' gamma and DUMMY1's own over it; at login it restores
+# The login entry keeps all displays' gamma and DUMMY1's own over it; Apply at login starts a
+# keeper at once, which gives DUMMY1 its gamma back in this session; at login the entry restores
 # both, so that DUMMY1 shows again what it showed.
 command -v desktop-file-validate >/dev/null ||
     { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
@@ -15,10 +16,25 @@ eventually test -f "$entry" || fail "no autostart entry was written"
 keys alt+y Down Down alt+b Left Left alt+l
 expect_status "Your login will apply red 1.310, green 0.900, blue 0.680 to DUMMY1: written to $entry. The keeper the entry starts gives it to DUMMY1 again each time DUMMY1 is plugged in or turned on in your session."
 desktop-file-validate "$entry" || fail "the entry does not validate"
+# The keeper Apply at login started, this run's alone (by its home), gives a neutral DUMMY1 its
+# gamma back at a change of mode, then ends with the session.
+session_keeper() {
+    local pid
+    for pid in $(pgrep -u 65534 -f gammatune-keeper); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$work/home" && echo "$pid"
+    done
+}
+eventually test -n "$(session_keeper)" || fail "Apply at login started no keeper: $(cat "$work/app.err")"
+xrandr --output DUMMY1 --gamma 1:1:1
+xrandr --addmode DUMMY1 800x600
+xrandr --output DUMMY1 --mode 800x600
+expect_ramp DUMMY1 "1.000 1.000 0.971 plain"
+stop_app
+kill "$(session_keeper)"
+eventually test -z "$(session_keeper)" || fail "the session's keeper did not end"
 xgamma -gamma 1 2>/dev/null
 xrandr --output DUMMY1 --gamma 1:1:1
 expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
-stop_app
 run_entry "$entry"
 expect_gamma "1.310 0.900 0.700"
 expect_ramp DUMMY1 "1.000 1.000 0.971 plain"
