@@ -58,20 +58,39 @@ grep '^| ' "$work/output" >>"$table"
 
 echo "== the keeper, idle, beside the window"
 # The keeper as a login entry that keeps DUMMY1 starts it, with both outputs on; its processor
-# time over 10 s of idleness, and its peak memory against the window's, each read from /proc.
+# time over 10 s of idleness after a hundred writes of another file in the entry's folder, and
+# again after the entry is replaced as the window replaces it, and its peak memory against the
+# window's, each read from /proc.
 keeper_home="$work/keeper-home"
-mkdir -p "$keeper_home/.config/autostart"
-printf '[Desktop Entry]\nType=Application\nName=Display Gamma\nExec=%s --keep\nX-Gammatune-Outputs=DUMMY1 1.200 1.000 1.000\n' \
-    "$build/gammatune" >"$keeper_home/.config/autostart/org.gammatune.apply.desktop"
+keeper_folder="$keeper_home/.config/autostart"
+keeper_entry="$keeper_folder/org.gammatune.apply.desktop"
+mkdir -p "$keeper_folder"
+keeper_entry_text() {
+    printf '[Desktop Entry]\nType=Application\nName=Display Gamma\nExec=%s --keep\nX-Gammatune-Outputs=DUMMY1 %s 1.000 1.000\n' \
+        "$build/gammatune" "$1"
+}
+keeper_entry_text 1.200 >"$keeper_entry"
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+idle_ms() {
+    local before after
+    sleep 0.5
+    before=$(cpu_ticks "$keeper")
+    sleep 10
+    after=$(cpu_ticks "$keeper")
+    echo $(( (after - before) * 1000 / $(getconf CLK_TCK) ))
+}
 HOME="$keeper_home" XDG_CONFIG_HOME= "$build/gammatune" --keep 2>"$work/keeper.err" &
 keeper=$!
 sleep 1
 kill -0 "$keeper" 2>/dev/null || fail "the keeper ended: $(cat "$work/keeper.err")"
-before=$(cpu_ticks "$keeper")
-sleep 10
-after=$(cpu_ticks "$keeper")
+for i in $(seq 100); do echo "$i" >"$keeper_folder/other.desktop"; done
+after_writes_ms=$(idle_ms)
+keeper_entry_text 1.300 >"$keeper_entry.new"
+mv "$keeper_entry.new" "$keeper_entry"
+after_entry_ms=$(idle_ms)
+grep -q "gave DUMMY1 red 1.300" "$work/keeper.err" ||
+    fail "the keeper did not take the entry's change: $(cat "$work/keeper.err")"
 keeper_kib=$(peak_kib "$keeper")
 kill "$keeper"
 "$build/gammatune" >/dev/null 2>&1 &
@@ -79,9 +98,9 @@ window=$!
 sleep 2
 window_kib=$(peak_kib "$window")
 kill "$window"
-idle_ms=$(( (after - before) * 1000 / $(getconf CLK_TCK) ))
-awk -v k="$keeper_kib" -v w="$window_kib" -v idle="$idle_ms" 'BEGIN {
-    printf "| keeper processor time over 10 s idle (ms) | %d | – | – | 0 (%s) |\n", idle, idle == 0 ? "met" : "missed"
+awk -v k="$keeper_kib" -v w="$window_kib" -v writes="$after_writes_ms" -v entry="$after_entry_ms" 'BEGIN {
+    printf "| keeper processor time over 10 s idle after 100 writes in its folder (ms) | %d | – | – | 0 (%s) |\n", writes, writes == 0 ? "met" : "missed"
+    printf "| keeper processor time over 10 s idle after an entry change (ms) | %d | – | – | 0 (%s) |\n", entry, entry == 0 ? "met" : "missed"
     printf "| keeper peak memory (MiB), against the window'"'"'s | %.2f | %.2f | %.3f | ≤ 0.333 (%s) |\n", k / 1024, w / 1024, k / w, k / w <= 1 / 3 ? "met" : "missed"
 }' | tee -a "$table"
 
