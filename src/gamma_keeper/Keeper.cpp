@@ -233,6 +233,8 @@ private:
 } // namespace
 
 int runKeeper(const KeeperSetup &setup) {
+    // Taken from the start, so that a stop while the keeper starts is told too.
+    const StopSignals stop;
     const std::string name = displayName(setup);
     output_gamma::setLogSink(&outputLog);
     gamma_control::setLogSink(&xgammaLog);
@@ -257,7 +259,6 @@ int runKeeper(const KeeperSetup &setup) {
     if (keeping.kept().nothingForOutputs())
         return ended(nothingToKeepLine(name, keeping.kept(), keeping.reading(), false));
     say("keeping the gamma of display " + name + " for " + keeping.kept().describe());
-    const StopSignals stop;
     pollfd waits[3] = {{display.fd(), POLLIN, 0}, {stop.fd(), POLLIN, 0}, {entry.fd(), POLLIN, 0}};
     for (;;) {
         // Events may wait in the connection's queue, read with replies, where poll cannot see

@@ -24,14 +24,17 @@ session_keeper() {
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$work/home" && echo "$pid"
     done
 }
-eventually test -n "$(session_keeper)" || fail "Apply at login started no keeper: $(cat "$work/app.err")"
+eventually grep -qF "keeping the gamma of display $DISPLAY for DUMMY1" "$work/app.err" ||
+    fail "Apply at login started no keeper for DUMMY1: $(cat "$work/app.err")"
 xrandr --output DUMMY1 --gamma 1:1:1
 xrandr --addmode DUMMY1 800x600
 xrandr --output DUMMY1 --mode 800x600
 expect_ramp DUMMY1 "1.000 1.000 0.971 plain"
 stop_app
-kill "$(session_keeper)"
-eventually test -z "$(session_keeper)" || fail "the session's keeper did not end"
+# shellcheck disable=SC2046
+kill $(session_keeper)
+no_session_keeper() { [ -z "$(session_keeper)" ]; }
+eventually no_session_keeper || fail "the session's keeper did not end"
 xgamma -gamma 1 2>/dev/null
 xrandr --output DUMMY1 --gamma 1:1:1
 expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
