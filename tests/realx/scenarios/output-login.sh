@@ -29,7 +29,9 @@ eventually grep -qF "keeping the gamma of display $DISPLAY for DUMMY1" "$work/ap
 xrandr --output DUMMY1 --gamma 1:1:1
 xrandr --addmode DUMMY1 800x600
 xrandr --output DUMMY1 --mode 800x600
-expect_ramp DUMMY1 "1.000 1.000 0.971 plain"
+# Blue shows 0.680 again: 0.971 or 0.972 over xgamma's 0.700, as the server read it back.
+shows_kept_again() { case "$(ramp_of DUMMY1)" in "1.000 1.000 0.97"[12]" plain") ;; *) false ;; esac; }
+eventually shows_kept_again || fail "DUMMY1's ramp is '$(ramp_of DUMMY1)' after its mode changed"
 stop_app
 # shellcheck disable=SC2046
 kill $(session_keeper)
