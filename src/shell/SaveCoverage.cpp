@@ -83,14 +83,6 @@ bool planNeverSaves(const std::optional<config_save::SavePlan> &plan) {
            plan->refusal->kind == config_save::SaveOutcome::Kind::PackageFile;
 }
 
-std::vector<std::string> filesOf(const config_save::SavePlan &plan) {
-    std::vector<std::string> files;
-    for (const config_save::SectionChange &change : plan.changes)
-        if (std::find(files.begin(), files.end(), change.file) == files.end())
-            files.push_back(change.file);
-    return files;
-}
-
 gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gammas,
                                    const std::string &output) {
     const auto found = std::find_if(gammas.begin(), gammas.end(), [&output](const auto &gamma) {

@@ -63,9 +63,6 @@ bool planRefuses(const std::optional<config_save::SavePlan> &plan);
 // only the user's own hand adds the line.
 bool planNeverSaves(const std::optional<config_save::SavePlan> &plan);
 
-// The files a plan writes, each once, in its order.
-std::vector<std::string> filesOf(const config_save::SavePlan &plan);
-
 // The values a save keeps for the output, or for the screen where `output` is empty; else the
 // first it keeps.
 gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gammas,

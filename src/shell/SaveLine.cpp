@@ -8,6 +8,7 @@
 #include "StatusText.h"
 #include "TextPieces.h"
 #include "config_save/SaveArguments.h"
+#include "config_save/SaveTarget.h"
 
 #include <QStringList>
 
@@ -55,7 +56,7 @@ QString SaveLine::configUnusable(safe_file::OpenedFile::Problem problem, int err
 std::vector<std::string> SaveLine::files(const SaveLineFacts &facts) {
     std::vector<std::string> found;
     if (facts.plan && !facts.plan->refusal)
-        found = filesOf(*facts.plan);
+        found = config_save::filesWritten(*facts.plan);
     if (found.empty())
         found.push_back(facts.routePaths.config);
     return found;

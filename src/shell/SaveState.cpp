@@ -21,23 +21,31 @@ namespace shell {
 SaveState::SaveState(config_save::ConfigPlaces places, save_client::PrivilegedSaver saver,
                      QObject *parent)
     : QObject(parent), places_(std::move(places)), paths_(config_save::xf86Config4Paths(places_)),
-      routePaths_(paths_), saver_(std::move(saver)) {}
+      saver_(std::move(saver)) {}
 
 void SaveState::start(std::string rootCommand) {
     rootCommand_ = std::move(rootCommand);
-    findRoute();
+    route_ = config_save::findServerFiles(places_).route;
     // Without XF86Config-4 the save finds its files itself, and makes the program's snippet
     // where it needs one: Save is on.
     if (route_ == config_save::SaveRoute::XF86Config4)
         configProblem_ = safe_file::regularFileProblem(paths_.config, &configError_, true);
     serverLog_ = runningServerLog();
-    const char *display = std::getenv("DISPLAY");
-    screen_ = config_save::screenNumber(display ? display : "").value_or(0);
 }
 
+// The route as it is now, which a save takes: the target stays as it was planned, for the
+// texts to name its first file.
 void SaveState::findRoute() {
     route_ = config_save::findServerFiles(places_).route;
 }
+
+namespace {
+// The X screen the window works on, which a save is for.
+unsigned windowScreen() {
+    const char *display = std::getenv("DISPLAY");
+    return config_save::screenNumber(display ? display : "").value_or(0);
+}
+} // namespace
 
 // The log of the server the window is on, where it is on this machine.
 std::optional<config_save::ServerLog> SaveState::runningServerLog() const {
@@ -53,15 +61,11 @@ std::optional<config_save::ServerLog> SaveState::runningServerLog() const {
 void SaveState::planTarget(const std::vector<std::string> &outputs, const std::string &chosen) {
     plannedOutputs_ = outputs;
     plannedFor_ = chosen;
-    targetPlan_ = planForTarget(places_, route_, outputs, chosen, screen_);
+    const unsigned screen = windowScreen();
+    target_ = config_save::saveTarget(places_, planForTarget(places_, route_, outputs, chosen, screen),
+                                      screen);
     screenAtStart_ =
         !chosen.empty() ? config_save::screenGammaAtStart(places_) : std::nullopt;
-    const std::vector<std::string> files =
-        targetPlan_->refusal ? std::vector<std::string>{} : filesOf(*targetPlan_);
-    const std::string first = !files.empty()                                  ? files.front()
-                              : route_ == config_save::SaveRoute::XF86Config4 ? paths_.config
-                                                                              : places_.ownSnippet;
-    routePaths_ = first == paths_.config ? paths_ : config_save::pathsIn(places_, first);
     writable_ = mayWrite();
 }
 
@@ -81,9 +85,7 @@ bool mayWriteBeside(const std::string &path) {
 // The lock, and each file the plan writes (the one the save writes first where it names none).
 bool SaveState::mayWrite() const {
     std::vector<std::string> files =
-        targetPlan_ && !targetPlan_->refusal ? filesOf(*targetPlan_) : std::vector<std::string>{};
-    if (files.empty())
-        files.push_back(routePaths_.config);
+        target_ ? target_->files() : std::vector<std::string>{paths_.config};
     files.push_back(places_.lock);
     return std::all_of(files.begin(), files.end(), mayWriteBeside);
 }
@@ -103,7 +105,7 @@ config_save::ConfigPaths SaveState::pathsOf(const config_save::SaveOutcome &outc
         outcome.kind == config_save::SaveOutcome::Kind::Failed &&
         (outcome.step == SaveStep::OpenLock || outcome.step == SaveStep::Lock ||
          outcome.step == SaveStep::Busy || outcome.step == SaveStep::Changed);
-    return beforeAnyFile ? routePaths_ : paths_;
+    return beforeAnyFile ? routePaths() : paths_;
 }
 
 // What the texts need of each outcome worth telling: the paths of its own file, else of the file
@@ -145,7 +147,7 @@ StatusMessage SaveState::saveHere(const ShownGamma &shown, bool asRoot) {
         // A signal to end the program waits until the save has finished or stopped safely, and
         // what it did is told; then it ends the program as it would have.
         const config_save::SaveInterruption interruption;
-        outcomes = config_save::saveToServer(places_, saveRequest(shown, gammas, screen_));
+        outcomes = config_save::saveToServer(places_, saveRequest(shown, gammas, windowScreen()));
         report(outcomes, gammas);
     }
     const StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, asRoot));
@@ -158,18 +160,18 @@ StatusMessage SaveState::saveHere(const ShownGamma &shown, bool asRoot) {
 // wrote leaves the plan as it was, but for one that refused, which is made again.
 void SaveState::learnFrom(const std::vector<config_save::SaveOutcome> &outcomes) {
     // Before the start there is no plan to learn for.
-    if (!targetPlan_)
+    if (!target_)
         return;
     for (const config_save::SaveOutcome &outcome : outcomes)
         if (!outcome.saved() && outcome.kind != config_save::SaveOutcome::Kind::Failed) {
-            targetPlan_->refusal = outcome;
-            if (targetPlan_->refusal->config.empty())
-                targetPlan_->refusal->config = paths_.config;
+            target_->plan.refusal = outcome;
+            if (target_->plan.refusal->config.empty())
+                target_->plan.refusal->config = paths_.config;
             return;
         }
     const bool saved = std::all_of(outcomes.begin(), outcomes.end(),
                                    [](const config_save::SaveOutcome &o) { return o.saved(); });
-    if (saved && targetPlan_->refusal)
+    if (saved && target_->plan.refusal)
         planTarget(plannedOutputs_, plannedFor_);
 }
 
@@ -184,7 +186,7 @@ void SaveState::saveThroughPkexec(const ShownGamma &shown,
     pendingGammas_ = choice.gammas;
     QStringList arguments;
     for (const std::string &argument : save_client::privilegedSaveArguments(
-             saver_, saveRequest(shown, choice.gammas, screen_)))
+             saver_, saveRequest(shown, choice.gammas, windowScreen())))
         arguments << QString::fromStdString(argument);
     pendingSave_->setArguments(arguments);
     pendingSave_->setStandardInputFile(QProcess::nullDevice());
@@ -205,10 +207,8 @@ void SaveState::saveThroughPkexec(const ShownGamma &shown,
                 result.message = process->errorString().toStdString();
                 ended(privilegedSaveEnded(result));
             });
-    std::vector<std::string> files = filesOf(*choice.plan);
-    if (files.empty())
-        files.push_back(routePaths_.config);
-    pendingPaths_ = files.front() == paths_.config ? paths_ : config_save::pathsFor(files.front());
+    pending_ = config_save::saveTarget(places_, *choice.plan, windowScreen());
+    const std::vector<std::string> files = pending_.files();
     waiting(SaveText::waitingForAuthorisation(savedFor(pendingGammas_, shown.chosen), files,
                                               shown.chosen));
     process->start();
@@ -221,14 +221,14 @@ StatusMessage SaveState::privilegedSaveEnded(const save_client::PrivilegedResult
         // The helper ran as root: no advice to become root.
         std::vector<OutcomeFacts> facts = outcomeFacts(result.outcomes, pendingGammas_, true);
         for (OutcomeFacts &one : facts)
-            if (one.paths.config == routePaths_.config)
-                one.paths = pendingPaths_;
+            if (one.paths.config == routePaths().config)
+                one.paths = pending_.first;
         told = SaveText::together(facts);
     } else {
-        std::puts(config_save::problemMessage(pendingPaths_.config).c_str());
+        std::puts(config_save::problemMessage(pending_.first.config).c_str());
         std::fflush(stdout);
         qWarning("%s", save_client::describe(result).c_str());
-        told = SaveText::afterPrivilegedSave(result, pendingPaths_);
+        told = SaveText::afterPrivilegedSave(result, pending_.first);
     }
     pendingSave_->deleteLater();
     pendingSave_ = nullptr;

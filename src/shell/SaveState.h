@@ -7,6 +7,7 @@
 
 #include "config_save/ConfigPaths.h"
 #include "config_save/ServerLog.h"
+#include "config_save/SaveTarget.h"
 #include "config_save/ServerSave.h"
 #include "gamma_values/GammaTriple.h"
 #include "safe_file/RegularFile.h"
@@ -37,10 +38,14 @@ public:
     void start(std::string rootCommand);
     const std::string &rootCommand() const { return rootCommand_; }
     config_save::SaveRoute route() const { return route_; }
-    const config_save::ConfigPaths &routePaths() const { return routePaths_; }
+    const config_save::ConfigPaths &routePaths() const {
+        return target_ ? target_->first : paths_;
+    }
     safe_file::OpenedFile::Problem configProblem() const { return configProblem_; }
     int configError() const { return configError_; }
-    const std::optional<config_save::SavePlan> &plan() const { return targetPlan_; }
+    std::optional<config_save::SavePlan> plan() const {
+        return target_ ? std::optional(target_->plan) : std::nullopt;
+    }
     const std::optional<config_save::ServerLog> &serverLog() const { return serverLog_; }
 
     // Plans where a save for the output (empty: all displays) would write, among the outputs
@@ -84,13 +89,11 @@ private:
 
     config_save::ConfigPlaces places_;
     config_save::ConfigPaths paths_; // XF86Config-4's
-    // How a save reaches the server, as found at start and at each save, and the paths of the
-    // file it writes first, which texts name where an outcome names none.
+    // How a save reaches the server, as found at start and at each save.
     config_save::SaveRoute route_ = config_save::SaveRoute::XF86Config4;
-    config_save::ConfigPaths routePaths_;
     // Where a save for what the sliders are for would write, planned at start, at each choice
     // and after each save, with the outputs and the output it was planned for.
-    std::optional<config_save::SavePlan> targetPlan_;
+    std::optional<config_save::SaveTarget> target_;
     std::vector<std::string> plannedOutputs_;
     std::string plannedFor_;
     std::optional<gamma_values::GammaTriple> screenAtStart_; // the server's, from its files
@@ -103,8 +106,7 @@ private:
     save_client::PrivilegedSaver saver_;
     QProcess *pendingSave_ = nullptr;
     std::vector<config_save::GammaFor> pendingGammas_; // what a pending save keeps
-    config_save::ConfigPaths pendingPaths_;            // the file a pending save names first
-    unsigned screen_ = 0; // the X screen the window works on, which a save is for
+    config_save::SaveTarget pending_;                  // where a pending save was to write
 };
 
 } // namespace shell

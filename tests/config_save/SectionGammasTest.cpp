@@ -5,6 +5,7 @@
 #include "config_reader/ConfigScanner.h"
 #include "config_reader/RewritePlan.h"
 #include "config_save/SavePlan.h"
+#include "config_save/SaveTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -179,5 +180,38 @@ const PlanCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Plans, SectionGammas, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The target names the first file its plan writes, each file once; a plan that writes none (a
+// refusal) names XF86Config-4 on its route and the program's snippet on the others.
+TEST(SaveTarget, NamesTheFirstFileItWrites) {
+    config_save::ConfigPlaces places;
+    places.xf86Config4 = "/etc/X11/XF86Config-4";
+    places.ownSnippet = "/etc/X11/xorg.conf.d/90-gammatune.conf";
+    places.lock = "/run/gammatune-save.lock";
+    config_save::SavePlan plan;
+    plan.files.route = config_save::SaveRoute::Snippets;
+    for (const char *file : {"/etc/X11/xorg.conf.d/10-a.conf", "/etc/X11/xorg.conf.d/10-a.conf",
+                             places.ownSnippet.c_str()})
+        plan.changes.push_back({config_save::SectionChange::Kind::Gamma, {}, file, "m", "m"});
+    const config_save::SaveTarget writing = config_save::saveTarget(places, plan, 0);
+    EXPECT_EQ(writing.first.config, "/etc/X11/xorg.conf.d/10-a.conf");
+    EXPECT_EQ(writing.first.lock, places.lock);
+    EXPECT_EQ(writing.files(),
+              (std::vector<std::string>{"/etc/X11/xorg.conf.d/10-a.conf", places.ownSnippet}));
+
+    plan.changes.clear();
+    plan.refusal = config_save::SaveOutcome{};
+    plan.refusal->kind = SaveOutcome::Kind::OtherScreen;
+    EXPECT_EQ(config_save::saveTarget(places, plan, 1).files(),
+              std::vector<std::string>{places.ownSnippet});
+    plan.files.route = config_save::SaveRoute::XF86Config4;
+    const config_save::SaveTarget refused = config_save::saveTarget(places, plan, 1);
+    EXPECT_EQ(refused.first.config, places.xf86Config4);
+    EXPECT_EQ(refused.screen, 1u);
+}
 
 } // namespace
