@@ -33,7 +33,8 @@ void WaylandControls::awake() {
     login_.start();
     updateControls();
     link_->start();
-    if (link_->state() == KeeperLink::State::Waiting)
+    // Until the keeper's first snapshot; a socket that cannot be had has been told of.
+    if (link_->state() != KeeperLink::State::Unreachable && !link_->view().ready())
         say(WaylandText::waiting(link_->launched()));
 }
 

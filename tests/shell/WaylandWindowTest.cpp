@@ -49,6 +49,9 @@ protected:
         ASSERT_TRUE(keeper->listening());
         load();
         ASSERT_TRUE(keeper->acceptWindow());
+        EXPECT_EQ(heard(), "Waiting for the keeper, which holds each monitor's gamma in this "
+                           "Wayland session…");
+        EXPECT_FALSE(slidersOn()) << "nothing is known of the outputs yet";
         keeper->tell(snapshot + "ready\n");
     }
     Ui::MainWindow &ui() { return loaded->ui; }
