@@ -4,9 +4,10 @@
 # same run, and their ratio. Start-up and the slider actions run against a real Xorg server in a
 # private mount namespace with a tmpfs over /etc/X11, with one output on and then two; the save
 # runs on a tmpfs and on the disk of BUILD_DIR, against a 64 KiB copy and against cp, and from the
-# window against the same save in a process of its own. The keeper on Wayland runs on the tests'
-# own compositor: a move through its socket against a bare client's set_gamma, its idle processor
-# time and its peak memory.
+# window against the same save in a process of its own; and the root helper's save of a large
+# XF86Config-4 and of a large snippet against cp, in turns (helper-against-cp.sh). The keeper on
+# Wayland runs on the tests' own compositor: a move through its socket against a bare client's
+# set_gamma, its idle processor time and its peak memory.
 # Never fails on a timing.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
@@ -118,6 +119,7 @@ for place in "tmpfs:$work/tmpfs" "disk:$data"; do
     "$build/bench/save_bench" --benchmark_color=false \
         --benchmark_enable_random_interleaving=true "$dir" "$label" 2>/dev/null | tee "$work/save"
     grep '^| ' "$work/save" >>"$table"
+    "$here/helper-against-cp.sh" "$build/gammatune-save" "$dir" "$label" | tee -a "$table"
 done
 
 echo "== the keeper on Wayland, on the tests' own compositor"

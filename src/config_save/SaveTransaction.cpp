@@ -292,7 +292,7 @@ safe_file::OpenedFile openForReading(const std::string &path) {
 
 Reading readConfig(const std::string &path, const config_reader::ScanOptions &options,
                    ChangeWatch &watch, const FileOps &ops, ReadConfig &into,
-                   const ConfigPaths *paths) {
+                   const ConfigPaths *paths, const ConfigPaths *mayWrite) {
     Reading reading;
     const safe_file::OpenedFile config =
         paths ? safe_file::openRegularFile(path, true) : openForReading(path);
@@ -319,8 +319,9 @@ Reading readConfig(const std::string &path, const config_reader::ScanOptions &op
     into.identity = identityOf(config.status);
     into.watched = watch.add(config.fd);
     ops.reached(SaveMoment::Opened);
-    if (paths && S_ISREG(config.status.st_mode) && config.status.st_size >= CopyAhead::kFrom)
-        startCopyAhead(config.fd, config.status.st_size, *paths, into);
+    const ConfigPaths *copyTo = paths ? paths : mayWrite;
+    if (copyTo && S_ISREG(config.status.st_mode) && config.status.st_size >= CopyAhead::kFrom)
+        startCopyAhead(config.fd, config.status.st_size, *copyTo, into);
     config_reader::ConfigScanner scanner(options);
     if (const int error = feedWhole(config.fd, scanner, ops.interruption)) {
         reading.failure = error < 0 ? failedStep(SaveStep::Interrupted, ops.interruption(), path)

@@ -48,10 +48,12 @@ struct Reading {
 // with `options`, and watches it from its opening on. With `paths` given, the file is the one
 // configuration a save has always written (XF86Config-4): it must then be a regular file of one
 // name, not a symbolic link, and where it cannot be opened, the empty new file is left as it
-// always was; a large one is copied into the new file meanwhile (see CopyAhead).
+// always was. A large file the save may write (`paths`, or `mayWrite`, its companions) is
+// copied into its new file meanwhile (see CopyAhead), so that a save into it costs about one
+// copy, not a read and then a copy.
 Reading readConfig(const std::string &path, const config_reader::ScanOptions &options,
                    ChangeWatch &watch, const FileOps &ops, ReadConfig &into,
-                   const ConfigPaths *paths = nullptr);
+                   const ConfigPaths *paths = nullptr, const ConfigPaths *mayWrite = nullptr);
 
 // Feeds the whole file open at `fd` to the scanner, a large one read ahead in a thread of its
 // own, a small one in one block: the error number of a failed read, or 0. Where `stop` is given and

@@ -36,11 +36,17 @@ struct ReadFiles {
 void readAll(const Setup &setup, const ServerFiles &files,
              const config_reader::ScanOptions &options, const FileOps &ops, ReadFiles &read,
              bool saving = true) {
-    for (const std::string &file : files.files) {
+    for (std::size_t at = 0; at < files.files.size(); ++at) {
+        const std::string &file = files.files[at];
         ReadConfig config;
         const ConfigPaths paths = setup.pathsOf(file);
         const bool own = saving && files.route == SaveRoute::XF86Config4 && file == files.mainFile;
-        read.reading = readConfig(file, options, read.watch, ops, config, own ? &paths : nullptr);
+        // A file the save may write: not a package's, and not reached through a link, whose
+        // new file would not be beside the file itself.
+        const bool mayWrite = saving && at < files.resolved.size() &&
+                              files.resolved[at] == file && !inPackageTree(files, file);
+        read.reading = readConfig(file, options, read.watch, ops, config, own ? &paths : nullptr,
+                                  mayWrite ? &paths : nullptr);
         if (read.reading.failure || read.reading.changed)
             return;
         read.files.push_back(std::move(config));

@@ -185,6 +185,42 @@ TEST_F(ServerRoot, WithoutAMainFileEachOutputGetsItsOwnSection) {
     EXPECT_FALSE(there("etc/X11/xorg.conf.d/90-gammatune.conf"));
 }
 
+// Snippets so large that a save copies each one it may write while it reads them: the one the
+// save writes ends exactly as edited, again and again, and the copies of the others (another
+// administrator's snippet, a package's) are gone, as is every new file.
+TEST_F(ServerRoot, LargeSnippetsAreSavedFromTheCopyMadeWhileReading) {
+    std::string padding;
+    while (padding.size() < 9u << 20)
+        padding += "# a comment line of ordinary length, as hand-written configurations have\n";
+    const std::string device = "Section \"Device\"\n\tIdentifier \"card\"\nEndSection\n" + padding;
+    put("usr/share/X11/xorg.conf.d/10-device.conf", device);
+    put("etc/X11/xorg.conf.d/30-other.conf", padding + monitor("DUMMY0"));
+    std::string previous = rightWithGamma("") + padding;
+    put("etc/X11/xorg.conf.d/40-right.conf", previous);
+    const struct {
+        gamma_values::GammaTriple triple;
+        const char *line;
+    } saves[] = {{kCool, kCoolLine.c_str()}, {kWarm, kWarmLine.c_str()},
+                 {{10.0f, 1.0f, 1.0f}, "\tGamma\t\t10.000 1.000 1.000\n"}};
+    for (const auto &one : saves) {
+        SCOPED_TRACE(one.line);
+        const std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY1", one.triple}});
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_TRUE(outcomes[0].finished()) << config_save::describe(outcomes[0]);
+        const std::string now = read("etc/X11/xorg.conf.d/40-right.conf");
+        EXPECT_TRUE(now == rightWithGamma(one.line) + padding)
+            << "the saved snippet differs from the edited one; " << now.size() << " bytes";
+        EXPECT_TRUE(read("etc/X11/xorg.conf.d/40-right.conf.Backup") == previous);
+        previous = now;
+        EXPECT_EQ(snippetNames(), (std::set<std::string>{"30-other.conf", "40-right.conf",
+                                                         "40-right.conf.Backup"}));
+        EXPECT_EQ(namesIn(dir.path() / "usr/share/X11/xorg.conf.d"),
+                  std::set<std::string>{"10-device.conf"});
+    }
+    EXPECT_TRUE(read("etc/X11/xorg.conf.d/30-other.conf") == padding + monitor("DUMMY0"));
+    EXPECT_TRUE(read("usr/share/X11/xorg.conf.d/10-device.conf") == device);
+}
+
 // A missing snippet folder is made, readable by all as the server's folders are, whatever the
 // umask (the helper runs with 077).
 TEST_F(ServerRoot, MakesTheSnippetFolderWhereItIsMissing) {
