@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // A compositor for the tests, with wl_outputs and the gamma control of wlroots compositors
 // alone:
-//   test_compositor --socket NAME --state DIR [--knock-out] [--output NAME:SIZE]...
+//   test_compositor --socket NAME --state DIR [--knock-out] [--older-outputs]
+//                   [--output NAME:SIZE]...
 // makes NAME in XDG_RUNTIME_DIR, says "ready" on standard output, then takes commands on
 // standard input, "add NAME SIZE" (SIZE 0: an output without a gamma table) and "remove NAME",
 // each answered "ok", and ends when its input closes or on SIGTERM. It follows the protocol's
 // rules as wlroots 0.17 does (a second client's control fails at once), or with --knock-out as
 // wlroots before 0.17 (the holder's control fails and its gamma is undone, the newcomer's gets
-// no event at all). In DIR: NAME.table, the table an output has while a client's is applied
-// (gone once the output has its own again); "log", a line for each thing a control did; and
-// "errors", a line for each protocol error the compositor raised or fault it saw.
+// no event at all). With --older-outputs its wl_outputs are of version 3, without a name, which
+// xdg-output gives instead, as on compositors of before wl_output's version 4. In DIR: NAME.table,
+// the table an output has while a client's is applied (gone once the output has its own again);
+// "log", a line for each thing a control did; and "errors", a line for each protocol error the
+// compositor raised or fault it saw.
 #include "gamma-control-server.h"
+#include "xdg-output-server.h"
 
 #include <wayland-server.h>
 
@@ -44,6 +48,7 @@ struct Compositor {
     wl_display *display = nullptr;
     std::string state;
     bool knockOut = false;
+    std::uint32_t outputVersion = 4;
     std::list<std::unique_ptr<Output>> outputs;
 };
 Compositor compositor;
@@ -206,12 +211,43 @@ void bindOutput(wl_client *client, void *data, std::uint32_t version, std::uint3
         wl_output_send_done(resource);
 }
 
+const struct zxdg_output_v1_interface kXdgOutputRequests = {destroyResource};
+
+void getXdgOutput(wl_client *client, wl_resource *manager, std::uint32_t id,
+                  wl_resource *outputResource) {
+    wl_resource *resource =
+        wl_resource_create(client, &zxdg_output_v1_interface, wl_resource_get_version(manager), id);
+    if (!resource) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(resource, &kXdgOutputRequests, nullptr, nullptr);
+    const auto *output = static_cast<Output *>(wl_resource_get_user_data(outputResource));
+    zxdg_output_v1_send_logical_position(resource, 0, 0);
+    zxdg_output_v1_send_logical_size(resource, 1024, 768);
+    if (output && wl_resource_get_version(resource) >= ZXDG_OUTPUT_V1_NAME_SINCE_VERSION)
+        zxdg_output_v1_send_name(resource, output->name.c_str());
+    zxdg_output_v1_send_done(resource);
+}
+
+const struct zxdg_output_manager_v1_interface kXdgManagerRequests = {destroyResource, getXdgOutput};
+
+void bindXdgManager(wl_client *client, void *, std::uint32_t version, std::uint32_t id) {
+    wl_resource *resource =
+        wl_resource_create(client, &zxdg_output_manager_v1_interface, int(version), id);
+    if (!resource) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(resource, &kXdgManagerRequests, nullptr, nullptr);
+}
+
 void addOutput(const std::string &name, std::uint32_t size) {
     auto output = std::make_unique<Output>();
     output->name = name;
     output->size = size;
-    output->global =
-        wl_global_create(compositor.display, &wl_output_interface, 4, output.get(), bindOutput);
+    output->global = wl_global_create(compositor.display, &wl_output_interface,
+                                      int(compositor.outputVersion), output.get(), bindOutput);
     compositor.outputs.push_back(std::move(output));
 }
 
@@ -282,6 +318,8 @@ int main(int argc, char **argv) {
             compositor.state = argv[++i];
         else if (arg == "--knock-out")
             compositor.knockOut = true;
+        else if (arg == "--older-outputs")
+            compositor.outputVersion = 3;
         else if (arg == "--output" && i + 1 < argc) {
             const std::string output = argv[++i];
             const std::size_t colon = output.rfind(':');
@@ -303,6 +341,9 @@ int main(int argc, char **argv) {
     }
     wl_global_create(compositor.display, &zwlr_gamma_control_manager_v1_interface, 1, nullptr,
                      bindManager);
+    if (compositor.outputVersion < WL_OUTPUT_NAME_SINCE_VERSION)
+        wl_global_create(compositor.display, &zxdg_output_manager_v1_interface, 2, nullptr,
+                         bindXdgManager);
     for (const auto &[name, size] : outputs)
         addOutput(name, size);
     wl_event_loop *loop = wl_display_get_event_loop(compositor.display);

@@ -88,8 +88,10 @@ public:
     };
     static constexpr const char *kSocket = "wl-test";
 
-    TestCompositor(const std::string &compositor, const std::vector<Output> &outputs,
-                   bool knockOut) {
+    // knockOut: a second client is answered as wlroots before 0.17 does; olderOutputs: the
+    // outputs are named through xdg-output alone.
+    TestCompositor(const std::string &compositor, const std::vector<Output> &outputs, bool knockOut,
+                   bool olderOutputs = false) {
         char pattern[] = "/tmp/gammatune-wayland.XXXXXX";
         root_ = mkdtemp(pattern);
         runtime_ = root_ + "/run";
@@ -101,6 +103,8 @@ public:
         std::vector<std::string> args{compositor, "--socket", kSocket, "--state", state_};
         if (knockOut)
             args.emplace_back("--knock-out");
+        if (olderOutputs)
+            args.emplace_back("--older-outputs");
         for (const Output &output : outputs) {
             args.emplace_back("--output");
             args.push_back(output.name + ":" + std::to_string(output.size));

@@ -92,9 +92,10 @@ struct OtherClient {
 struct Case {
     const char *what;
     std::vector<TestCompositor::Output> outputs;
-    bool knockOut; // the compositor behaves as wlroots before 0.17
+    bool knockOut;             // the compositor behaves as wlroots before 0.17
     login_entry::LoginGamma entry;
     std::function<void(TestCompositor &)> run;
+    bool olderOutputs = false; // wl_output of version 3, named by xdg-output
 };
 
 const Case kCases[] = {
@@ -309,6 +310,20 @@ const Case kCases[] = {
              ++tables;
          EXPECT_LT(tables, 2001u);
      }},
+    {"a compositor whose outputs have no name of their own names them through xdg-output",
+     {{"DP-1", 256}, {"HEADLESS-1", 0}},
+     false,
+     {kNoAllDisplays, Kept{{"DP-1", {2, 2, 2}}}},
+     [](TestCompositor &session) {
+         startKeeper(session);
+         EXPECT_TRUE(hasTable(session, "DP-1", 256, {2, 2, 2}));
+         auto window = connectWindow(session);
+         EXPECT_TRUE(window->waitLine("output DP-1 held 256 2.000 2.000 2.000"));
+         EXPECT_TRUE(window->waitLine("output HEADLESS-1 failed no-gamma")) << window->all();
+         ASSERT_TRUE(session.command("add DP-2 1024"));
+         EXPECT_TRUE(window->waitLine("output DP-2 held 1024 1.000 1.000 1.000")) << window->all();
+     },
+     true},
 };
 
 void PrintTo(const Case &c, std::ostream *out) {
@@ -319,7 +334,7 @@ class WaylandKeeper : public ::testing::TestWithParam<Case> {};
 
 TEST_P(WaylandKeeper, Case) {
     const Case &c = GetParam();
-    TestCompositor session(TEST_COMPOSITOR, c.outputs, c.knockOut);
+    TestCompositor session(TEST_COMPOSITOR, c.outputs, c.knockOut, c.olderOutputs);
     ASSERT_TRUE(session.up());
     if (!c.entry.empty())
         writeEntry(session, c.entry);
