@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -61,6 +63,8 @@ protected:
             fs::create_directories(dir.path() / "var/log");
             writeFile(dir.file("var/log/Xorg.57.log"),
                       "[    45.124] (==) Using config file: \"" + serverRead + "\"\n");
+            if (const char *display = std::getenv("DISPLAY"))
+                savedDisplay = display;
             setenv("DISPLAY", ":57", 1);
             break;
         case Route::MainFile:
@@ -76,7 +80,11 @@ protected:
     }
 
     void TearDown() override {
-        if (!serverRead.empty())
+        if (serverRead.empty())
+            return;
+        if (savedDisplay)
+            setenv("DISPLAY", savedDisplay->c_str(), 1);
+        else
             unsetenv("DISPLAY");
     }
     // What the start and the line beside Save add where the server read another file.
@@ -152,6 +160,7 @@ protected:
     config_save::ConfigPlaces places = config_save::configPlacesUnder(dir.path().string(), "box");
     std::string routeFile;
     std::string serverRead; // the file the running server's log says it read, if another
+    std::optional<std::string> savedDisplay;
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
     std::unique_ptr<shell::LoadedInterface> loaded;
     std::string out;
