@@ -496,6 +496,7 @@ TEST_F(ServerRoot, ALinkedSnippetIsRefused) {
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes.back().kind, Kind::ConfigIsLink);
     EXPECT_EQ(outcomes.back().config, at("etc/X11/xorg.conf.d/50-right.conf"));
+    EXPECT_EQ(outcomes.back().output, "DUMMY1") << "the refusal names the output of that file";
     EXPECT_EQ(read("etc/X11/monitors/right.conf"), monitor("DUMMY1"));
     fs::remove(at("etc/X11/xorg.conf.d/50-right.conf"));
     fs::remove(places.ownSnippet);
@@ -504,6 +505,7 @@ TEST_F(ServerRoot, ALinkedSnippetIsRefused) {
     outcomes = save({{"DUMMY1", kCool}});
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].kind, Kind::HardLinked);
+    EXPECT_EQ(outcomes[0].output, "DUMMY1");
     EXPECT_EQ(read("etc/X11/monitors/right.conf"), monitor("DUMMY1"));
 }
 
