@@ -827,10 +827,6 @@
         <translation>Nur noch ein Bildschirm ist an; die Regler sind wieder bei allen Bildschirmen, %1.</translation>
     </message>
     <message>
-        <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
-        <translation>Ihre Anmeldung wendet kein Gamma mehr auf alle Bildschirme an; %1 behält, was sie auf einzelne Ausgänge anwendet.</translation>
-    </message>
-    <message>
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Ihre Anmeldung wendet kein Gamma mehr auf %1 an; %2 behält, was sie auf die anderen Bildschirme anwendet.</translation>
     </message>
@@ -952,6 +948,14 @@
     <message>
         <source>Your login entry %1 runs %2, which is not there any more: your login applies no gamma, and the entry hides the system&apos;s entry of the same name. Press Apply at login to have it run this program instead, or Don&apos;t apply at login to remove it.</source>
         <translation>Ihr Anmeldeeintrag %1 startet %2, das es nicht mehr gibt: Ihre Anmeldung wendet kein Gamma an, und der Eintrag verdeckt den gleichnamigen Eintrag des Systems. Drücken Sie „Bei Anmeldung anwenden“, damit er stattdessen dieses Programm startet, oder „Nicht bei Anmeldung anwenden“, um ihn zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Another program had changed the gamma since; the sliders follow what the monitors show now.</source>
+        <translation>Ein anderes Programm hatte das Gamma inzwischen geändert; die Regler folgen dem, was die Bildschirme jetzt zeigen.</translation>
+    </message>
+    <message>
+        <source>Another program had changed the gamma of %1 since; the sliders follow what it shows now.</source>
+        <translation>Ein anderes Programm hatte das Gamma von %1 inzwischen geändert; die Regler folgen dem, was er jetzt zeigt.</translation>
     </message>
 </context>
 <context>

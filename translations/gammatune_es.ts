@@ -827,10 +827,6 @@
         <translation>Ahora solo hay una pantalla encendida; los controles vuelven a todas las pantallas, %1.</translation>
     </message>
     <message>
-        <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
-        <translation>Su inicio de sesión ya no aplica una gamma a todas las pantallas; %1 conserva lo que aplica a salidas sueltas.</translation>
-    </message>
-    <message>
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Su inicio de sesión ya no aplica una gamma a %1; %2 conserva lo que aplica a las otras pantallas.</translation>
     </message>
@@ -952,6 +948,14 @@
     <message>
         <source>Your login entry %1 runs %2, which is not there any more: your login applies no gamma, and the entry hides the system&apos;s entry of the same name. Press Apply at login to have it run this program instead, or Don&apos;t apply at login to remove it.</source>
         <translation>Su entrada de inicio de sesión %1 ejecuta %2, que ya no existe: su inicio de sesión no aplica ningún gamma, y la entrada oculta la del sistema con el mismo nombre. Pulse «Aplicar al iniciar sesión» para que ejecute este programa en su lugar, o «No aplicar al iniciar sesión» para quitarla.</translation>
+    </message>
+    <message>
+        <source>Another program had changed the gamma since; the sliders follow what the monitors show now.</source>
+        <translation>Otro programa había cambiado el gamma mientras tanto; los controles siguen lo que muestran ahora los monitores.</translation>
+    </message>
+    <message>
+        <source>Another program had changed the gamma of %1 since; the sliders follow what it shows now.</source>
+        <translation>Otro programa había cambiado el gamma de %1 mientras tanto; los controles siguen lo que muestra ahora.</translation>
     </message>
 </context>
 <context>

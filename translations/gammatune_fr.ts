@@ -827,10 +827,6 @@
         <translation>Un seul écran est allumé désormais&#xa0;; les curseurs sont revenus à tous les écrans, %1.</translation>
     </message>
     <message>
-        <source>Your login no longer applies a gamma to all displays; %1 keeps what it applies to single outputs.</source>
-        <translation>Votre connexion n’applique plus de gamma à tous les écrans&#xa0;; %1 garde ce qu’elle applique à des sorties seules.</translation>
-    </message>
-    <message>
         <source>Your login no longer applies a gamma to %1; %2 keeps what it applies to the other displays.</source>
         <translation>Votre connexion n’applique plus de gamma à %1&#xa0;; %2 garde ce qu’elle applique aux autres écrans.</translation>
     </message>
@@ -952,6 +948,14 @@
     <message>
         <source>Your login entry %1 runs %2, which is not there any more: your login applies no gamma, and the entry hides the system&apos;s entry of the same name. Press Apply at login to have it run this program instead, or Don&apos;t apply at login to remove it.</source>
         <translation>Votre entrée de connexion %1 lance %2, qui n’existe plus&#xa0;: votre connexion n’applique aucun gamma, et l’entrée masque celle du système du même nom. Appuyez sur «&#xa0;Appliquer à la connexion&#xa0;» pour qu’elle lance plutôt ce programme, ou sur «&#xa0;Ne pas appliquer à la connexion&#xa0;» pour la supprimer.</translation>
+    </message>
+    <message>
+        <source>Another program had changed the gamma since; the sliders follow what the monitors show now.</source>
+        <translation>Un autre programme avait changé le gamma entre-temps&#xa0;; les curseurs suivent ce que les écrans montrent maintenant.</translation>
+    </message>
+    <message>
+        <source>Another program had changed the gamma of %1 since; the sliders follow what it shows now.</source>
+        <translation>Un autre programme avait changé le gamma de %1 entre-temps&#xa0;; les curseurs suivent ce qu’il montre maintenant.</translation>
     </message>
 </context>
 <context>

@@ -186,22 +186,61 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     }
     const float value = readSlider(slider);
     const bool dragging = slider && slider->isSliderDown();
+    const bool elsewhere = followOthers(target);
     if (chosen_) {
+        const OutputStep before = outputStep(display_.layers().shownOn(chosen_->name));
         sendToOutput();
-        histories_.changedOutput(chosen_->name, {channels(), readSlider(gamma)}, dragging);
+        histories_.changedOutput(chosen_->name, outputStep(channels()), dragging, before);
         updateControls();
-        say(StatusText::afterMove({std::nullopt, chosen_->name, false}, target, value));
+        say(noting(elsewhere,
+                   StatusText::afterMove({std::nullopt, chosen_->name, false}, target, value)));
         return;
     }
+    const ScreenLayers before = display_.layers();
     const gamma_control::AppliedGamma applied = gamma_control::applyGamma(target, value);
     if (applied.status.succeeded()) {
         setScreenChannel(target, value);
         if (display_.even(channels()))
             rampsSent();
     }
-    histories_.changedAll({display_.layers(), readSlider(gamma)}, dragging);
+    histories_.changedAll({display_.layers(), readSlider(gamma)}, dragging, before);
     updateControls();
-    say(StatusText::afterMove({applied, {}, onXWayland_}, target, value));
+    say(noting(elsewhere, StatusText::afterMove({applied, {}, onXWayland_}, target, value)));
+}
+
+// Both layers read again before a change: where another program changed either, the sliders
+// follow what the monitors show now, but for the channels the user just moved (`moved`; none
+// where the change sets all three anew), and the status line says so (noting).
+bool AppController::followOthers(std::optional<GammaTarget> moved) {
+    if (!display_.follow())
+        return false;
+    const gamma_values::GammaTriple shown =
+        chosen_ ? display_.layers().shownOn(chosen_->name) : display_.shownForAll();
+    if (chosen_)
+        chosenPlain_ = display_.own(chosen_->name).plain;
+    if (!moved || *moved == GammaTarget::Combined)
+        return true;
+    if (*moved != GammaTarget::Red)
+        setSlider(rgamma, shown.red);
+    if (*moved != GammaTarget::Green)
+        setSlider(ggamma, shown.green);
+    if (*moved != GammaTarget::Blue)
+        setSlider(bgamma, shown.blue);
+    return true;
+}
+
+StatusMessage AppController::noting(bool elsewhere, const StatusMessage &message) const {
+    if (!elsewhere)
+        return message;
+    StatusMessage told(StatusText::changedElsewhere(chosenName()));
+    told << message.full;
+    return told;
+}
+
+// The chosen output's state for Undo: what it shows, the combined slider, and its own ramp as
+// the window knows it.
+OutputStep AppController::outputStep(gamma_values::GammaTriple shown) const {
+    return {shown, readSlider(gamma), display_.own(chosen_->name)};
 }
 
 // What xgamma has after a set command for the target.
@@ -342,40 +381,50 @@ void AppController::takeStep(bool back) {
         wayland_->step(back);
         return;
     }
+    const bool elsewhere = followOthers(std::nullopt);
     if (chosen_) {
         const std::string &name = chosen_->name;
         if (const std::optional<OutputStep> to =
                 back ? histories_.undoOutput(name) : histories_.redoOutput(name))
-            applyOutputStep(*to, back);
+            applyOutputStep(*to, back, elsewhere);
     } else if (const std::optional<AllDisplaysStep> to =
                    back ? histories_.undoAll() : histories_.redoAll()) {
-        applyLayersStep(*to, back);
+        applyLayersStep(*to, back, elsewhere);
     }
 }
 
 // An undone or redone step of the chosen output: its monitor shows that again, under the
-// screen-wide gamma it has now.
-void AppController::applyOutputStep(const OutputStep &to, bool undone) {
+// screen-wide gamma it has now; a curve goes back as it was, byte for byte, and keeps Save off
+// as it was.
+void AppController::applyOutputStep(const OutputStep &to, bool undone, bool elsewhere) {
     showOnSliders(to.shown, to.combined);
-    sendToOutput();
+    if (to.own.curve) {
+        display_.give(*chosen_, to.own);
+        chosenPlain_ = false;
+        rampsSent();
+    } else {
+        sendToOutput();
+    }
     updateControls();
-    say(StatusText::afterStep({std::nullopt, chosen_->name, false}, to.shown, undone));
+    say(noting(elsewhere,
+               StatusText::afterStep({std::nullopt, chosen_->name, false}, to.shown, undone)));
 }
 
 // An undone or redone step of all displays: both layers as they were, the screen-wide gamma
 // through xgamma and each output's own ramp, a curve as it was.
-void AppController::applyLayersStep(const AllDisplaysStep &to, bool undone) {
+void AppController::applyLayersStep(const AllDisplaysStep &to, bool undone, bool elsewhere) {
+    const ScreenLayers before = display_.layers();
     const gamma_control::AppliedGamma applied =
-        applyToAllDisplays(display_.layers().screen, to.layers.screen);
+        applyToAllDisplays(before.screen, to.layers.screen);
     if (applied.status.succeeded()) {
         display_.setScreen(to.layers.screen);
-        if (display_.restore(to.layers))
+        if (display_.restore(to.layers, before))
             rampsSent();
     }
     const gamma_values::GammaTriple shown = display_.shownForAll();
     showOnSliders(shown, to.combined);
     updateControls();
-    say(StatusText::afterStep({applied, {}, onXWayland_}, shown, undone));
+    say(noting(elsewhere, StatusText::afterStep({applied, {}, onXWayland_}, shown, undone)));
 }
 
 // One xgamma command where the three channels are to be one gamma, else one for each channel
@@ -454,10 +503,11 @@ void AppController::chooseDisplay(QObject *) {
     }
     const int index = chosenIndex(display);
     if (index <= 0 || std::size_t(index) > offered_.size()) {
-        if (chosen_)
+        const bool elsewhere = display_.follow();
+        if (chosen_ || elsewhere)
             backToAllDisplays();
-        say(StatusText::atAllDisplaysChoice(display_.shownForAll(), display_.differing(),
-                                            display_.curves()));
+        say(noting(elsewhere, StatusText::atAllDisplaysChoice(
+                                  display_.shownForAll(), display_.differing(), display_.curves())));
         return;
     }
     chooseOutput(offered_[std::size_t(index) - 1]);
@@ -467,6 +517,7 @@ void AppController::chooseDisplay(QObject *) {
 // read again, as another program may have changed it.
 void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     chosen_ = output;
+    const bool elsewhere = display_.follow();
     OutputFacts facts;
     facts.name = output.name;
     facts.readable = display_.readRamp(output);
@@ -478,14 +529,14 @@ void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     showOnSliders(facts.reading.gamma);
     // Undo goes back as far as what this output showed when it was first chosen, unless
     // another program, or a move on all displays, has changed it since.
-    histories_.chosen(output.name, {channels(), readSlider(gamma)});
+    histories_.chosen(output.name, outputStep(channels()));
     planTarget();
     lookAtLoginEntry();
     updateControls();
     // The calibration view helps only on the monitor being tuned.
     centreWindowOn(window, QString::fromStdString(output.name),
                    QRect(output.x, output.y, output.width, output.height));
-    say(StatusText::atOutputChoice(facts));
+    say(noting(elsewhere, StatusText::atOutputChoice(facts)));
 }
 
 void AppController::backToAllDisplays() {

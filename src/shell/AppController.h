@@ -143,9 +143,12 @@ private:
     void outputSetsAnswered();
     gamma_control::AppliedGamma applyToAllDisplays(gamma_values::GammaTriple from,
                                                    gamma_values::GammaTriple to);
+    bool followOthers(std::optional<gamma_control::GammaTarget> moved);
+    StatusMessage noting(bool elsewhere, const StatusMessage &message) const;
+    OutputStep outputStep(gamma_values::GammaTriple shown) const;
     void takeStep(bool back);
-    void applyOutputStep(const OutputStep &to, bool undone);
-    void applyLayersStep(const AllDisplaysStep &to, bool undone);
+    void applyOutputStep(const OutputStep &to, bool undone, bool elsewhere);
+    void applyLayersStep(const AllDisplaysStep &to, bool undone, bool elsewhere);
     gamma_values::GammaTriple channels() const;
     void showOnSliders(gamma_values::GammaTriple values, std::optional<float> combined = {});
 

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 
@@ -68,6 +69,47 @@ bool DisplayLayers::readRamp(const output_gamma::OutputInfo &output) {
     return true;
 }
 
+namespace {
+// Whether two readings of a layer differ by more than a ramp's reading may from what set it.
+bool differs(gamma_values::GammaTriple a, gamma_values::GammaTriple b) {
+    constexpr float kReadingSlack = 0.002f;
+    return std::abs(a.red - b.red) > kReadingSlack || std::abs(a.green - b.green) > kReadingSlack ||
+           std::abs(a.blue - b.blue) > kReadingSlack;
+}
+
+bool sameCurve(const std::shared_ptr<const output_gamma::OutputRamp> &a,
+               const std::shared_ptr<const output_gamma::OutputRamp> &b) {
+    return a && b && a->red == b->red && a->green == b->green && a->blue == b->blue;
+}
+} // namespace
+
+bool DisplayLayers::follow() {
+    if (!outputs_ || outputsOff_)
+        return false;
+    bool changed = false;
+    if (const std::optional<gamma_values::GammaTriple> screen = outputs_->screenGamma();
+        screen && differs(*screen, layers_.screen)) {
+        layers_.screen = *screen;
+        changed = true;
+    }
+    for (const output_gamma::OutputInfo &output : on_) {
+        const OwnRamp known = own(output.name);
+        readRamp(output);
+        OwnRamp &read = layers_.outputs[output.name];
+        const bool same = read.plain == known.plain && !differs(read.gamma, known.gamma) &&
+                          (read.plain || sameCurve(read.curve, known.curve));
+        if (same)
+            read = known;
+        changed = changed || !same;
+    }
+    return changed;
+}
+
+OwnRamp DisplayLayers::own(const std::string &output) const {
+    const auto found = layers_.outputs.find(output);
+    return found == layers_.outputs.end() ? OwnRamp{} : found->second;
+}
+
 gamma_values::GammaTriple DisplayLayers::shownForAll() const {
     if (on_.empty())
         return layers_.screen;
@@ -92,7 +134,6 @@ void DisplayLayers::give(const output_gamma::OutputInfo &output, const OwnRamp &
 
 bool DisplayLayers::even(gamma_values::GammaTriple shown) {
     const OwnRamp wanted{layers_.rampShowing(shown), true, nullptr};
-    readRamps(on_);
     bool sent = false;
     for (const output_gamma::OutputInfo &output : on_) {
         const OwnRamp &own = layers_.outputs[output.name];
@@ -104,11 +145,16 @@ bool DisplayLayers::even(gamma_values::GammaTriple shown) {
     return sent;
 }
 
-bool DisplayLayers::restore(const ScreenLayers &to) {
+bool DisplayLayers::restore(const ScreenLayers &to, const ScreenLayers &before) {
     bool sent = false;
     for (const output_gamma::OutputInfo &output : on_) {
         const auto was = to.outputs.find(output.name);
-        const OwnRamp ramp = was != to.outputs.end() ? was->second : OwnRamp{};
+        const OwnRamp kept = own(output.name);
+        const OwnRamp ramp =
+            was != to.outputs.end() ? was->second
+            : kept.plain ? OwnRamp{gamma_values::over(before.shownOn(output.name), to.screen),
+                                   true, nullptr}
+                         : kept;
         const auto now = layers_.outputs.find(output.name);
         if (now != layers_.outputs.end() && alike(now->second.gamma, ramp.gamma) &&
             now->second.curve == ramp.curve)

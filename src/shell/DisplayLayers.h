@@ -45,6 +45,12 @@ public:
     void readRamps(const std::vector<output_gamma::OutputInfo> &on);
     // The output's own ramp read again; whether it could be read.
     bool readRamp(const output_gamma::OutputInfo &output);
+    // Both layers read again, the screen-wide gamma (where it can be read) and each output's own
+    // ramp, as another program may have changed either: whether one was changed. A layer found
+    // as the window left it keeps what the window knows of it (its curve, its exact values).
+    bool follow();
+    // The output's own layer as the window knows it (neutral where it has none).
+    OwnRamp own(const std::string &output) const;
 
     // What the sliders show for all displays: the primary monitor's (the first's, without a
     // primary), or xgamma's gamma where there is no monitor.
@@ -58,11 +64,12 @@ public:
     // curve goes back as it was.
     void give(const output_gamma::OutputInfo &output, const OwnRamp &ramp);
     // Every monitor shows `shown`: each output's own ramp is what makes it, under the screen's
-    // gamma, where it is not already. False where no ramp needed sending.
+    // gamma, where it is not already (as last read: see follow). False where no ramp needed sending.
     bool even(gamma_values::GammaTriple shown);
-    // Each output's own ramp as it is in `to`, neutral where `to` has none for it. False where
-    // no ramp needed sending.
-    bool restore(const ScreenLayers &to);
+    // Each output's own ramp as it is in `to`; one that `to` has none for (it came on since)
+    // keeps showing what it showed before the screen-wide gamma became `to`'s (`before` the
+    // layers then), a curve as it is. False where no ramp needed sending.
+    bool restore(const ScreenLayers &to, const ScreenLayers &before);
     // What came of the ramps sent (see Outputs::settled).
     std::optional<output_gamma::SetOutcome> settled() {
         return output_gamma::settledOutputGamma(*outputs_);

@@ -24,10 +24,14 @@ public:
     const State &current() const { return current_; }
 
     // A change to `now`; a change to what the target already has is no step. Any step undone
-    // is dropped.
-    void record(State now, bool continuesStep) {
+    // is dropped. `before` is what the target had right before the change, where it may be
+    // other than the state last recorded (another program, or a change of another target,
+    // changed it in between): a new step goes back to it.
+    void record(State now, bool continuesStep, std::optional<State> before = std::nullopt) {
         const bool extends = continuesStep && stepOpen_ && !back_.empty();
         stepOpen_ = continuesStep;
+        if (!extends && before)
+            current_ = std::move(*before);
         if (!extends && alike(now, current_))
             return;
         if (!extends)

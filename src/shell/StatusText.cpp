@@ -270,10 +270,6 @@ StatusMessage StatusText::afterLoginChange(const login_entry::LoginOutcome &outc
 
 QString StatusText::loginKeptForOthers(const login_entry::UserContext &user,
                                        const std::string &output) {
-    if (output.empty())
-        return tr("Your login no longer applies a gamma to all displays; %1 keeps what it "
-                  "applies to single outputs.")
-            .arg(text(user.loginEntry));
     return tr("Your login no longer applies a gamma to %1; %2 keeps what it applies to the "
               "other displays.")
         .arg(text(output), text(user.loginEntry));
@@ -281,6 +277,15 @@ QString StatusText::loginKeptForOthers(const login_entry::UserContext &user,
 
 // What the status line says of single outputs: the display chooser's entries, a choice, and
 // outputs that come and go.
+
+QString StatusText::changedElsewhere(const std::string &output) {
+    if (output.empty())
+        return tr("Another program had changed the gamma since; the sliders follow what the "
+                  "monitors show now.");
+    return tr("Another program had changed the gamma of %1 since; the sliders follow what it "
+              "shows now.")
+        .arg(text(output));
+}
 
 QString StatusText::allDisplaysChoice() {
     return tr("All displays");

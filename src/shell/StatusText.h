@@ -85,7 +85,7 @@ public:
                                           gamma_values::GammaTriple channels,
                                           const login_entry::UserContext &user,
                                           const std::string &output = {});
-    // After a removal that left the entry in place for the other displays.
+    // After a removal for one output that left the entry in place for the other displays.
     static QString loginKeptForOthers(const login_entry::UserContext &user,
                                       const std::string &output);
 
@@ -102,6 +102,9 @@ public:
     static QString othersDiffer(const std::vector<OutputShown> &differing, bool curves);
     // The X server refused a ramp sent to the output.
     static QString outputRefused(const std::string &output, const std::string &error);
+    // Another program changed the gamma of the target (`output`, or all displays where it is
+    // empty) since the window last read it: the sliders follow it.
+    static QString changedElsewhere(const std::string &output);
     // The chosen output went off, or it is the only one left.
     static QString outputGone(const std::string &output, gamma_values::GammaTriple values);
     static QString onlyOneOutput(gamma_values::GammaTriple values);

@@ -3,13 +3,20 @@
 
 namespace shell {
 
-void UndoHistories::changedAll(const AllDisplaysStep &now, bool dragging) {
+void UndoHistories::changedAll(const AllDisplaysStep &now, bool dragging,
+                               const ScreenLayers &before) {
     if (all_)
-        all_->record(now, dragging);
+        all_->record(now, dragging, AllDisplaysStep{before, all_->current().combined});
 }
 
-void UndoHistories::changedOutput(const std::string &output, const OutputStep &now, bool dragging) {
-    outputs_.try_emplace(output, now).first->second.record(now, dragging);
+void UndoHistories::changedOutput(const std::string &output, const OutputStep &now, bool dragging,
+                                  const std::optional<OutputStep> &before) {
+    History<OutputStep> &history = outputs_.try_emplace(output, before.value_or(now)).first->second;
+    if (!before) {
+        history.record(now, dragging);
+        return;
+    }
+    history.record(now, dragging, OutputStep{before->shown, history.current().combined, before->own});
 }
 
 void UndoHistories::chosen(const std::string &output, const OutputStep &shown) {

@@ -11,7 +11,8 @@
 namespace shell {
 
 // What Undo and Redo go back and on to: for all displays, the layers and the combined slider
-// after each change; for each output chosen, what its monitor showed and the combined slider.
+// before and after each change; for each output chosen, what its monitor showed, its own ramp
+// (a curve as it was, byte for byte) and the combined slider.
 // The combined slider is the user's own: a move of one channel leaves it where it was, and a
 // step taken back shows it where it was then.
 struct AllDisplaysStep {
@@ -21,12 +22,13 @@ struct AllDisplaysStep {
 struct OutputStep {
     gamma_values::GammaTriple shown;
     float combined = gamma_values::kNeutralGamma;
+    OwnRamp own;
 };
 inline bool alike(const AllDisplaysStep &a, const AllDisplaysStep &b) {
     return alike(a.layers, b.layers);
 }
 inline bool alike(const OutputStep &a, const OutputStep &b) {
-    return alike(a.shown, b.shown);
+    return alike(a.shown, b.shown) && a.own.plain == b.own.plain && a.own.curve == b.own.curve;
 }
 
 // Undo's histories: one for all displays, from the layers at start, and one for each output
@@ -36,9 +38,12 @@ public:
     void start(const AllDisplaysStep &atStart) { all_.emplace(atStart); }
 
     // A change of all displays, or of the output of that name; `dragging`: it may continue the
-    // step before it.
-    void changedAll(const AllDisplaysStep &now, bool dragging);
-    void changedOutput(const std::string &output, const OutputStep &now, bool dragging);
+    // step before it. `before` is what was there right before it: Undo goes back to that, also
+    // where it is not what the last change left (a monitor changed alone, or by another
+    // program, in between).
+    void changedAll(const AllDisplaysStep &now, bool dragging, const ScreenLayers &before);
+    void changedOutput(const std::string &output, const OutputStep &now, bool dragging,
+                       const std::optional<OutputStep> &before = std::nullopt);
     // The output is chosen and shows `shown`: its history goes on where it left off, unless
     // the output shows otherwise now (another program, or a move on all displays, changed it).
     void chosen(const std::string &output, const OutputStep &shown);

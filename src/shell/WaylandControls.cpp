@@ -80,7 +80,7 @@ void WaylandControls::moved(GammaSlider *slider, gamma_control::GammaTarget targ
     if (!settable())
         return;
     send();
-    histories_.changedOutput(key(), {channels(), readSlider(controller_.gamma)},
+    histories_.changedOutput(key(), {channels(), readSlider(controller_.gamma), {}},
                              slider && slider->isSliderDown());
     updateControls();
     say(StatusText::afterMove({std::nullopt, chosen_.value_or(std::string()), false}, target,
@@ -114,7 +114,7 @@ void WaylandControls::showTarget() {
     setSlider(controller_.rgamma, shown.red);
     setSlider(controller_.ggamma, shown.green);
     setSlider(controller_.bgamma, shown.blue);
-    histories_.chosen(key(), {shown, readSlider(controller_.gamma)});
+    histories_.chosen(key(), {shown, readSlider(controller_.gamma), {}});
 }
 
 // The chooser lists every output the keeper told of, by name, once there are two.

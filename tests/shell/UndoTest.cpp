@@ -56,7 +56,10 @@ TEST(GammaHistory, TakesTheMovesOfOneDragAsOneStep) {
 
 class Undo : public ::testing::Test {
 protected:
-    Undo() { writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n")); }
+    explicit Undo(const std::string &xgammaReply = "-> Red  1.300, Green  0.900, Blue  0.700\n")
+        : xgamma(xgammaReply) {
+        writeFile(paths.config, monitorUsed("\tVertRefresh 50 - 90\n"));
+    }
     void load(std::unique_ptr<output_gamma::Outputs> outputs = nullptr) {
         loaded = std::make_unique<shell::LoadedInterface>(
             paths, testUser(dir), std::nullopt, save_client::PrivilegedSaver{}, std::move(outputs));
@@ -77,8 +80,14 @@ protected:
 
     TempDir dir;
     config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));
-    StandInXgamma xgamma{"-> Red  1.300, Green  0.900, Blue  0.700\n"};
+    StandInXgamma xgamma;
     std::unique_ptr<shell::LoadedInterface> loaded;
+};
+
+// The same with xgamma's gamma neutral at start, so that a ramp is what its monitor shows.
+class UndoOverNeutral : public Undo {
+protected:
+    UndoOverNeutral() : Undo("-> Red  1.000, Green  1.000, Blue  1.000\n") {}
 };
 
 // The Gamma slider has the focus at start: one stray arrow key sets every channel alike.
@@ -186,4 +195,110 @@ TEST_F(Undo, KeepsTheStepsOfEachOutputApartAndBothLayers) {
     EXPECT_EQ(rampOf("HDMI-1"), (std::vector<float>{1.0f, 1.0f, 1.0f}));
 }
 
+// Undo on all displays goes back to what each monitor showed right before that step: a change of
+// one monitor alone in between is not lost, and can still be undone on that monitor; a monitor
+// that came on since keeps what it shows.
+TEST_F(UndoOverNeutral, OnAllDisplaysGoesBackToWhatEachMonitorShowedBeforeTheStep) {
+    auto display = std::make_shared<FakeDisplay>();
+    display->add("DUMMY0", plainRamp(1, 1, 1), true);
+    display->add("DUMMY1", plainRamp(1.3f, 0.9f, 0.7f), false);
+    load(std::make_unique<FakeOutputs>(display));
+    const auto rampOf = [&display](const std::string &output) {
+        return triple(output_gamma::readRamp(display->ramps.at(output)).gamma);
+    };
+    QComboBox *chooser = loaded->controller.display;
+    const auto choose = [&](int index) {
+        chooser->setCurrentIndex(index);
+        loaded->controller.chooseDisplay(chooser);
+    };
+    choose(2);
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(rampOf("DUMMY1"), (std::vector<float>{1.31f, 0.9f, 0.7f}));
+    choose(0);
+    QTest::keyClick(ui().gamma, Qt::Key_Right);
+    EXPECT_EQ(rampOf("DUMMY1"), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    // DUMMY2 comes on after the step, with a ramp of its own.
+    display->add("DUMMY2", plainRamp(1.2f, 1.2f, 1.2f), false);
+    loaded->controller.outputsChanged();
+    ui().gamma->setFocus();
+    undo();
+    EXPECT_EQ(rampOf("DUMMY1"), (std::vector<float>{1.31f, 0.9f, 0.7f}))
+        << "the change of DUMMY1 alone was lost";
+    EXPECT_EQ(rampOf("DUMMY0"), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    std::vector<float> dummy2 = rampOf("DUMMY2");
+    EXPECT_NEAR(dummy2[0], 1.01f * 1.2f, 0.0015f) << "DUMMY2 did not keep what it showed";
+    redo();
+    EXPECT_EQ(rampOf("DUMMY1"), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    undo();
+    choose(2);
+    ASSERT_TRUE(ui().undoAction->isEnabled()) << "DUMMY1's own step is gone";
+    ui().rgamma->setFocus();
+    undo();
+    EXPECT_EQ(rampOf("DUMMY1"), (std::vector<float>{1.3f, 0.9f, 0.7f}));
+}
+
+// Undo on one monitor gives its curve back byte for byte, and Save the state it had with it.
+TEST_F(UndoOverNeutral, OnOneMonitorGivesItsCurveBackAsItWas) {
+    auto display = std::make_shared<FakeDisplay>();
+    display->add("DUMMY0", plainRamp(1, 1, 1), true);
+    output_gamma::OutputRamp linear;
+    for (int i = 0; i < 256; ++i) {
+        const auto level = std::uint16_t(65535 * (0.1 + 0.8 * i / 255.0));
+        linear.red.push_back(level);
+        linear.green.push_back(level);
+        linear.blue.push_back(level);
+    }
+    display->add("DUMMY1", linear, false);
+    load(std::make_unique<FakeOutputs>(display));
+    QComboBox *chooser = loaded->controller.display;
+    chooser->setCurrentIndex(2);
+    loaded->controller.chooseDisplay(chooser);
+    EXPECT_FALSE(ui().button->isEnabled()) << "a curve no Gamma line keeps";
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_TRUE(ui().button->isEnabled());
+    EXPECT_NE(display->ramps.at("DUMMY1").red, linear.red);
+    ui().rgamma->setFocus();
+    undo();
+    EXPECT_EQ(display->ramps.at("DUMMY1").red, linear.red);
+    EXPECT_EQ(display->ramps.at("DUMMY1").green, linear.green);
+    EXPECT_EQ(display->ramps.at("DUMMY1").blue, linear.blue);
+    EXPECT_FALSE(ui().button->isEnabled()) << "Save is on for a gamma the monitor never had";
+    redo();
+    EXPECT_TRUE(ui().button->isEnabled());
+}
+
+// Both layers are read again before each change: what another program set is followed, and
+// the status line says so.
+TEST_F(UndoOverNeutral, EachChangeFollowsWhatAnotherProgramSet) {
+    auto display = std::make_shared<FakeDisplay>();
+    display->add("DUMMY0", plainRamp(1, 1, 1), true);
+    display->add("DUMMY1", plainRamp(1, 1, 1), false);
+    display->screen = GammaTriple{1.0f, 1.0f, 1.0f};
+    load(std::make_unique<FakeOutputs>(display));
+    // `xgamma -gamma 1.5` by another program: a move of red leaves green and blue as they show.
+    display->screen = GammaTriple{1.5f, 1.5f, 1.5f};
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(channels(), (std::vector<float>{1.01f, 1.5f, 1.5f}));
+    EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.010"}));
+    EXPECT_EQ(shown().rfind("Another program had changed the gamma since; the sliders follow what "
+                            "the monitors show now.",
+                            0),
+              0u)
+        << shown();
+    // With DUMMY1 chosen, `xgamma -gamma 0.7`: Reset makes DUMMY1 show the neutral gamma.
+    display->screen = GammaTriple{1.01f, 1.5f, 1.5f};
+    QComboBox *chooser = loaded->controller.display;
+    chooser->setCurrentIndex(2);
+    loaded->controller.chooseDisplay(chooser);
+    display->screen = GammaTriple{0.7f, 0.7f, 0.7f};
+    QTest::keyClick(&loaded->window, Qt::Key_0, Qt::ControlModifier);
+    const GammaTriple own = output_gamma::readRamp(display->ramps.at("DUMMY1")).gamma;
+    EXPECT_NEAR(0.7 * own.red, 1.0, 0.001);
+    EXPECT_NEAR(0.7 * own.blue, 1.0, 0.001);
+    EXPECT_NE(shown().find("Another program had changed the gamma of DUMMY1 since"),
+              std::string::npos)
+        << shown();
+}
+
 } // namespace
+

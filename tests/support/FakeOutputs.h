@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct FakeDisplay {
     std::map<std::string, output_gamma::OutputRamp> ramps;
     std::vector<std::string> setFor; // the outputs whose ramps were set, in order
     std::string refusal;             // what setRamp answers
+    // The screen-wide gamma the server reports, where the test plays another program that set
+    // it; nothing: it cannot be read (the window keeps what xgamma said).
+    std::optional<gamma_values::GammaTriple> screen;
 
     void add(const std::string &name, const output_gamma::OutputRamp &ramp, bool primary = false,
              const std::string &monitor = {}) {
@@ -52,6 +56,7 @@ public:
         else
             unsettled_ = output_gamma::SetOutcome{output.name, display_->refusal};
     }
+    std::optional<gamma_values::GammaTriple> screenGamma() override { return display_->screen; }
     // The server answers at once.
     std::optional<output_gamma::SetOutcome> settled() override {
         return std::exchange(unsettled_, output_gamma::SetOutcome{});

@@ -52,10 +52,11 @@ keys ctrl+0
 expect_gamma "1.000 1.000 1.000"
 expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
 expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
-# Undo brings back both layers as they were before: xgamma's 1.2/1.2/1.21, and DUMMY1's own.
+# Undo brings back both layers as they were right before Ctrl+0: xgamma's 1.2/1.2/1.21, and the
+# ramp the other program gave DUMMY1.
 keys ctrl+z
 expect_gamma "1.200 1.200 1.210"
-expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
+expect_ramp DUMMY1 "1.300 0.900 0.700 plain"
 # The chosen monitor goes off: back to all displays, on the one left.
 keys alt+y Down Down
 xrandr --output DUMMY1 --off
