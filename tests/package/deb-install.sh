@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian package with apt into a throwaway copy of the system (a private
 # mount namespace whose /usr, /etc and /var are overlays over the machine's own, their changes in
-# a scratch folder), checks that the installed program starts and shows its window under a real
-# X server, and removes the package again. The machine's own files and package database are never
+# a scratch folder), checks that the manual page's synopsis and --help name the same options and
+# that the installed program starts and shows its window under a real X server, and removes the
+# package again. The machine's own files and package database are never
 # written, and two runs at once each have their own.
 #   deb-install.sh PACKAGE_DIR REALX_SCRIPT   (PACKAGE_DIR as pack.sh leaves it)
 set -euo pipefail
@@ -45,6 +46,19 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&
 [ -f /usr/share/polkit-1/actions/org.gammatune.save.policy ] || fail "the polkit action is not installed"
 [ -f /usr/share/doc/gammatune/README.md ] || fail "the README is not installed"
 dpkg-query -W -f='${Status}' gammatune | grep -q 'ok installed' || fail "dpkg does not list the package"
+
+# The README's commands: `man gammatune` names in its synopsis every option `gammatune --help`
+# shows, and --help every option the synopsis names.
+command -v man >/dev/null || fail "man is not installed (man-db), for the manual page's synopsis"
+synopsis_options=$(MANWIDTH=200 man -P cat gammatune 2>/dev/null |
+    sed -n '/^SYNOPSIS/,/^[A-Z]/p' | grep -o -- '--[a-z][a-z-]*' | sort -u)
+[ -n "$synopsis_options" ] || fail "man gammatune shows no synopsis"
+help_options=$(/usr/bin/gammatune --help |
+    sed -n 's/^ *\(-[a-zA-Z], \)\{0,1\}\(--[a-z][a-z-]*\).*/\2/p' | sort -u)
+[ -n "$help_options" ] || fail "gammatune --help shows no option"
+[ "$synopsis_options" = "$help_options" ] ||
+    fail "the manual page's synopsis and --help name other options: $(diff \
+        <(echo "$synopsis_options") <(echo "$help_options") | grep '^[<>]' | tr '\n' ' ')"
 
 "$realx" /usr/bin/gammatune "$work" startup
 
