@@ -105,6 +105,13 @@ awk -v k="$keeper_kib" -v w="$window_kib" -v writes="$after_writes_ms" -v entry=
     printf "| keeper peak memory (MiB), against the window'"'"'s | %.2f | %.2f | %.3f | ≤ 0.333 (%s) |\n", k / 1024, w / 1024, k / w, k / w <= 1 / 3 ? "met" : "missed"
 }' | tee -a "$table"
 
+echo "== the keeper on Wayland, on the tests' own compositor"
+compositor="$build/tests/test_compositor"
+[ -x "$compositor" ] || compositor="$build/bench/test_compositor"
+"$build/bench/wayland_bench" "$compositor" "$build/gammatune-keeper" --benchmark_color=false \
+    2>/dev/null | tee "$work/wayland"
+grep '^| ' "$work/wayland" >>"$table"
+
 mkdir -p "$work/tmpfs" "$data"
 mount -t tmpfs -o size=1g tmpfs "$work/tmpfs"
 echo "== save from the window (as root), against the same save in a process of its own"
@@ -121,13 +128,6 @@ for place in "tmpfs:$work/tmpfs" "disk:$data"; do
     grep '^| ' "$work/save" >>"$table"
     "$here/helper-against-cp.sh" "$build/gammatune-save" "$dir" "$label" | tee -a "$table"
 done
-
-echo "== the keeper on Wayland, on the tests' own compositor"
-compositor="$build/tests/test_compositor"
-[ -x "$compositor" ] || compositor="$build/bench/test_compositor"
-"$build/bench/wayland_bench" "$compositor" "$build/gammatune-keeper" --benchmark_color=false \
-    2>/dev/null | tee "$work/wayland"
-grep '^| ' "$work/wayland" >>"$table"
 
 echo
 echo "== results ($(nproc) cores, $(uname -r))"
