@@ -76,17 +76,27 @@ SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const Save
         return gamma_values::times(screen, output.asked ? output.asked->triple : ownNow(output));
     };
     SectionGammas result;
-    // Where the screen's own section is also outputs': what they are to show decides its Gamma.
+    const auto onScreenSection = [&screenSearch](const KnownOutput &output) {
+        return screenSearch.target && output.target.key == *screenSearch.monitorKey;
+    };
+    // Not asked, an output on the screen's section shows, with the screen's gamma asked, what
+    // All displays shows (its own part is the screen's); else what it shows now, the square.
+    const auto wanted = [&](const KnownOutput &output) {
+        return output.asked || !withScreen ? shown(output) : screen;
+    };
+    // Where the screen's own section is also outputs': what they are to show decides its Gamma,
+    // where the save asks the screen's gamma or one of theirs.
+    const bool solving =
+        withScreen || std::any_of(known.begin(), known.end(), [&](const KnownOutput &output) {
+            return output.asked && onScreenSection(output);
+        });
     const KnownOutput *first = nullptr;
-    if (withScreen && screenSearch.target)
+    if (solving)
         for (const KnownOutput &output : known) {
-            if (output.target.key != *screenSearch.monitorKey)
+            if (!onScreenSection(output))
                 continue;
             result.onScreenSection.push_back(output.name);
-            // Not asked, it shows what All displays shows: its own part is the screen's.
-            const GammaTriple wanted = output.asked ? shown(output) : screen;
-            if (first && !gamma_values::sameToThreeDecimals(
-                             wanted, first->asked ? shown(*first) : screen)) {
+            if (first && !gamma_values::sameToThreeDecimals(wanted(output), wanted(*first))) {
                 SaveOutcome refusal;
                 refusal.kind = SaveOutcome::Kind::NoSolution;
                 refusal.output = first->name;
@@ -100,9 +110,8 @@ SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const Save
                 first = &output;
         }
     const bool shared = first != nullptr;
-    const GammaTriple screenWritten =
-        shared ? gamma_values::rootShowing(first->asked ? shown(*first) : screen) : screen;
-    if (withScreen)
+    const GammaTriple screenWritten = shared ? gamma_values::rootShowing(wanted(*first)) : screen;
+    if (withScreen || shared)
         result.gammas.push_back({{}, screenWritten});
     const GammaTriple layer = gamma_values::screenLayer(screenWritten);
     for (const KnownOutput &output : known) {

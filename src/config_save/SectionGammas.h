@@ -17,9 +17,11 @@ namespace config_save {
 //  - Each output's own gets the decimals it takes for the product to be what was asked.
 //  - Where the screen's section is also the own section of outputs the server has (named after
 //    one, or by a Monitor-<output> option), the server gives its Gamma to both layers, so those
-//    outputs show its square: the section gets the square root of what they are to show, and
-//    every other output its own divided by that root, in a section of its own (one is made where
-//    it has none). They must all be asked to show the same; else nothing can be saved.
+//    outputs show its square: where the screen's gamma or one of theirs is asked, the section
+//    gets the square root of what they are to show, and every other output its own divided by
+//    that root, in a section of its own (one is made where it has none), so that it shows what
+//    it is asked, or, not asked, what it shows now. They must all be asked to show the same;
+//    else nothing can be saved.
 //  - An output that shares its section with an asked one keeps what it shows: the two must be
 //    asked the same, which the plan then checks.
 struct SectionGammas {

@@ -154,13 +154,12 @@ const PlanCase kCases[] = {
      "Section \"Monitor\"\n\tIdentifier \"mon\"\n\tGamma 1.3\nEndSection\n",
      {{gamma("DUMMY1", 0.7f)}, {"DUMMY0", "DUMMY1"}, 0},
      {"DUMMY1: Gamma\t\t0.700 0.700 0.700"}},
-    // The same output's section when it is the screen's: with no screen-wide gamma asked, a
-    // Gamma there would change every monitor.
+    // The same output alone when its section is the screen's: the root for it, and the other
+    // output keeps the 1.000 it shows with an own section over that root.
     {"OutputAloneOnTheScreenSection",
      screenOn("DUMMY1"),
      {{gamma("DUMMY1", 1.2f)}, {"DUMMY0", "DUMMY1"}, 0},
-     {},
-     SaveOutcome::Kind::SharedSection},
+     {"DUMMY1: Gamma\t\t1.0955 1.0955 1.0955", "DUMMY0: Gamma\t\t0.913 0.913 0.913"}},
     // Two X screens of one driver: an output's section by its name is also taken by the output
     // of that name on the other screen; by an option of the first screen's Device it is not.
     {"OutputByNameOnTwoScreens", twoScreens("", "m1"), {{gamma("DUMMY0", 1.2f)}, {}, 0}, {},

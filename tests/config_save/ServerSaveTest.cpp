@@ -392,6 +392,23 @@ const Landing kLandings[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Lands, ::testing::ValuesIn(kLandings),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// An output alone whose section is also the screen's: the server gives its Gamma to both layers,
+// so the section gets the square root of what the output is to show.
+TEST_F(ServerRoot, ASectionTheScreenSharesGetsTheRootOfWhatItsOutputShows) {
+    const std::string shared = "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor \"DUMMY0\"\n"
+                               "EndSection\n" +
+                               monitor("DUMMY0");
+    put("etc/X11/xorg.conf", shared);
+    const std::vector<config_save::SaveOutcome> outcomes =
+        save({{"DUMMY0", {1.21f, 1.44f, 0.81f}}});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].finished()) << config_save::describe(outcomes[0]);
+    EXPECT_EQ(outcomes[0].section, "DUMMY0");
+    EXPECT_NE(read("etc/X11/xorg.conf").find("\"DUMMY0\"\n\tGamma\t\t1.100 1.200 0.900\n"),
+              std::string::npos)
+        << read("etc/X11/xorg.conf");
+}
+
 // Where no save may write, nothing is written anywhere, and the outcome says why.
 struct Refusal {
     const char *name;
@@ -440,10 +457,14 @@ const Refusal kRefusals[] = {
      Kind::PackageFile,
      "usr/share/X11/xorg.conf.d/90-vendor.conf",
      "dummy_0"},
-    {"SectionSharedWithTheScreen",
-     {{"etc/X11/xorg.conf", kShared}},
-     {"DUMMY0", kWarm},
-     Kind::SharedSection,
+    // The Screen's section is DUMMY0's own, and DUMMY9's by an option: the two are asked
+    // different gammas, which no Gamma there gives both.
+    {"ScreenSectionOfTwoOutputsAskedApart",
+     {{"etc/X11/xorg.conf", "Section \"Device\"\n\tIdentifier \"d\"\n\tOption \"Monitor-DUMMY9\" "
+                            "\"DUMMY0\"\nEndSection\n" +
+                                kShared}},
+     {"DUMMY0", kCool},
+     Kind::NoSolution,
      "etc/X11/xorg.conf",
      "DUMMY0"},
     {"DeviceAndScreenNameTwoSections",

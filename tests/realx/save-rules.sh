@@ -146,7 +146,7 @@ fresh
     monitor mon
 } >/etc/X11/XF86Config-4
 ln -s XF86Config-4 /etc/X11/xorg.conf
-judge "refused shared-section" 1.2 1.2 1.2 DUMMY0
+judge "saved DUMMY0=1.200/1.200/1.200" 1.2 1.2 1.2 DUMMY0
 
 # The Display subsection the server takes: that of the screen's depth and bits per pixel (24
 # and 32 unless it says), in any spelling, of any name; DUMMY0 must take "a" there, not "b".
