@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <unistd.h>
@@ -137,6 +139,57 @@ TEST_F(SaveCommit, TellsAChangeFoundAfterTheFirstFileIsInPlaceAndRetriesNothing)
     EXPECT_EQ(meddler.seen[SaveMoment::Swapping], 2);
     EXPECT_EQ(meddler.seen[SaveMoment::Swapped], 1);
     EXPECT_EQ(snapshot().size(), 3u) << "no new file is left behind";
+}
+
+// What goes wrong once the first file is in place: the second file's swap fails, or a signal
+// asks the save to stop. The first stays saved, its backup the file as it was; the second is
+// told as not written and left as it was, with no new file beside it.
+int exchanges = 0;
+int failSecondExchange(const char *a, const char *b) {
+    if (++exchanges == 2) {
+        errno = EIO;
+        return -1;
+    }
+    return config_save::posixFileOps().exchange(a, b);
+}
+int signalAfterTheFirstSwap() {
+    return meddler.seen[SaveMoment::Swapped] > 0 ? SIGTERM : 0;
+}
+
+TEST_F(SaveCommit, TellsWhatWentWrongAfterTheFirstFileIsInPlace) {
+    const struct {
+        const char *what;
+        void (*set)(config_save::FileOps &);
+        config_save::SaveStep step;
+        int error;
+    } faults[] = {
+        {"the second swap fails",
+         [](config_save::FileOps &ops) { ops.exchange = failSecondExchange; },
+         config_save::SaveStep::Move, EIO},
+        {"a signal comes",
+         [](config_save::FileOps &ops) { ops.interruption = signalAfterTheFirstSwap; },
+         config_save::SaveStep::Interrupted, SIGTERM},
+    };
+    for (const auto &fault : faults) {
+        SCOPED_TRACE(fault.what);
+        fs::remove(admin + ".Backup");
+        writeFile(admin, monitor("DUMMY1"));
+        writeFile(second, monitor("DUMMY5"));
+        meddler = Meddler{};
+        exchanges = 0;
+        config_save::FileOps ops = meddledOps();
+        fault.set(ops);
+        const std::vector<config_save::SaveOutcome> outcomes =
+            config_save::saveToServer(places, {{"DUMMY1", kWarm}, {"DUMMY5", kCool}}, ops);
+        ASSERT_EQ(outcomes.size(), 2u);
+        EXPECT_TRUE(outcomes[0].finished()) << config_save::describe(outcomes[0]);
+        EXPECT_EQ(outcomes[1].kind, Kind::Failed);
+        EXPECT_EQ(outcomes[1].step, fault.step);
+        EXPECT_EQ(outcomes[1].error, fault.error);
+        EXPECT_EQ(readFile(admin + ".Backup"), monitor("DUMMY1"));
+        EXPECT_EQ(readFile(second), monitor("DUMMY5"));
+        EXPECT_EQ(snapshot().size(), 3u) << "no new file is left behind";
+    }
 }
 
 // A change found while the second file's new file is made, before anything is in place,
