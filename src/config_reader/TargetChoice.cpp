@@ -312,9 +312,13 @@ std::vector<const ScreenSection *> otherScreens(const ConfigIndex &index) {
     std::vector<const ScreenSection *> others;
     if (!layout || !first)
         return others;
+    // A screen on the first one's Device, or on none the files hold, gets no driver of its own.
+    const DeviceSection *firstDevice = deviceOf(index, first);
     for (const LayoutScreen &entry : layout->screens)
         if (const ScreenSection *screen = named(index.screens, entry.name.key);
-            screen && screen != first &&
+            screen && screen != first && screen->device &&
+            named(index.devices, screen->device->key) &&
+            named(index.devices, screen->device->key) != firstDevice &&
             std::find(others.begin(), others.end(), screen) == others.end())
             others.push_back(screen);
     return others;

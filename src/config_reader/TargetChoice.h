@@ -81,8 +81,9 @@ OutputTarget findOutputTarget(const ConfigIndex &index, std::string_view output)
 // "Monitor-", each once. Needs an index scanned with outputOptions.
 std::vector<std::string> optionOutputs(const ConfigIndex &index);
 
-// The Screen sections of the layout's screens other than the first, each once; none where the
-// layout has one screen, or the server takes none.
+// The Screen sections of the layout's screens other than the first that have a Device section
+// of their own, each once (a screen on the first one's Device gets no driver of its own); none
+// where the layout has one screen, or the server takes none.
 std::vector<const ScreenSection *> otherScreens(const ConfigIndex &index);
 
 // The key of the Monitor section an output of that name takes on that screen (by its places'
