@@ -98,6 +98,10 @@ int changesTold(gamma_keeper::EntryWatch &watch) {
     return told;
 }
 
+std::string dotfiles(const std::string &folder) {
+    return fs::path(folder).parent_path().parent_path().string() + "/dotfiles";
+}
+
 // A table of what happens in and around the entry's folder, in the order a session might do it;
 // each change to the entry is told once, and then, once all is read, nothing is left to wake on.
 TEST(EntryWatch, EachChangeOfTheEntryIsToldOnceAndNothingElse) {
@@ -132,8 +136,35 @@ TEST(EntryWatch, EachChangeOfTheEntryIsToldOnceAndNothingElse) {
         {"the entry edited in place",
          [](const std::string &, const std::string &e) { writeFile(e, "[Desktop Entry]\n#\n"); },
          1},
+        {"the entry made a link to a file elsewhere, as dotfile managers make it",
+         [](const std::string &f, const std::string &e) {
+             fs::remove(e);
+             fs::create_directories(dotfiles(f));
+             writeFile(dotfiles(f) + "/gamma.desktop", "[Desktop Entry]\n");
+             fs::create_symlink(dotfiles(f) + "/gamma.desktop", e);
+         },
+         1},
+        {"the linked file edited in place",
+         [](const std::string &f, const std::string &) {
+             writeFile(dotfiles(f) + "/gamma.desktop", "[Desktop Entry]\n#\n");
+         },
+         1},
+        {"another file written beside the linked one",
+         [](const std::string &f, const std::string &) { writeFile(dotfiles(f) + "/other", "x"); },
+         0},
+        {"the linked file replaced by rename",
+         [](const std::string &f, const std::string &) {
+             writeFile(dotfiles(f) + "/new", "[Desktop Entry]\n");
+             fs::rename(dotfiles(f) + "/new", dotfiles(f) + "/gamma.desktop");
+         },
+         1},
         {"the entry removed", [](const std::string &, const std::string &e) { fs::remove(e); },
          1},
+        {"the file it led to edited, the link gone",
+         [](const std::string &f, const std::string &) {
+             writeFile(dotfiles(f) + "/gamma.desktop", "[Desktop Entry]\n");
+         },
+         0},
         {"the folder removed",
          [](const std::string &f, const std::string &) { fs::remove_all(f); }, 1},
         {"a file written beside the folder",

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The keeper's folder changes, a table: another file written a hundred times, the entry replaced by rename as the window writes it, edited in place with a bad value beside, removed, the folder removed and made again with the entry in it; each change is taken once, with the right value, and then the keeper uses no processor time over a one-second idle spell.
+# The keeper's folder changes, a table: another file written a hundred times, the entry replaced by rename as the window writes it, edited in place with a bad value beside, hidden (Hidden=true), removed, the folder removed and made again with the entry in it; each change is taken once, with the right value, and then the keeper uses no processor time over a one-second idle spell.
 cp "$here/fixture.conf" "$config"
 mkdir -p /etc/X11/xorg.conf.d
 # A gamma saved for DUMMY0 keeps the keeper on while the entry is gone.
@@ -30,13 +30,15 @@ steps=(
     "for i in \$(seq 100); do echo \$i >'$folder/other.desktop'; done|1.200|-"
     "printf '%s' \"\$1\" >'$entry.new' && mv '$entry.new' '$entry'|1.300|gave DUMMY1 red 1.300"
     "printf '%s' \"\$2\" >'$entry'|1.400|gave DUMMY1 red 1.400"
-    "rm '$entry'|1.400|keeping the gamma of display $DISPLAY for DUMMY0 (saved)"
+    "printf '%s' \"\$4\" >'$entry.new' && mv '$entry.new' '$entry'|1.400|is hidden (Hidden=true): nothing of it is applied"
+    "rm '$entry'|1.400|-"
     "rm -r '$folder'|1.400|-"
     "mkdir -m 0700 '$folder' && printf '%s' \"\$3\" >'$entry'|1.250|gave DUMMY1 red 1.250"
 )
 texts=("$(entry_text "DUMMY1 1.300 1.000 1.000")"
     "$(entry_text "DUMMY1 1.400 1.000 1.000 DUMMY2 1,5 1 1")"
-    "$(entry_text "DUMMY1 1.250 1.000 1.000")")
+    "$(entry_text "DUMMY1 1.250 1.000 1.000")"
+    "$(entry_text "DUMMY1 1.500 1.000 1.000")"$'\nHidden=true\n')
 for step in "${steps[@]}"; do
     IFS='|' read -r change red line <<<"$step"
     lines=$(wc -l <"$work/keeper.out")
