@@ -24,7 +24,7 @@ done
 
 # While the keeper is stopped (SIGSTOP), a burst of changes: a neutral ramp gets the kept gamma
 # once the keeper goes on, a tuned one keeps the tuning, however the burst ends.
-keeper=$(pgrep -u 65534 -f -n gammatune-keeper)
+keeper=$keeper_pid
 burst() {
     for _ in $(seq 25); do
         xrandr --output DUMMY1 --mode 800x600 --pos 1024x100
