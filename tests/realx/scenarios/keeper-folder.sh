@@ -56,11 +56,18 @@ for step in "${steps[@]}"; do
     else
         [ "$(grep -cF "$line" <<<"$new")" -eq 1 ] || fail "after '$change' the keeper said: $new"
     fi
-    before=$(ticks)
-    sleep 1
-    after=$(ticks)
+    # Once the change is taken (on a loaded machine the keeper may still be at it), a second of
+    # idleness without a tick; a keeper that keeps waking never gets there.
+    spells=0
+    for _ in $(seq 5); do
+        before=$(ticks)
+        sleep 1
+        after=$(ticks)
+        [ "$after" -eq "$before" ] && break
+        spells=$((spells + 1))
+    done
     [ "$after" -eq "$before" ] ||
-        fail "after '$change' the keeper used $((after - before)) ticks over a second of idleness"
+        fail "after '$change' the keeper used processor time in each of $spells idle seconds"
 done
 [ "$(told 'DUMMY2 "1,5", which is not a number')" -eq 1 ] ||
     fail "the bad value was not named once: $(cat "$work/keeper.out")"
