@@ -11,21 +11,23 @@
 namespace config_save {
 
 CopyAhead::CopyAhead(int configFd, int newFd, std::string newPath, off_t size)
-    : in_(configFd), out_(newFd), newPath_(std::move(newPath)),
+    : in_(configFd), out_(newFd), newPath_(std::move(newPath)), writeback_(newFd),
       copier_(&CopyAhead::copyAll, this, size) {}
 
 CopyAhead::~CopyAhead() {
     stopping_ = true;
     if (copier_.joinable())
         copier_.join();
+    writeback_.stop();
     if (out_ >= 0) {
         close(out_);
         ::unlink(newPath_.c_str());
     }
 }
 
-// Copies in chunks, each handed to the disk as soon as it is in, as the save's own copy does;
-// a copy the file system refuses ends where it is, and the save copies the rest itself.
+// Copies in chunks, each handed to the disk as soon as it is in (see Writeback), as the save's
+// own copy does; a copy the file system refuses ends where it is, and the save copies the rest
+// itself.
 void CopyAhead::copyAll(off_t size) {
     off_t inAt = 0, outAt = 0;
     while (!stopping_ && inAt < size) {
@@ -35,7 +37,7 @@ void CopyAhead::copyAll(off_t size) {
             continue;
         if (copied <= 0)
             break;
-        sync_file_range(out_, outAt - copied, copied, SYNC_FILE_RANGE_WRITE);
+        writeback_.start(outAt - copied, copied);
     }
     copied_ = outAt;
 }
@@ -43,6 +45,7 @@ void CopyAhead::copyAll(off_t size) {
 CopyAhead::Copy CopyAhead::take() {
     if (copier_.joinable())
         copier_.join();
+    writeback_.stop();
     Copy copy{out_, copied_};
     out_ = -1;
     return copy;

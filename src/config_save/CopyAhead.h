@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "config_save/Writeback.h"
+
 #include <sys/types.h>
 
 #include <atomic>
@@ -43,7 +45,8 @@ private:
     std::string newPath_;
     std::atomic<bool> stopping_{false};
     off_t copied_ = 0; // written by the copying thread alone, read after it has ended
-    std::thread copier_;
+    Writeback writeback_;
+    std::thread copier_; // last: it starts the copy, which uses all of the above
 };
 
 } // namespace config_save

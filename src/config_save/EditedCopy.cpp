@@ -29,7 +29,7 @@ bool EditedCopy::failWrite(int error) {
 
 void EditedCopy::startWriteback() {
     if (written_ - writebackFrom_ >= kWritebackChunk) {
-        sync_file_range(out_, writebackFrom_, written_ - writebackFrom_, SYNC_FILE_RANGE_WRITE);
+        writeback_.start(writebackFrom_, written_ - writebackFrom_);
         writebackFrom_ = written_;
     }
 }

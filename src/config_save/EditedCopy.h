@@ -2,25 +2,23 @@
 #pragma once
 
 #include "config_reader/ConfigIndex.h"
+#include "config_save/Writeback.h"
 
 #include <sys/types.h>
 
 namespace config_save {
 
-// How many bytes of a new file are copied before the kernel is asked to start writing them.
-inline constexpr off_t kWritebackChunk = 8 << 20;
-
 // Writes the new file from the configuration with a save's edits, in order: the bytes between
 // them are copied by the kernel (copy_file_range) where the file system lets it, else read and
-// written; every few MiB the kernel is asked to start writing the new file to the disk, so that
-// the sync at the end of a large save finds little left to do.
+// written; every few MiB the kernel is asked to start writing the new file to the disk (see
+// Writeback).
 // Where the new file already holds the configuration's first `copied` bytes (see CopyAhead),
 // those bytes are kept as they are until an edit changes the length: edits of the same length
 // are written over them, and only what follows a longer or shorter one is copied again.
 class EditedCopy {
 public:
     EditedCopy(int configFd, int newFd, off_t copied = 0)
-        : in_(configFd), out_(newFd), copied_(copied) {}
+        : in_(configFd), out_(newFd), copied_(copied), writeback_(newFd) {}
 
     // Copies the configuration up to the edit, writes its text, and goes on after it.
     bool apply(const config_reader::Edit &edit);
@@ -52,6 +50,7 @@ private:
     int error_ = 0;
     bool readFailed_ = false;
     bool endedEarly_ = false;
+    Writeback writeback_;
 };
 
 } // namespace config_save
