@@ -29,7 +29,13 @@ struct BareClient {
         zwlr_gamma_control_v1_add_listener(control, &kControl, this);
         wl_display_roundtrip(display);
     }
-    ~BareClient() { wl_display_disconnect(display); }
+    ~BareClient() {
+        zwlr_gamma_control_v1_destroy(control);
+        zwlr_gamma_control_manager_v1_destroy(manager);
+        wl_output_destroy(output);
+        wl_registry_destroy(registry);
+        wl_display_disconnect(display);
+    }
 
     // Sends a file of `bytes` bytes, its offset at `offset`; true while the connection holds.
     bool send(std::size_t bytes, off_t offset) {
