@@ -2,12 +2,20 @@
 #include "gamma_layers/MonitorLayers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gamma_layers {
 
 using gamma_values::over;
 using gamma_values::sameToThreeDecimals;
 using gamma_values::times;
+
+bool readsAs(GammaTriple read, GammaTriple set) {
+    constexpr float kReadingSlack = 0.002f;
+    return std::abs(read.red - set.red) <= kReadingSlack &&
+           std::abs(read.green - set.green) <= kReadingSlack &&
+           std::abs(read.blue - set.blue) <= kReadingSlack;
+}
 
 GammaTriple Layers::own(const std::string &output) const {
     const auto found = outputs.find(output);
@@ -82,7 +90,7 @@ std::optional<OwnWanted> ownWanted(const Kept &kept, const std::string &output,
 }
 
 bool holds(const OwnLayer &now, GammaTriple wanted) {
-    return now.plain && sameToThreeDecimals(now.gamma, wanted);
+    return now.plain && readsAs(now.gamma, wanted);
 }
 
 bool neutral(const OwnLayer &now) {

@@ -44,6 +44,10 @@ struct Asked {
 
 using Named = std::vector<std::pair<std::string, GammaTriple>>;
 
+// Whether a layer read back from the server (`read`) holds `set`: a ramp reads back within a
+// thousandth or two of the gamma that made it, the server's own ramp too.
+bool readsAs(GammaTriple read, GammaTriple set);
+
 // What a save must write for each monitor to show at the server's next start what it shows
 // now: the screen's section's gamma (for all displays), each output's own section's gamma over
 // it, and what each monitor is to show, for a configuration whose sections do not split that way

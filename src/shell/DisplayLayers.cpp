@@ -72,9 +72,7 @@ bool DisplayLayers::readRamp(const output_gamma::OutputInfo &output) {
 namespace {
 // Whether two readings of a layer differ by more than a ramp's reading may from what set it.
 bool differs(gamma_values::GammaTriple a, gamma_values::GammaTriple b) {
-    constexpr float kReadingSlack = 0.002f;
-    return std::abs(a.red - b.red) > kReadingSlack || std::abs(a.green - b.green) > kReadingSlack ||
-           std::abs(a.blue - b.blue) > kReadingSlack;
+    return !gamma_layers::readsAs(a, b);
 }
 
 bool sameCurve(const std::shared_ptr<const output_gamma::OutputRamp> &a,

@@ -103,6 +103,9 @@ TEST(MonitorLayers, KeeperSetsOnlyWhatIsMissing) {
     } const cases[] = {
         {"the saved gamma already on the screen", {{1.15f, 1.1f, 1.1f}, {}},
          {GammaTriple{1.15f, 1.1f, 1.1f}, {}, {}}, {"DUMMY0", "DUMMY1"}, true, {}, {}},
+        {"the saved gamma on each ramp, read back a thousandth off",
+         {all(1.0f), {{"DUMMY0", {{1.0095f, 1.4995f, 1.5f}, true}}}},
+         {GammaTriple{1.01f, 1.5f, 1.5f}, {}, {}}, {"DUMMY0"}, true, {}, {}},
         {"the saved gamma already on each monitor's own ramp",
          {all(1.0f), {{"DUMMY0", {{1.15f, 1.1f, 1.1f}, true}}, {"DUMMY1", {{1.15f, 1.1f, 1.1f}, true}}}},
          {GammaTriple{1.15f, 1.1f, 1.1f}, {}, {}}, {"DUMMY0", "DUMMY1"}, true, {}, {}},

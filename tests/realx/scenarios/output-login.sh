@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The login entry keeps all displays' gamma and DUMMY1's own over it; Apply at login starts a
+# The login entry keeps what all displays and DUMMY1 show; Apply at login starts a
 # keeper at once, which gives DUMMY1 its gamma back in this session; at login the entry restores
 # both, so that DUMMY1 shows again what it showed.
 command -v desktop-file-validate >/dev/null ||
