@@ -4,6 +4,7 @@
 // not have coming on, however its notifications came, one whose mode or place changes touched;
 // and the entry's folder watched, each change of the entry told once and nothing else.
 #include "gamma_keeper/EntryWatch.h"
+#include "gamma_keeper/KeeperLines.h"
 #include "gamma_keeper/KeptGamma.h"
 #include "gamma_keeper/OutputChanges.h"
 #include "support/TempDir.h"
@@ -193,6 +194,33 @@ TEST(EntryWatch, EachChangeOfTheEntryIsToldOnceAndNothingElse) {
         pollfd ready{watch.fd(), POLLIN, 0};
         EXPECT_EQ(poll(&ready, 1, 0), 0) << step.what << ": something is left to wake on";
     }
+}
+
+// Why nothing of the entry is applied is told as what it is: an entry that cannot be read says
+// why; one that keeps all displays alone ends the keeper as work done, not as a failure.
+TEST(KeeperLines, TellWhyAndEndWithoutSoundingLikeAFailure) {
+    TempDir dir;
+    const login_entry::UserContext user{dir.file("autostart/org.gammatune.apply.desktop"), false,
+                                        {}};
+    fs::create_directories(dir.file("autostart"));
+    fs::create_symlink(user.loginEntry, user.loginEntry);
+    const login_entry::EntryReading looped = login_entry::readEntry(user);
+    EXPECT_EQ(gamma_keeper::readingLines(user.loginEntry, looped),
+              std::vector<std::string>{"cannot read the login entry " + user.loginEntry +
+                                       ": Too many levels of symbolic links; nothing of it is "
+                                       "applied"});
+    fs::remove(user.loginEntry);
+    writeFile(user.loginEntry, "[Desktop Entry]\nExec=redshift -O 4500\n");
+    EXPECT_EQ(gamma_keeper::readingLines(user.loginEntry, login_entry::readEntry(user)),
+              std::vector<std::string>{"the login entry " + user.loginEntry +
+                                       " keeps no gamma: nothing of it is applied"});
+
+    gamma_keeper::KeptGamma allDisplaysAlone;
+    allDisplaysAlone.allDisplays = gamma_values::GammaTriple{1.15f, 1.1f, 1.1f};
+    const std::string end =
+        gamma_keeper::nothingToKeepLine(":0", allDisplaysAlone, login_entry::readEntry(user), false);
+    EXPECT_EQ(end.find("nothing is kept"), std::string::npos) << end;
+    EXPECT_NE(end.find("all displays alone"), std::string::npos) << end;
 }
 
 TEST(KeptGamma, TheEntrysValuesWithinTheServersRangeComeBeforeTheSavedOnes) {
