@@ -10,6 +10,9 @@
 // helper does, and sends itself SIGNAL (a number) when the save reaches MOMENT (copying,
 // swapped, backed-up); it then prints the outcome line on standard output, and ends with the
 // helper's status for it.
+// With --appear-at MOMENT FROM NAME first, before --server-files and the values, the file FROM
+// is renamed to NAME when the save first reaches MOMENT: a snippet another program puts in place
+// while the save runs.
 #include "config_save/SaveInterruption.h"
 #include "config_save/SaveOutcomeLine.h"
 #include "config_save/ServerSave.h"
@@ -26,6 +29,9 @@
 namespace {
 config_save::SaveMoment signalMoment;
 int signalToSend = 0;
+config_save::SaveMoment appearMoment;
+const char *appearFrom = nullptr;
+const char *appearAs = nullptr;
 
 std::optional<config_save::SaveMoment> momentNamed(const char *name) {
     using config_save::SaveMoment;
@@ -59,7 +65,35 @@ int saveSignalled(const char *config) {
 }
 } // namespace
 
+// The screen's gamma saved where the server reads it, each section's outcome line on standard
+// error; 0 where every one saved.
+int saveToServerFiles(gamma_values::GammaTriple triple, const config_save::FileOps &ops) {
+    bool saved = true;
+    for (const config_save::SaveOutcome &outcome :
+         config_save::saveToServer(config_save::systemConfigPlaces(), {{{}, triple}}, ops)) {
+        std::fprintf(stderr, "%s\n", config_save::outcomeLine(outcome).c_str());
+        save_client::reportSave(outcome, outcome.config.empty() ? outcome.path : outcome.config);
+        saved = saved && outcome.saved();
+    }
+    return saved ? 0 : 1;
+}
+
 int main(int argc, char **argv) {
+    config_save::FileOps ops = config_save::posixFileOps();
+    if (argc > 4 && std::string(argv[1]) == "--appear-at") {
+        const std::optional<config_save::SaveMoment> moment = momentNamed(argv[2]);
+        if (!moment)
+            return 2;
+        appearMoment = *moment;
+        appearFrom = argv[3];
+        appearAs = argv[4];
+        ops.reached = [](config_save::SaveMoment moment) {
+            if (moment == appearMoment && appearFrom && std::rename(appearFrom, appearAs) == 0)
+                appearFrom = nullptr;
+        };
+        argc -= 4;
+        argv += 4;
+    }
     if (argc == 5 && std::string(argv[1]) == "--signal-at") {
         const std::optional<config_save::SaveMoment> moment = momentNamed(argv[2]);
         if (!moment)
@@ -74,17 +108,8 @@ int main(int argc, char **argv) {
     if (argc == 5)
         triple = {std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr),
                   std::strtof(argv[4], nullptr)};
-    if (std::string(argv[1]) == "--server-files") {
-        bool saved = true;
-        for (const config_save::SaveOutcome &outcome :
-             config_save::saveToServer(config_save::systemConfigPlaces(), {{{}, triple}})) {
-            std::fprintf(stderr, "%s\n", config_save::outcomeLine(outcome).c_str());
-            save_client::reportSave(outcome,
-                                    outcome.config.empty() ? outcome.path : outcome.config);
-            saved = saved && outcome.saved();
-        }
-        return saved ? 0 : 1;
-    }
+    if (std::string(argv[1]) == "--server-files")
+        return saveToServerFiles(triple, ops);
     const config_save::ConfigPaths paths = config_save::pathsFor(argv[1]);
     const config_save::SaveOutcome outcome = saveGamma(paths, triple);
     save_client::reportSave(outcome, paths.config);

@@ -6,11 +6,11 @@
 # compared with what was asked, every other output unchanged and still on. Where the save
 # refuses, every file is left byte for byte. Runs in a private mount namespace, with private
 # /etc/X11, /usr/share/X11/xorg.conf.d and /run.
-#   save-rules.sh HELPER OUTPUT_RAMPS
+#   save-rules.sh HELPER OUTPUT_RAMPS SAVE_ONCE
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 set -euo pipefail
 
-helper=$1 output_ramps=$2
+helper=$1 output_ramps=$2 save_once=$3
 here=$(cd "$(dirname "$0")" && pwd)
 script_args=("$@")
 source "$here/xserver.sh"
@@ -387,5 +387,27 @@ for fillers in 60 61; do
         stop_servers
     fi
 done
+
+# A snippet that another program puts in place while the save runs, between its reading of the
+# files and its swap, and that now holds the screen's section the server takes (the first of
+# its name): the save notices it, as it notices a changed file, and writes there.
+case=a-snippet-appears-before-the-swap
+fresh
+{
+    device card
+    screen '\tIdentifier "s"\n\tMonitor "mon"\n'
+    monitor mon
+} | snippet 50-screen.conf
+monitor mon >/etc/X11/appearing # on the same file system, for its rename
+"$save_once" --appear-at read /etc/X11/appearing /etc/X11/xorg.conf.d/10-new.conf \
+    --server-files 1.2 1.1 1.4 2>"$work/err" || fail "the save failed: $(cat "$work/err")"
+[ ! -e /etc/X11/appearing ] || fail "the snippet did not appear during the save"
+grep -q "Gamma" /etc/X11/xorg.conf.d/10-new.conf || fail "the save did not write the new snippet"
+grep -q "Gamma" /etc/X11/xorg.conf.d/50-screen.conf && fail "the save wrote the shadowed section"
+start_on_own_display "$work/xorg.out" Xorg -seat seat0 -noreset -nolisten tcp \
+    -logfile "$work/xorg.log" || fail "Xorg did not start on the saved files"
+[ "$(screens)" = "DUMMY0=1.200/1.100/1.400" ] || fail "after the restart the screens show '$(screens)'"
+stop_servers
+echo "judged: $case"
 
 [ "$failures" -eq 0 ] && echo "PASSED" || exit 1
