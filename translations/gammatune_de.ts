@@ -674,6 +674,10 @@
         <source>Give each X screen&apos;s monitors sections of their own, named in each screen&apos;s Device section with Option &quot;Monitor-&lt;output&gt;&quot;, then save again.</source>
         <translation>Geben Sie den Monitoren jedes X-Bildschirms eigene Abschnitte, im Device-Abschnitt jedes Bildschirms mit Option „Monitor-&lt;Ausgang&gt;“ benannt, und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>So that every other output keeps the gamma it shows, its own Monitor section got the gamma it needs, in %1.</source>
+        <translation>Damit jeder andere Ausgang das Gamma behält, das er zeigt, hat sein eigener Monitor-Abschnitt das nötige Gamma bekommen, in %1.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -674,6 +674,10 @@
         <source>Give each X screen&apos;s monitors sections of their own, named in each screen&apos;s Device section with Option &quot;Monitor-&lt;output&gt;&quot;, then save again.</source>
         <translation>Dé a los monitores de cada pantalla X secciones propias, nombradas en la sección Device de cada pantalla con Option «Monitor-&lt;salida&gt;», y guarde de nuevo.</translation>
     </message>
+    <message>
+        <source>So that every other output keeps the gamma it shows, its own Monitor section got the gamma it needs, in %1.</source>
+        <translation>Para que cada otra salida conserve el gamma que muestra, su propia sección Monitor recibió el gamma que necesita, en %1.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

@@ -674,6 +674,10 @@
         <source>Give each X screen&apos;s monitors sections of their own, named in each screen&apos;s Device section with Option &quot;Monitor-&lt;output&gt;&quot;, then save again.</source>
         <translation>Donnez aux moniteurs de chaque écran X des sections à eux, nommées dans la section Device de chaque écran par Option « Monitor-&lt;sortie&gt; », puis enregistrez de nouveau.</translation>
     </message>
+    <message>
+        <source>So that every other output keeps the gamma it shows, its own Monitor section got the gamma it needs, in %1.</source>
+        <translation>Pour que chaque autre sortie garde le gamma qu’elle affiche, sa propre section Monitor a reçu le gamma qu’il lui faut, dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>

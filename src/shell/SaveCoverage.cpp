@@ -93,15 +93,37 @@ gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gam
                                  : gammas.front().triple;
 }
 
+namespace {
+// A section the save wrote for an output the window did not ask about, so that it keeps what it
+// shows (see config_save::sectionGammas).
+bool keptForAnother(const config_save::SaveOutcome &outcome,
+                    const std::vector<config_save::GammaFor> &gammas) {
+    return outcome.saved() && !outcome.output.empty() &&
+           std::none_of(gammas.begin(), gammas.end(),
+                        [&outcome](const auto &gamma) { return gamma.output == outcome.output; });
+}
+} // namespace
+
 std::vector<config_save::SaveOutcome> toldOf(const std::vector<config_save::SaveOutcome> &outcomes,
                                              const std::vector<config_save::GammaFor> &gammas) {
     const bool withScreen = std::any_of(gammas.begin(), gammas.end(),
                                         [](const auto &gamma) { return gamma.output.empty(); });
     std::vector<config_save::SaveOutcome> told;
     for (const config_save::SaveOutcome &outcome : outcomes)
-        if (!(withScreen && !outcome.output.empty() && outcome.neededNothing()))
+        if (!(withScreen && !outcome.output.empty() && outcome.neededNothing()) &&
+            !keptForAnother(outcome, gammas))
             told.push_back(outcome);
     return told;
+}
+
+std::vector<std::string> filesKeptForOthers(const std::vector<config_save::SaveOutcome> &outcomes,
+                                            const std::vector<config_save::GammaFor> &gammas) {
+    std::vector<std::string> files;
+    for (const config_save::SaveOutcome &outcome : outcomes)
+        if (keptForAnother(outcome, gammas) && !outcome.neededNothing() &&
+            std::find(files.begin(), files.end(), outcome.config) == files.end())
+            files.push_back(outcome.config);
+    return files;
 }
 
 bool keepable(const ShownGamma &shown, bool chosenPlain, bool screenRead) {

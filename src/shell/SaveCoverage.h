@@ -69,7 +69,8 @@ gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gam
                                    const std::string &output);
 
 // The outcomes worth telling: beside the screen's gamma, an output that needed nothing of its
-// own is not worth a word.
+// own is not worth a word, and the sections written for outputs not asked about, so that they
+// keep what they show, are told together (see filesKeptForOthers).
 std::vector<config_save::SaveOutcome> toldOf(const std::vector<config_save::SaveOutcome> &outcomes,
                                              const std::vector<config_save::GammaFor> &gammas);
 
@@ -77,6 +78,10 @@ std::vector<config_save::SaveOutcome> toldOf(const std::vector<config_save::Save
 // gamma (`chosenPlain`) within the range the X server and xgamma take; for all displays, the
 // display's gamma as read, and on every monitor a plain gamma whose own part beside the
 // sliders' is within that range.
+// The files of the sections a save wrote for outputs it was not asked about.
+std::vector<std::string> filesKeptForOthers(const std::vector<config_save::SaveOutcome> &outcomes,
+                                            const std::vector<config_save::GammaFor> &gammas);
+
 bool keepable(const ShownGamma &shown, bool chosenPlain, bool screenRead);
 
 } // namespace shell

@@ -150,7 +150,9 @@ StatusMessage SaveState::saveHere(const ShownGamma &shown, bool asRoot) {
         outcomes = config_save::saveToServer(places_, saveRequest(shown, gammas, windowScreen()));
         report(outcomes, gammas);
     }
-    const StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, asRoot));
+    StatusMessage told = SaveText::together(outcomeFacts(outcomes, gammas, asRoot));
+    if (const auto others = filesKeptForOthers(outcomes, gammas); !others.empty())
+        told << SaveText::keptForOthers(others);
     learnFrom(outcomes);
     return told;
 }
@@ -224,6 +226,9 @@ StatusMessage SaveState::privilegedSaveEnded(const save_client::PrivilegedResult
             if (one.paths.config == routePaths().config)
                 one.paths = pending_.first;
         told = SaveText::together(facts);
+        if (const auto others = filesKeptForOthers(result.outcomes, pendingGammas_);
+            !others.empty())
+            told << SaveText::keptForOthers(others);
     } else {
         std::puts(config_save::problemMessage(pending_.first.config).c_str());
         std::fflush(stdout);

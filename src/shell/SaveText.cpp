@@ -420,6 +420,15 @@ OutcomeText SaveText::refusedForFile(const OutcomeFacts &facts) {
             .arg(output, text(outcome.path), file));
 }
 
+QString SaveText::keptForOthers(const std::vector<std::string> &files) {
+    QStringList names;
+    for (const std::string &file : files)
+        names << text(file);
+    return tr("So that every other output keeps the gamma it shows, its own Monitor section got "
+              "the gamma it needs, in %1.")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 StatusMessage SaveText::together(const std::vector<OutcomeFacts> &outcomes) {
     QStringList full, files;
     const OutcomeText *firstRefused = nullptr;

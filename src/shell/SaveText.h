@@ -45,6 +45,8 @@ public:
     // The outcomes of one save together: the headline of the first that saved nothing, else
     // one for all; the whole texts one after the other.
     static StatusMessage together(const std::vector<OutcomeFacts> &outcomes);
+    // The sentence for the sections a save wrote for the other outputs, in these files.
+    static QString keptForOthers(const std::vector<std::string> &files);
 
     // While pkexec asks for the password: `files` are those the save will write, `output` the
     // output it is for, or empty for the screen's gamma.

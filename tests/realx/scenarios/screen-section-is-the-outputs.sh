@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The Screen names the Monitor section that is also DUMMY0's own, as 14 of 78 real
-# xorg.conf.d folders do: the server applies its Gamma twice on DUMMY0, so Save refuses, names
-# the line to change, and leaves every file as it was.
+# xorg.conf.d folders do: the server applies its Gamma twice on DUMMY0, so Save writes there the
+# square root of what DUMMY0 shows, and gives the other outputs what keeps theirs.
 private_system_snippets
 chmod 0755 /etc/X11
 mkdir -m 0755 /etc/X11/xorg.conf.d
@@ -12,6 +12,9 @@ start_xorg_as_desktop
 start_app
 focus_app
 keys alt+g Right
-expect_announced Save "Nothing was saved: the Monitor section \"DUMMY0\" in /etc/X11/xorg.conf.d/10-screen.conf gives the screen its gamma and is also DUMMY0's own, so the X server would apply the gamma twice on DUMMY0, which would then not show what was saved. Let the Screen section's Monitor entry name another Monitor section, then save again."
-diff -r "$work/before.d" /etc/X11/xorg.conf.d >/dev/null || fail "a snippet changed"
+expect_announced Save "Saved red 1.010, green 1.010, blue 1.010 to the Monitor section \"DUMMY0\" of /etc/X11/xorg.conf.d/10-screen.conf; the previous file is now /etc/X11/xorg.conf.d/10-screen.conf.Backup. So that every other output keeps the gamma it shows, its own Monitor section got the gamma it needs, in /etc/X11/xorg.conf.d/90-gammatune.conf."
+grep -qF "$(printf '\tGamma\t\t1.005 1.005 1.005')" /etc/X11/xorg.conf.d/10-screen.conf ||
+    fail "the screen's section did not get the root of 1.010: $(cat /etc/X11/xorg.conf.d/10-screen.conf)"
+cmp -s "$work/before.d/10-screen.conf" /etc/X11/xorg.conf.d/10-screen.conf.Backup ||
+    fail "the backup is not the file as it was"
 no_xf86config4

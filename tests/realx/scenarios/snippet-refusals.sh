@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Where no save may write, the window says why and nothing changes: a package's section (Save
-# off), a linked snippet, a section shared with the screen.
+# off), a linked snippet; and a section shared with the screen, which Save solves for.
 stock_snippets
 start_xorg_as_desktop
 printf 'Section "Monitor"\n\tIdentifier "DUMMY0"\nEndSection\n' >/usr/share/X11/xorg.conf.d/40-vendor.conf
@@ -28,6 +28,7 @@ cp -a /etc/X11/xorg.conf.d "$work/before.d"
 focus_app
 keys alt+y Down Down
 expect_chooser "Display: DUMMY1"
-expect_announced Save "Nothing was saved for DUMMY1: its Monitor section \"DUMMY1\" in /etc/X11/xorg.conf.d/50-right.conf is also the one the Screen section names, so a Gamma line there would apply to every display, and to DUMMY1 twice. Save the gamma under All displays instead, or give DUMMY1 a Monitor section of its own, named in the Device section with Option \"Monitor-DUMMY1\", then save again."
-diff -r "$work/before.d" /etc/X11/xorg.conf.d >/dev/null || fail "a snippet changed"
+expect_announced Save "Saved red 1.020, green 1.020, blue 1.020 to the Monitor section \"DUMMY1\" of /etc/X11/xorg.conf.d/50-right.conf; the previous file is now /etc/X11/xorg.conf.d/50-right.conf.Backup. So that every other output keeps the gamma it shows, its own Monitor section got the gamma it needs, in /etc/X11/xorg.conf.d/90-gammatune.conf."
+cmp -s "$work/before.d/50-right.conf" /etc/X11/xorg.conf.d/50-right.conf.Backup ||
+    fail "the backup is not the file as it was"
 no_xf86config4
