@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # DUMMY1 kept at 1.2/1.0/1.0 by the login entry, the server started with DUMMY1 off, the
 # keeper started as the entry starts it: DUMMY1 plugged in gets its gamma, and again after a
-# change of its mode, but not while it stays as it is; DUMMY0 keeps its own. A second keeper
+# change of its mode where its ramp is neutral, but not while it stays as it is; DUMMY0 keeps its
+# own. A second keeper
 # ends at once; removing the entry ends the first.
 cp "$here/fixture.conf" "$config"
 start_xorg "$config"
@@ -16,7 +17,7 @@ eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work
 plug_second_output
 expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
 expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
-# A move of the user's own stays; a new mode brings the kept gamma back.
+# A move of the user's own stays; a new mode brings the kept gamma back to a neutral ramp.
 xrandr --output DUMMY1 --gamma 1:1:1
 sleep 0.5
 expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
