@@ -30,8 +30,8 @@ struct SetOutcome {
     std::string error;
 };
 
-// The outputs of the display and their ramps. The window's is RandR over the toolkit's own
-// connection to the X server; the tests give others.
+// The outputs of the display and their ramps. The window's is RandR over a connection of its own
+// to the X server; the tests give others.
 class Outputs {
 public:
     virtual ~Outputs() = default;
@@ -46,6 +46,10 @@ public:
     // nothing before that; then the first that the server refused, with why, or an empty
     // SetOutcome where it took them all. Each ramp sent is told of once.
     virtual std::optional<SetOutcome> settled() = 0;
+    // A file descriptor that becomes readable when the server answers, for the caller to wait
+    // on between settled() calls that find no answer yet; -1 for outputs whose settled() answers
+    // at once.
+    virtual int answerDescriptor() const { return -1; }
     // The names of all the server's outputs on the screen, on or off; those that are on where
     // the outputs are known no further.
     virtual std::vector<std::string> names() {

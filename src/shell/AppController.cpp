@@ -11,6 +11,7 @@
 #include "gamma_control/GammaQuery.h"
 
 #include <QRect>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 
@@ -272,6 +273,19 @@ void AppController::rampsSent() {
     QTimer::singleShot(0, this, &AppController::outputSetsAnswered);
 }
 
+// The server's answer is waited for on the outputs' descriptor, which the event loop watches only
+// while an answer is due, so that an idle window never wakes.
+void AppController::waitForServer(bool waiting) {
+    const int descriptor = display_.answerDescriptor();
+    if (descriptor < 0)
+        return;
+    if (!answers_) {
+        answers_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+        connect(answers_, &QSocketNotifier::activated, this, &AppController::outputSetsAnswered);
+    }
+    answers_->setEnabled(waiting);
+}
+
 void AppController::run(QObject *) {
     if (!settable())
         return;
@@ -466,9 +480,10 @@ void AppController::sendToOutput() {
 void AppController::outputSetsAnswered() {
     const std::optional<output_gamma::SetOutcome> outcome = display_.settled();
     if (!outcome) {
-        QTimer::singleShot(kServerAnswerPoll, this, &AppController::outputSetsAnswered);
+        waitForServer(true);
         return;
     }
+    waitForServer(false);
     awaitingServer_ = false;
     if (outcome->error.empty())
         return;

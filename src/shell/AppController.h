@@ -28,6 +28,7 @@
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QSocketNotifier;
 class QLabel;
 class QWidget;
 
@@ -141,6 +142,7 @@ private:
     void sendToOutput();
     void rampsSent();
     void outputSetsAnswered();
+    void waitForServer(bool waiting);
     gamma_control::AppliedGamma applyToAllDisplays(gamma_values::GammaTriple from,
                                                    gamma_values::GammaTriple to);
     bool followOthers(std::optional<gamma_control::GammaTarget> moved);
@@ -194,9 +196,8 @@ private:
     // it or a second display is on again.
     std::optional<std::string> awaitedOutput_;
     bool awaitingServer_ = false; // ramps were sent to outputs and not answered yet
+    QSocketNotifier *answers_ = nullptr; // the server's answers to them, while they are due
     std::unique_ptr<WaylandControls> wayland_; // on a Wayland session
-    // How often the event loop looks again for the server's answer to them, in ms.
-    static constexpr int kServerAnswerPoll = 5;
 };
 
 } // namespace shell

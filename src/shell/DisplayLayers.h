@@ -74,6 +74,8 @@ public:
     std::optional<output_gamma::SetOutcome> settled() {
         return output_gamma::settledOutputGamma(*outputs_);
     }
+    // The descriptor to wait on for it (see Outputs::answerDescriptor).
+    int answerDescriptor() const { return outputs_ ? outputs_->answerDescriptor() : -1; }
 
 private:
     ScreenLayers layers_;

@@ -7,9 +7,10 @@
 
 namespace shell {
 
-// The outputs of the display the window is on, through RandR on the toolkit's own connection
-// to the X server, so that listing them and setting their ramps opens no second connection and
-// starts no process. Nothing where the window is not on X (such as Qt's offscreen platform).
+// The outputs of the display the window is on, through RandR in the program itself (no process
+// started), over a connection of their own to the display Qt is on, whose descriptor the window
+// waits on for the server's answers. Nothing where the window is not on X (such as Qt's
+// offscreen platform).
 std::unique_ptr<output_gamma::Outputs> displayOutputs();
 
 } // namespace shell

@@ -400,4 +400,22 @@ TEST_F(DisplayChooser, LoginKeepsEachTargetsValuesInOneEntry) {
     EXPECT_EQ(readFile(entry), login_entry::loginEntryText({1.2f, 1.2f, 1.2f}));
 }
 
+// Don't apply at login on all displays removes the entry, with what it keeps for single outputs,
+// as the README and the manual say; for one output it takes out that output's value alone.
+TEST_F(DisplayChooser, DontApplyAtLoginOnAllDisplaysRemovesTheWholeEntry) {
+    load(false);
+    const std::string entry = testUser(dir).loginEntry;
+    ui().loginButton->click();
+    choose(2);
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    ui().loginButton->click();
+    choose(0);
+    ASSERT_TRUE(login_entry::readLoginEntry(testUser(dir)).valuesFor("HDMI-1"));
+    ui().noLoginButton->click();
+    EXPECT_FALSE(std::filesystem::exists(entry)) << readFile(entry);
+    EXPECT_EQ(shown(), "Your login no longer applies a gamma: removed " + entry + ".");
+    EXPECT_FALSE(ui().noLoginButton->isEnabled());
+}
+
 } // namespace
+

@@ -85,3 +85,9 @@ keys alt+y Down Down
 expect_chooser "Display: DUMMY1"
 expect_sliders "1.010 1.500 1.490"
 expect_shown DUMMY1 "1.010 1.500 1.490"
+# Idle, the window and the keeper take no processor time.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+window_before=$(ticks "$app_pid") keeper_before=$(ticks "$keeper_pid")
+sleep 1
+[ "$(ticks "$app_pid")" = "$window_before" ] || fail "the idle window took processor time"
+[ "$(ticks "$keeper_pid")" = "$keeper_before" ] || fail "the idle keeper took processor time"
