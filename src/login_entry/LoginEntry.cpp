@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,17 @@ LoginOutcome replaceFile(const std::string &path, const std::string &text) {
     safe_file::syncFolderOf(path);
     return {};
 }
+// Where the entry is a link to a regular file (a dotfile manager's), that file, so that the link
+// stays; else the entry itself.
+std::string fileToReplace(const std::string &entry) {
+    struct stat status {};
+    char target[PATH_MAX];
+    if (lstat(entry.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+        realpath(entry.c_str(), target) != nullptr && stat(target, &status) == 0 &&
+        S_ISREG(status.st_mode))
+        return target;
+    return entry;
+}
 } // namespace
 
 std::string loginEntryPath(const char *configHome, const char *home) {
@@ -123,7 +135,7 @@ LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept) {
     std::string folderFailed;
     if (!makeFolders(safe_file::directoryOf(user.loginEntry), folderFailed))
         return failure(Step::CreateFolder, errno, folderFailed);
-    return replaceFile(user.loginEntry, loginEntryText(kept, user.program));
+    return replaceFile(fileToReplace(user.loginEntry), loginEntryText(kept, user.program));
 }
 
 EntryReading readEntry(const UserContext &user) {

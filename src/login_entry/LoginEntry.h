@@ -51,7 +51,8 @@ std::string describe(const LoginOutcome &outcome);
 
 // Writes the entry like the server configuration: a new file in the same folder, synced, then
 // renamed over the old one. Missing folders are made with mode 0700, the entry has mode 0644.
-// A failure leaves any earlier entry as it was. As root nothing is written.
+// A failure leaves any earlier entry as it was. An entry that is a link to a regular file is
+// written where it leads, so that the link stays. As root nothing is written.
 LoginOutcome writeLoginEntry(const UserContext &user, gamma_values::GammaTriple channels);
 // The same for all that the entry is to keep, for all displays and for outputs.
 LoginOutcome writeLoginEntry(const UserContext &user, const LoginGamma &kept);

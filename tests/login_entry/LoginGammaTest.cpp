@@ -200,7 +200,8 @@ TEST_F(LoginEntryForOutputs, IsReadBackFromTheFile) {
     EXPECT_EQ(login_entry::readEntry(user).kind, login_entry::EntryReading::Kind::NotRegularFile);
 }
 
-// What reading the entry finds, each told apart: a link to a regular file is followed, one
+// What reading the entry finds, each told apart: a link to a regular file is followed (and
+// written through, so that it stays), one
 // that cannot be followed is unreadable with why, a hidden one keeps nothing.
 TEST_F(LoginEntryForOutputs, EachReadingIsToldApart) {
     using Kind = login_entry::EntryReading::Kind;
@@ -212,6 +213,12 @@ TEST_F(LoginEntryForOutputs, EachReadingIsToldApart) {
     login_entry::EntryReading reading = login_entry::readEntry(user);
     EXPECT_EQ(reading.kind, Kind::Read);
     EXPECT_TRUE(reading.kept.valuesFor("DUMMY1"));
+    LoginGamma kept;
+    kept.keep("DUMMY1", {1.3f, 1.0f, 1.0f});
+    ASSERT_EQ(login_entry::writeLoginEntry(user, kept).kind,
+              login_entry::LoginOutcome::Kind::Written);
+    EXPECT_TRUE(fs::is_symlink(user.loginEntry)) << "the dotfile manager's link is replaced";
+    EXPECT_FLOAT_EQ(login_entry::readLoginEntry(user).valuesFor("DUMMY1")->red, 1.3f);
     fs::remove(user.loginEntry);
     fs::create_symlink(user.loginEntry, user.loginEntry);
     reading = login_entry::readEntry(user);
