@@ -91,8 +91,9 @@ struct SaveOutcome {
     // finish, the name it still has.
     std::string section;
     std::string previous;
-    // The configuration file the outcome is about, where a save reads several: empty for the
-    // one the caller gave.
+    // The configuration file the outcome is about, XF86Config-4 too, as its real path; empty
+    // only for a save that stopped before it came to any file (the lock, another save, files
+    // that kept changing).
     std::string config;
     // For Saved: what happened to the section.
     SectionFate fate = SectionFate::GammaWritten;

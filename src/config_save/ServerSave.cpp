@@ -156,10 +156,10 @@ SectionFate fateOf(Change kind, bool fileRemoved) {
     return SectionFate::GammaWritten;
 }
 
-SaveOutcome outcomeOf(const Setup &setup, const SaveOutcome &fileOutcome,
+SaveOutcome outcomeOf(const SaveOutcome &fileOutcome,
                       const SectionChange &change) {
     SaveOutcome outcome = fileOutcome;
-    outcome.config = change.file == setup.xf86Config4 ? std::string() : change.file;
+    outcome.config = change.file;
     outcome.output = change.gamma.output;
     if (!outcome.saved())
         return outcome;
@@ -231,15 +231,13 @@ Written attemptSave(const Setup &setup, const SaveRequest &request, const FileOp
     }
     if (read.reading.failure) {
         SaveOutcome failure = *read.reading.failure;
-        failure.config = failure.path == setup.xf86Config4 ? std::string() : failure.path;
+        failure.config = failure.path;
         all.outcomes.push_back(failure);
         return all;
     }
     const SavePlan plan = planSave(files, indexesOf(read), request);
     if (plan.refusal) {
         all.outcomes.push_back(*plan.refusal);
-        if (all.outcomes.back().config == setup.xf86Config4)
-            all.outcomes.back().config.clear();
         return all;
     }
     std::vector<const SectionChange *> nothing;
@@ -257,17 +255,17 @@ Written attemptSave(const Setup &setup, const SaveRequest &request, const FileOp
     for (std::size_t i = 0; i < committed.outcomes.size(); ++i) {
         const SaveOutcome &outcome = committed.outcomes[i];
         if (!outcome.saved()) {
-            all.outcomes.push_back(outcomeOf(setup, outcome, *byFile[i].front()));
+            all.outcomes.push_back(outcomeOf(outcome, *byFile[i].front()));
             return all;
         }
         for (const SectionChange *change : byFile[i]) {
-            all.outcomes.push_back(outcomeOf(setup, outcome, *change));
+            all.outcomes.push_back(outcomeOf(outcome, *change));
             if (!writes[i].read)
                 all.outcomes.back().fate = SectionFate::FileCreated;
         }
     }
     for (const SectionChange *change : nothing)
-        all.outcomes.push_back(outcomeOf(setup, SaveOutcome{}, *change));
+        all.outcomes.push_back(outcomeOf(SaveOutcome{}, *change));
     for (SaveOutcome &outcome : all.outcomes)
         outcome.dependsOnSeat = outcome.dependsOnSeat || plan.dependsOnSeat;
     return all;

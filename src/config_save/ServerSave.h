@@ -32,7 +32,7 @@ inline constexpr int kSaveAttempts = 3;
 // never mixed into a new file nor lost: found before anything is written, the whole save starts
 // over; found after, it is told. The outcome of each section changed, in order; one outcome
 // where nothing was written, or the first file that was not written after those written before
-// it. An outcome about XF86Config-4 leaves `config` empty. It prints nothing and logs nothing:
+// it, each naming its file in `config`. It prints nothing and logs nothing:
 // the caller tells the outcome (see reportSave).
 std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places, const SaveRequest &request,
                                       const FileOps &ops = posixFileOps(),
@@ -43,7 +43,8 @@ std::vector<SaveOutcome> saveToServer(const ConfigPlaces &places,
                                       std::chrono::milliseconds lockPatience = kSaveLockPatience);
 
 // Where a save looks: how it finds the files the server reads, the companions of each file,
-// XF86Config-4 (whose outcomes leave `config` empty) and the lock; saveToServer's are those of
+// XF86Config-4 (whose descriptor a Gamma line's indent is not read from) and the lock;
+// saveToServer's are those of
 // its places.
 struct SaveSetup {
     std::function<ServerFiles()> find;

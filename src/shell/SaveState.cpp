@@ -94,11 +94,13 @@ bool SaveState::asksForPassword(bool root) const {
     return !root && save_client::available(saver_);
 }
 
-// The paths of the file an outcome is about: its own, else XF86Config-4, which a save there
-// names by none; a save that stopped before any file (its lock, another save, files that kept
+// The paths of the file an outcome is about: XF86Config-4's with the file the server reads, or
+// the file's own; a save that stopped before any file (its lock, another save, files that kept
 // changing) is told of the file it writes first.
 config_save::ConfigPaths SaveState::pathsOf(const config_save::SaveOutcome &outcome) const {
     using config_save::SaveStep;
+    if (outcome.config == paths_.config)
+        return paths_;
     if (!outcome.config.empty())
         return config_save::pathsFor(outcome.config);
     const bool beforeAnyFile =
@@ -116,7 +118,8 @@ SaveState::outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
                         const std::vector<config_save::GammaFor> &gammas, bool asRoot) const {
     std::vector<OutcomeFacts> told;
     for (const config_save::SaveOutcome &outcome : toldOf(outcomes, gammas)) {
-        const bool own = !outcome.config.empty();
+        // A file among the server's own, which it reads; XF86Config-4 it may not.
+        const bool own = !outcome.config.empty() && outcome.config != paths_.config;
         config_save::ConfigPaths paths = pathsOf(outcome);
         const bool logged = serverLog_ && serverLog_->mainFile;
         if (!own && logged)
@@ -127,7 +130,7 @@ SaveState::outcomeFacts(const std::vector<config_save::SaveOutcome> &outcomes,
             (outcome.saved() && (logged ? config_save::sameFile(paths.serverReads, paths.config)
                                         : config_save::serverReadsConfig(paths)));
         told.push_back({outcome, savedFor(gammas, outcome.output), paths, serverReadsIt, asRoot,
-                        rootCommand_});
+                        rootCommand_, paths_.config});
     }
     return told;
 }
@@ -167,8 +170,6 @@ void SaveState::learnFrom(const std::vector<config_save::SaveOutcome> &outcomes)
     for (const config_save::SaveOutcome &outcome : outcomes)
         if (!outcome.saved() && outcome.kind != config_save::SaveOutcome::Kind::Failed) {
             target_->plan.refusal = outcome;
-            if (target_->plan.refusal->config.empty())
-                target_->plan.refusal->config = paths_.config;
             return;
         }
     const bool saved = std::all_of(outcomes.begin(), outcomes.end(),

@@ -59,7 +59,7 @@ OutcomeText SaveText::of(const OutcomeFacts &facts) {
     const config_save::SaveOutcome &outcome = facts.outcome;
     const QString config = text(facts.paths.config);
     // Outcomes of a save among the server's main file and snippets.
-    const bool amongServerFiles = !outcome.config.empty();
+    const bool amongServerFiles = !outcome.config.empty() && outcome.config != facts.xf86Config4;
     switch (outcome.kind) {
     case Kind::Saved:
         return saved(facts);

@@ -24,6 +24,8 @@ struct OutcomeFacts {
     bool serverReadsConfig = true;    // the running server reads that file
     bool root = false;                // the save ran as root: no advice to become root
     std::string rootCommand = "sudo gammatune"; // what starts this program as root, where not
+    // XF86Config-4's path: an outcome about another file is about one of the server's files.
+    std::string xf86Config4 = {};
 };
 
 // How an outcome is told: the status line's headline and whole text and, where nothing was

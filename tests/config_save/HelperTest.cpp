@@ -270,6 +270,7 @@ TEST(Helper, SavesAndTellsWhatItDid) {
     config_save::SaveOutcome saved;
     saved.section = "mon";
     saved.previous = kConfig + ".Backup";
+    saved.config = kConfig;
     EXPECT_EQ(readFile(scratch.file("result")),
               "0|" + config_save::outcomeLine(saved) + "\n||" +
                   monitorUsed("\tVertRefresh 50 - 90\n\tGamma\t\t0.100 5.000 10.000\n") + "|0");
@@ -318,6 +319,7 @@ TEST(Helper, SavesWhateverLimitsTheCallerSet) {
         config_save::SaveOutcome saved;
         saved.section = "mon";
         saved.previous = kConfig + ".Backup";
+        saved.config = kConfig;
         if (mayRaise || !caller.hard)
             EXPECT_EQ(readFile(scratch.file("result")),
                       "0|" + config_save::outcomeLine(saved) + "\n|" +

@@ -546,7 +546,7 @@ TEST_F(ServerRoot, WithXF86Config4TheSnippetsStillCount) {
     outcomes = save({{"DUMMY1", kWarm}});
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].finished());
-    EXPECT_TRUE(outcomes[0].config.empty());
+    EXPECT_EQ(outcomes[0].config, at("etc/X11/XF86Config-4")) << "its real path";
     EXPECT_EQ(outcomes[0].fate, config_save::SectionFate::SectionAdded);
     EXPECT_NE(read("etc/X11/XF86Config-4").find("\"DUMMY1\"\n" + kWarmLine), std::string::npos);
 }
