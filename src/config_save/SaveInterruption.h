@@ -6,8 +6,8 @@ namespace config_save {
 // While one lives, the signals that ask a process to end (SIGHUP, SIGINT, SIGQUIT, SIGTERM: a
 // terminal's Ctrl+C or hang-up, a kill) do not end it: the first is noted, and a save that sees
 // it (see interruptionSignal) stops where nothing is replaced yet, leaving no file behind, or
-// finishes the file it has put in place already, so that it can always tell what it did. Only
-// one lives at a time.
+// finishes the file it has put in place already and replaces no other, so that it can always
+// tell what it did. Only one lives at a time.
 class SaveInterruption {
 public:
     SaveInterruption();
