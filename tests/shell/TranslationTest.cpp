@@ -609,6 +609,10 @@ const Outcome kOutcomes[] = {
     {"OutputGone", [] { return shell::StatusText::outputGone("DUMMY1", kValues); }, true},
     {"OutputBack", [] { return shell::StatusText::outputBack("DUMMY1", kValues); }, true},
     {"DisplaysBack", [] { return shell::StatusText::displaysBack(kValues); }, true},
+    {"ChangedElsewhere", [] { return shell::StatusMessage(shell::StatusText::changedElsewhere("")); },
+     false},
+    {"ChangedElsewhereOnAnOutput",
+     [] { return shell::StatusMessage(shell::StatusText::changedElsewhere("DUMMY1")); }, false},
     {"Undone",
      [] {
          return shell::StatusText::afterStep(
