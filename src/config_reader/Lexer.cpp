@@ -212,8 +212,18 @@ void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
         if (endsWord(c)) {
             emit(TokenKind::Word);
             idleAt(c, rest, end, used);
-        } else if (c != '_') {
-            keep(lower(c));
+        } else {
+            // The rest of the word in one go, as far as the read's bytes go.
+            const char *stop = rest;
+            while (stop < end && !endsWord(*stop) && *stop != '\0')
+                ++stop;
+            if (c != '_')
+                keep(lower(c));
+            for (const char *at = rest; at < stop; ++at)
+                if (*at != '_')
+                    keep(lower(*at));
+            used += std::size_t(stop - rest);
+            offset_ += stop - rest;
         }
         break;
     case State::Number:
