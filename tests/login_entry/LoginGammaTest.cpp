@@ -201,8 +201,8 @@ TEST_F(LoginEntryForOutputs, IsReadBackFromTheFile) {
 }
 
 // What reading the entry finds, each told apart: a link to a regular file is followed (and
-// written through, so that it stays), one
-// that cannot be followed is unreadable with why, a hidden one keeps nothing.
+// written through, so that it stays), one that cannot be followed is unreadable with why, a
+// hidden one keeps nothing.
 TEST_F(LoginEntryForOutputs, EachReadingIsToldApart) {
     using Kind = login_entry::EntryReading::Kind;
     EXPECT_EQ(login_entry::readEntry(user).kind, Kind::Absent);
