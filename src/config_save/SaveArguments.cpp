@@ -90,7 +90,8 @@ int takeOptions(int argc, const char *const *argv, SaveRequest &request, std::st
     int at = 1;
     for (; at < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
         const std::string option = argv[at];
-        const std::string which = "argument " + std::to_string(at) + " \"" + shown(argv[at]) + "\" ";
+        const std::string which =
+            "argument " + std::to_string(at) + " \"" + shown(argv[at]) + "\" ";
         if (option != "--screen" && option != "--server-output") {
             problem = which + "is no option of the helper's (--screen, --server-output)";
             return 0;
@@ -118,11 +119,12 @@ int takeOptions(int argc, const char *const *argv, SaveRequest &request, std::st
         const bool again = std::find(request.serverOutputs.begin(), request.serverOutputs.end(),
                                      value) != request.serverOutputs.end();
         if (!isOutputName(value) || again || request.serverOutputs.size() == kMostServerOutputs) {
-            problem = what + (!isOutputName(value) ? "is no output name (1 to 64 bytes of printable "
-                                                     "ASCII, without a space, a quote or a backslash)"
-                              : again ? "names a server output a second time"
-                                      : "is one server output more than the " +
-                                            std::to_string(kMostServerOutputs) + " a save takes");
+            problem =
+                what + (!isOutputName(value) ? "is no output name (1 to 64 bytes of printable "
+                                               "ASCII, without a space, a quote or a backslash)"
+                        : again              ? "names a server output a second time"
+                                             : "is one server output more than the " +
+                                      std::to_string(kMostServerOutputs) + " a save takes");
             return 0;
         }
         request.serverOutputs.push_back(value);
@@ -131,8 +133,7 @@ int takeOptions(int argc, const char *const *argv, SaveRequest &request, std::st
 }
 } // namespace
 
-std::optional<SaveRequest> saveArguments(int argc, const char *const *argv,
-                                         std::string &problem) {
+std::optional<SaveRequest> saveArguments(int argc, const char *const *argv, std::string &problem) {
     SaveRequest request;
     const int gammasFrom = argc > 0 ? takeOptions(argc, argv, request, problem) : 1;
     if (gammasFrom == 0)
@@ -190,7 +191,8 @@ std::vector<std::string> requestArguments(const SaveRequest &request) {
             std::string argument(text, written.ptr);
             // Three decimals at least, as the Gamma line has them.
             const std::size_t point = argument.find('.');
-            const std::size_t decimals = point == std::string::npos ? 0 : argument.size() - point - 1;
+            const std::size_t decimals =
+                point == std::string::npos ? 0 : argument.size() - point - 1;
             if (point == std::string::npos)
                 argument += '.';
             if (decimals < 3)

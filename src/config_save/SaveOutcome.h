@@ -120,8 +120,8 @@ struct SaveOutcome {
     // Saved, and the output is back to the server's default: its section, its file or its Gamma
     // entries went.
     bool backToDefault() const {
-        return saved() && (fate == SectionFate::SectionRemoved || fate == SectionFate::FileRemoved ||
-                           fate == SectionFate::GammaRemoved);
+        return saved() && (fate == SectionFate::SectionRemoved ||
+                           fate == SectionFate::FileRemoved || fate == SectionFate::GammaRemoved);
     }
     // Saved without writing anything: the output had the server's default already.
     bool neededNothing() const {

@@ -120,7 +120,8 @@ std::optional<SaveOutcome> parseOutcomeLine(std::string_view line) {
     const auto why = valueOf(kWhyWords, parts[6]);
     const auto fate = valueOf(kFateWords, parts[13]);
     const auto number = [](std::string_view field, auto &value) {
-        const auto [end, problem] = std::from_chars(field.data(), field.data() + field.size(), value);
+        const auto [end, problem] =
+            std::from_chars(field.data(), field.data() + field.size(), value);
         return problem == std::errc() && end == field.data() + field.size() && !field.empty();
     };
     int error = 0;

@@ -60,15 +60,21 @@ inline constexpr OutcomeWord<SaveOutcome::Kind> kKindWords[] = {
     {SaveOutcome::Kind::OtherScreen, "other-screen", kHelperOtherScreen},
     {SaveOutcome::Kind::ReachesOtherScreen, "reaches-other-screen", kHelperReachesOtherScreen}};
 
-inline constexpr OutcomeWord<SaveStep> kStepWords[] = {
-    {SaveStep::None, "none"},         {SaveStep::OpenLock, "open-lock"},
-    {SaveStep::Lock, "lock"},         {SaveStep::Busy, "busy"},
-    {SaveStep::Read, "read"},         {SaveStep::Create, "create"},
-    {SaveStep::Remove, "remove"},     {SaveStep::KeepRights, "keep-rights"},
-    {SaveStep::Write, "write"},       {SaveStep::Copy, "copy"},
-    {SaveStep::Link, "link"},         {SaveStep::Move, "move"},
-    {SaveStep::SyncFolder, "sync-folder"}, {SaveStep::Changed, "changed"},
-    {SaveStep::Interrupted, "interrupted"}};
+inline constexpr OutcomeWord<SaveStep> kStepWords[] = {{SaveStep::None, "none"},
+                                                       {SaveStep::OpenLock, "open-lock"},
+                                                       {SaveStep::Lock, "lock"},
+                                                       {SaveStep::Busy, "busy"},
+                                                       {SaveStep::Read, "read"},
+                                                       {SaveStep::Create, "create"},
+                                                       {SaveStep::Remove, "remove"},
+                                                       {SaveStep::KeepRights, "keep-rights"},
+                                                       {SaveStep::Write, "write"},
+                                                       {SaveStep::Copy, "copy"},
+                                                       {SaveStep::Link, "link"},
+                                                       {SaveStep::Move, "move"},
+                                                       {SaveStep::SyncFolder, "sync-folder"},
+                                                       {SaveStep::Changed, "changed"},
+                                                       {SaveStep::Interrupted, "interrupted"}};
 
 inline constexpr OutcomeWord<SaveOutcome::Why> kWhyWords[] = {
     {SaveOutcome::Why::NoScreen, "no-screen"},

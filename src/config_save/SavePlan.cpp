@@ -258,8 +258,7 @@ SavePlan planSave(const ServerFiles &files, const std::vector<const ConfigIndex 
     return plan;
 }
 
-SavePlan planSaveAsGiven(const ServerFiles &files,
-                         const std::vector<const ConfigIndex *> &indexes,
+SavePlan planSaveAsGiven(const ServerFiles &files, const std::vector<const ConfigIndex *> &indexes,
                          const std::vector<GammaFor> &gammas) {
     SavePlan plan;
     plan.files = files;

@@ -14,8 +14,8 @@ std::vector<std::string> filesWritten(const SavePlan &plan) {
 }
 
 std::vector<std::string> SaveTarget::files() const {
-    std::vector<std::string> written = plan.refusal ? std::vector<std::string>{}
-                                                    : filesWritten(plan);
+    std::vector<std::string> written =
+        plan.refusal ? std::vector<std::string>{} : filesWritten(plan);
     if (written.empty())
         written.push_back(first.config);
     return written;
@@ -24,7 +24,7 @@ std::vector<std::string> SaveTarget::files() const {
 SaveTarget saveTarget(const ConfigPlaces &places, SavePlan plan, unsigned screen) {
     const std::vector<std::string> written =
         plan.refusal ? std::vector<std::string>{} : filesWritten(plan);
-    const std::string first = !written.empty() ? written.front()
+    const std::string first = !written.empty()                             ? written.front()
                               : plan.files.route == SaveRoute::XF86Config4 ? places.xf86Config4
                                                                            : places.ownSnippet;
     ConfigPaths paths =

@@ -53,9 +53,10 @@ GammaTriple ownNow(const KnownOutput &output) {
 // The output asked about that takes the same section, if any.
 const KnownOutput *askedOnSameSection(const KnownOutput &output,
                                       const std::vector<KnownOutput> &known) {
-    const auto found = std::find_if(known.begin(), known.end(), [&output](const KnownOutput &other) {
-        return other.asked && other.target.key == output.target.key;
-    });
+    const auto found =
+        std::find_if(known.begin(), known.end(), [&output](const KnownOutput &other) {
+            return other.asked && other.target.key == output.target.key;
+        });
     return found == known.end() ? nullptr : &*found;
 }
 } // namespace
@@ -63,8 +64,9 @@ const KnownOutput *askedOnSameSection(const KnownOutput &output,
 SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const SaveRequest &request,
                             const std::vector<std::string> &files) {
     const config_reader::TargetSearch screenSearch = config_reader::findScreenTarget(merged);
-    const auto screenAsked = std::find_if(request.gammas.begin(), request.gammas.end(),
-                                          [](const GammaFor &gamma) { return gamma.output.empty(); });
+    const auto screenAsked =
+        std::find_if(request.gammas.begin(), request.gammas.end(),
+                     [](const GammaFor &gamma) { return gamma.output.empty(); });
     const bool withScreen = screenAsked != request.gammas.end();
     // The screen-wide layer asked, else the one the configuration gives.
     const GammaTriple screen = withScreen ? screenAsked->triple
@@ -115,9 +117,9 @@ SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const Save
         result.gammas.push_back({{}, screenWritten});
     const GammaTriple layer = gamma_values::screenLayer(screenWritten);
     for (const KnownOutput &output : known) {
-        const bool onScreen = std::find(result.onScreenSection.begin(),
-                                        result.onScreenSection.end(),
-                                        output.name) != result.onScreenSection.end();
+        const bool onScreen =
+            std::find(result.onScreenSection.begin(), result.onScreenSection.end(), output.name) !=
+            result.onScreenSection.end();
         if (onScreen)
             continue;
         const GammaTriple own = gamma_values::ownShowing(shown(output), layer);

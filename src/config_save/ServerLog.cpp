@@ -71,7 +71,8 @@ std::optional<unsigned> screenNumber(std::string_view display) {
         return 0u;
     const std::string_view digits = rest.substr(point + 1);
     unsigned number = 0;
-    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const auto [end, problem] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (problem != std::errc() || end != digits.data() + digits.size() || digits.empty())
         return std::nullopt;
     return number;

@@ -156,8 +156,7 @@ SectionFate fateOf(Change kind, bool fileRemoved) {
     return SectionFate::GammaWritten;
 }
 
-SaveOutcome outcomeOf(const SaveOutcome &fileOutcome,
-                      const SectionChange &change) {
+SaveOutcome outcomeOf(const SaveOutcome &fileOutcome, const SectionChange &change) {
     SaveOutcome outcome = fileOutcome;
     outcome.config = change.file;
     outcome.output = change.gamma.output;

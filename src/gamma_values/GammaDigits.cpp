@@ -62,9 +62,8 @@ float ownShowing(double shown, double screen) {
 }
 
 float rootShowing(double shown) {
-    return fewestDecimals(std::sqrt(shown), shown, [](float written) {
-        return screenLayer(written);
-    });
+    return fewestDecimals(std::sqrt(shown), shown,
+                          [](float written) { return screenLayer(written); });
 }
 
 GammaTriple ownShowing(GammaTriple shown, GammaTriple screen) {

@@ -62,10 +62,9 @@ void SaveState::planTarget(const std::vector<std::string> &outputs, const std::s
     plannedOutputs_ = outputs;
     plannedFor_ = chosen;
     const unsigned screen = windowScreen();
-    target_ = config_save::saveTarget(places_, planForTarget(places_, route_, outputs, chosen, screen),
-                                      screen);
-    screenAtStart_ =
-        !chosen.empty() ? config_save::screenGammaAtStart(places_) : std::nullopt;
+    target_ = config_save::saveTarget(
+        places_, planForTarget(places_, route_, outputs, chosen, screen), screen);
+    screenAtStart_ = !chosen.empty() ? config_save::screenGammaAtStart(places_) : std::nullopt;
     writable_ = mayWrite();
 }
 
@@ -76,7 +75,8 @@ bool mayWriteBeside(const std::string &path) {
     std::string folder = path;
     do {
         const std::size_t slash = folder.find_last_of('/');
-        folder = slash == std::string::npos || slash == 0 ? std::string("/") : folder.substr(0, slash);
+        folder =
+            slash == std::string::npos || slash == 0 ? std::string("/") : folder.substr(0, slash);
     } while (folder != "/" && faccessat(AT_FDCWD, folder.c_str(), F_OK, AT_EACCESS) != 0);
     return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }

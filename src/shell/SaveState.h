@@ -6,8 +6,8 @@
 #include "StatusMessage.h"
 
 #include "config_save/ConfigPaths.h"
-#include "config_save/ServerLog.h"
 #include "config_save/SaveTarget.h"
+#include "config_save/ServerLog.h"
 #include "config_save/ServerSave.h"
 #include "gamma_values/GammaTriple.h"
 #include "safe_file/RegularFile.h"
@@ -38,9 +38,7 @@ public:
     void start(std::string rootCommand);
     const std::string &rootCommand() const { return rootCommand_; }
     config_save::SaveRoute route() const { return route_; }
-    const config_save::ConfigPaths &routePaths() const {
-        return target_ ? target_->first : paths_;
-    }
+    const config_save::ConfigPaths &routePaths() const { return target_ ? target_->first : paths_; }
     safe_file::OpenedFile::Problem configProblem() const { return configProblem_; }
     int configError() const { return configError_; }
     std::optional<config_save::SavePlan> plan() const {

@@ -224,29 +224,39 @@ const ArgumentCase kArguments[] = {
     {"AboveTheRange", {"1", "10.001", "1"}, "argument 2 (green) \"10.001\" " + kOutside},
     {"Zero", {"1", "1", "0"}, "argument 3 (blue) \"0\" " + kOutside},
     // The options before the gammas: the X screen and the outputs the server has.
-    {"UnknownOption", {"--config", "/tmp/x", "1", "1", "1"},
+    {"UnknownOption",
+     {"--config", "/tmp/x", "1", "1", "1"},
      "argument 1 \"--config\" is no option of the helper's (--screen, --server-output)"},
     {"OptionWithoutValue", {"--screen"}, "argument 1 \"--screen\" needs a value"},
-    {"ScreenNotANumber", {"--screen", "x", "1", "1", "1"},
+    {"ScreenNotANumber",
+     {"--screen", "x", "1", "1", "1"},
      "argument 2 (--screen) \"x\" is no X screen number (0 to 15)"},
-    {"ScreenNegative", {"--screen", "-1", "1", "1", "1"},
+    {"ScreenNegative",
+     {"--screen", "-1", "1", "1", "1"},
      "argument 2 (--screen) \"-1\" is no X screen number (0 to 15)"},
-    {"ScreenBeyondTheServers", {"--screen", "16", "1", "1", "1"},
+    {"ScreenBeyondTheServers",
+     {"--screen", "16", "1", "1", "1"},
      "argument 2 (--screen) \"16\" is no X screen number (0 to 15)"},
-    {"ScreenWithBlank", {"--screen", "1 ", "1", "1", "1"},
+    {"ScreenWithBlank",
+     {"--screen", "1 ", "1", "1", "1"},
      "argument 2 (--screen) \"1 \" is no X screen number (0 to 15)"},
-    {"ScreenTwice", {"--screen", "0", "--screen", "0", "1", "1", "1"},
+    {"ScreenTwice",
+     {"--screen", "0", "--screen", "0", "1", "1", "1"},
      "argument 4 (--screen) \"0\" gives the screen a second time"},
-    {"ServerOutputWithAQuote", {"--server-output", "a\"b", "1", "1", "1"},
+    {"ServerOutputWithAQuote",
+     {"--server-output", "a\"b", "1", "1", "1"},
      "argument 2 (--server-output) \"a\"b\"" + kNoOutput},
-    {"ServerOutputEmpty", {"--server-output", "", "1", "1", "1"},
+    {"ServerOutputEmpty",
+     {"--server-output", "", "1", "1", "1"},
      "argument 2 (--server-output) \"\"" + kNoOutput},
-    {"ServerOutputTwice", {"--server-output", "DUMMY0", "--server-output", "DUMMY0", "1", "1", "1"},
+    {"ServerOutputTwice",
+     {"--server-output", "DUMMY0", "--server-output", "DUMMY0", "1", "1", "1"},
      "argument 4 (--server-output) \"DUMMY0\" names a server output a second time"},
     {"TooManyServerOutputs", tooManyServerOutputs(),
      "argument 130 (--server-output) \"DUMMY64\" is one server output more than the 64 a save "
      "takes"},
-    {"OptionAfterTheGammas", {"1", "1", "1", "--screen", "1", "1", "DUMMY0"},
+    {"OptionAfterTheGammas",
+     {"1", "1", "1", "--screen", "1", "1", "DUMMY0"},
      "argument 4 (red) \"--screen\" " + kNotPlain},
     {"OptionsWithoutGammas", {"--screen", "0"}, kCount + "0 arguments"},
 };
@@ -569,10 +579,10 @@ namespace {
 // it has (0.33666667 stays, so that the save works out its decimals from it), the X screen and
 // the server's outputs.
 TEST(HelperArgumentsOfARequest, AreReadBackAsTheRequest) {
-    const config_save::SaveRequest asked{{{{}, {1.5f, 1.0f, 10.0f}},
-                                          {"DUMMY1", {0.33666667f, 0.1f, 2.2f}}},
-                                         {"DUMMY0", "DUMMY1", "HDMI-A-1"},
-                                         1};
+    const config_save::SaveRequest asked{
+        {{{}, {1.5f, 1.0f, 10.0f}}, {"DUMMY1", {0.33666667f, 0.1f, 2.2f}}},
+        {"DUMMY0", "DUMMY1", "HDMI-A-1"},
+        1};
     std::vector<std::string> arguments = config_save::requestArguments(asked);
     EXPECT_EQ(arguments.front(), "--screen");
     arguments.insert(arguments.begin(), "gammatune-save");

@@ -37,7 +37,8 @@ std::string twoScreens(const std::string &options, const std::string &secondMoni
            options +
            "EndSection\nSection \"Device\"\n\tIdentifier \"d1\"\n\tDriver \"dummy\"\n"
            "EndSection\n"
-           "Section \"Screen\"\n\tIdentifier \"s0\"\n\tDevice \"d0\"\n\tMonitor \"m0\"\nEndSection\n"
+           "Section \"Screen\"\n\tIdentifier \"s0\"\n\tDevice \"d0\"\n\tMonitor "
+           "\"m0\"\nEndSection\n"
            "Section \"Screen\"\n\tIdentifier \"s1\"\n\tDevice \"d1\"\n\tMonitor \"" +
            secondMonitor +
            "\"\nEndSection\nSection \"Monitor\"\n\tIdentifier \"m0\"\nEndSection\n"
@@ -162,18 +163,29 @@ const PlanCase kCases[] = {
      {"DUMMY1: Gamma\t\t1.0955 1.0955 1.0955", "DUMMY0: Gamma\t\t0.913 0.913 0.913"}},
     // Two X screens of one driver: an output's section by its name is also taken by the output
     // of that name on the other screen; by an option of the first screen's Device it is not.
-    {"OutputByNameOnTwoScreens", twoScreens("", "m1"), {{gamma("DUMMY0", 1.2f)}, {}, 0}, {},
+    {"OutputByNameOnTwoScreens",
+     twoScreens("", "m1"),
+     {{gamma("DUMMY0", 1.2f)}, {}, 0},
+     {},
      SaveOutcome::Kind::ReachesOtherScreen},
     {"OutputByOptionOnTwoScreens",
      twoScreens("\tOption \"Monitor-DUMMY0\" \"own0\"\n", "m1"),
      {{gamma("DUMMY0", 1.2f)}, {}, 0},
      {"own0: Gamma\t\t1.200 1.200 1.200"}},
-    {"ScreenSectionOfBothScreens", twoScreens("", "m0"), {{gamma("", 1.2f)}, {}, 0}, {},
+    {"ScreenSectionOfBothScreens",
+     twoScreens("", "m0"),
+     {{gamma("", 1.2f)}, {}, 0},
+     {},
      SaveOutcome::Kind::ReachesOtherScreen},
-    {"ScreenSectionOfTheFirstScreen", twoScreens("", "m1"), {{gamma("", 1.2f)}, {}, 0},
+    {"ScreenSectionOfTheFirstScreen",
+     twoScreens("", "m1"),
+     {{gamma("", 1.2f)}, {}, 0},
      {"m0: Gamma\t\t1.200 1.200 1.200"}},
     // Another X screen than the first: its sections are not told apart, so nothing is saved.
-    {"AnotherScreen", screenOn("mon"), {{gamma("", 1.1f)}, {}, 1}, {},
+    {"AnotherScreen",
+     screenOn("mon"),
+     {{gamma("", 1.1f)}, {}, 1},
+     {},
      SaveOutcome::Kind::OtherScreen},
 };
 

@@ -70,9 +70,15 @@ TEST(ServerLog, DisplayNumberOfThisMachinesDisplaysOnly) {
 // The X screen a display names, which a save is for: the first where it names none.
 TEST(ServerLog, TheScreenOfADisplay) {
     const std::pair<std::string, std::optional<unsigned>> cases[] = {
-        {":0", 0u},         {":0.1", 1u},          {"unix:3.2", 2u},     {":12", 0u},
-        {":1.", std::nullopt}, {":1.x", std::nullopt}, {":1.1x", std::nullopt},
-        {"host:0.1", std::nullopt}, {"", std::nullopt},
+        {":0", 0u},
+        {":0.1", 1u},
+        {"unix:3.2", 2u},
+        {":12", 0u},
+        {":1.", std::nullopt},
+        {":1.x", std::nullopt},
+        {":1.1x", std::nullopt},
+        {"host:0.1", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto &[display, screen] : cases)
         EXPECT_EQ(config_save::screenNumber(display), screen) << display;

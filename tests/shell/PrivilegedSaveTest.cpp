@@ -100,6 +100,25 @@ const PkexecCase kResults[] = {
                 ", which is not this file: see \"Making the saved gamma last\" in "
                 "/usr/share/doc/gammatune/README.md.";
      }},
+    // Beside the screen's line, one for an output whose section gives no gamma: read, as every
+    // word of the helper's table is, and not worth a word beside the screen's gamma.
+    {"SavedBesideAnOutputsSectionWithoutGamma",
+     config_save::outcomeLine(saved()) + "\n" +
+         [] {
+             config_save::SaveOutcome nothing;
+             nothing.output = nothing.section = "DUMMY1";
+             nothing.fate = config_save::SectionFate::SectionWithoutGamma;
+             return config_save::outcomeLine(nothing);
+         }() +
+         "\n",
+     "", 0,
+     [](const config_save::ConfigPaths &p) {
+         return "Saved red 1.300, green 0.900, blue 0.700 to the Monitor section \"mon\" of " +
+                p.config + "; the previous file is now " + p.backup + ". The X server reads " +
+                p.serverReads +
+                ", which is not this file: see \"Making the saved gamma last\" in "
+                "/usr/share/doc/gammatune/README.md.";
+     }},
     {"Cancelled", "", "Error executing command as another user: Request dismissed\n", 126,
      [](const auto &) {
          return std::string("Nothing was saved: the authorisation was cancelled.");
