@@ -79,8 +79,9 @@ bool planRefuses(const std::optional<config_save::SavePlan> &plan) {
 }
 
 bool planNeverSaves(const std::optional<config_save::SavePlan> &plan) {
+    using Kind = config_save::SaveOutcome::Kind;
     return plan && plan->refusal &&
-           plan->refusal->kind == config_save::SaveOutcome::Kind::PackageFile;
+           (plan->refusal->kind == Kind::PackageFile || plan->refusal->kind == Kind::OtherScreen);
 }
 
 gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gammas,

@@ -81,6 +81,26 @@ TEST_F(SaveRoute, SaysWhereSaveWritesAndWritesThere) {
                            "to DUMMY0 when that output is on at the server's start.");
 }
 
+// On another X screen than the first, Save is off before it is pressed, and the line beside it
+// says why; nothing is written.
+TEST_F(SaveRoute, IsOffOnAnotherXScreen) {
+    const char *was = std::getenv("DISPLAY");
+    const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+    setenv("DISPLAY", ":57.1", 1);
+    load();
+    if (saved)
+        setenv("DISPLAY", saved->c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    EXPECT_FALSE(loaded->ui.button->isEnabled());
+    EXPECT_EQ(loaded->ui.saveLine->accessibleName().toStdString(),
+              "Save cannot keep the gamma here: the window works on the X screen 1, and Save "
+              "keeps the first screen's gamma alone.");
+    loaded->ui.button->click();
+    EXPECT_EQ(readFile(right), kRightMonitor);
+    EXPECT_FALSE(fs::exists(places.ownSnippet));
+}
+
 // A section the server takes from a package's file is never written: Save is off, and the line
 // beside it names the file, the section and the line to add.
 TEST_F(SaveRoute, NamesThePackagesFileAndTheLineToAdd) {
