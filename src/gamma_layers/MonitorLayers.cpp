@@ -26,8 +26,8 @@ GammaTriple Layers::shownOn(const std::string &output) const {
     return times(screen, own(output));
 }
 
-SaveLayers forSave(const Layers &now, const Layers &atStart, const std::vector<std::string> &outputs,
-                   const Asked &asked) {
+SaveLayers forSave(const Layers &now, const Layers &atStart,
+                   const std::vector<std::string> &outputs, const Asked &asked) {
     SaveLayers save;
     if (!asked.output.empty()) {
         save.own = {{asked.output, over(asked.shown, atStart.screen)}};

@@ -59,8 +59,8 @@ struct SaveLayers {
 };
 // `outputs` are those on, in the server's order; `atStart` what the server's configuration
 // gives each layer at its start (the screen's is what a chosen output's own section sits on).
-SaveLayers forSave(const Layers &now, const Layers &atStart, const std::vector<std::string> &outputs,
-                   const Asked &asked);
+SaveLayers forSave(const Layers &now, const Layers &atStart,
+                   const std::vector<std::string> &outputs, const Asked &asked);
 
 // The login entry after Apply at login: it keeps what each monitor must show. For all displays,
 // the sliders' gamma for every monitor not named, and what each output on shows where that is

@@ -38,8 +38,7 @@ static_assert(sizeof(GetGammaReply) == 32);
 constexpr float kGammaScale = 10000.0f;
 } // namespace
 
-std::optional<gamma_values::GammaTriple> readScreenGamma(xcb_connection_t *connection,
-                                                         int screen) {
+std::optional<gamma_values::GammaTriple> readScreenGamma(xcb_connection_t *connection, int screen) {
     if (!connection || xcb_connection_has_error(connection))
         return std::nullopt;
     const xcb_query_extension_reply_t *extension =
@@ -57,8 +56,7 @@ std::optional<gamma_values::GammaTriple> readScreenGamma(xcb_connection_t *conne
         xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &protocol);
     xcb_generic_error_t *error = nullptr;
     const std::unique_ptr<GetGammaReply, decltype(&std::free)> reply(
-        static_cast<GetGammaReply *>(xcb_wait_for_reply(connection, sequence, &error)),
-        &std::free);
+        static_cast<GetGammaReply *>(xcb_wait_for_reply(connection, sequence, &error)), &std::free);
     std::free(error);
     if (!reply)
         return std::nullopt;

@@ -341,8 +341,8 @@ void AppController::applyAtLogin(QObject *) {
         say(StatusText::loginRefusedOnWayland());
         return;
     }
-    const StatusMessage told =
-        login_.apply(display_.layers(), display_.names(), channels(), chosenName(), screenAtStart());
+    const StatusMessage told = login_.apply(display_.layers(), display_.names(), channels(),
+                                            chosenName(), screenAtStart());
     updateLoginButtons();
     say(told);
 }
@@ -428,8 +428,7 @@ void AppController::applyOutputStep(const OutputStep &to, bool undone, bool else
 // through xgamma and each output's own ramp, a curve as it was.
 void AppController::applyLayersStep(const AllDisplaysStep &to, bool undone, bool elsewhere) {
     const ScreenLayers before = display_.layers();
-    const gamma_control::AppliedGamma applied =
-        applyToAllDisplays(before.screen, to.layers.screen);
+    const gamma_control::AppliedGamma applied = applyToAllDisplays(before.screen, to.layers.screen);
     if (applied.status.succeeded()) {
         display_.setScreen(to.layers.screen);
         if (display_.restore(to.layers, before))
@@ -521,8 +520,9 @@ void AppController::chooseDisplay(QObject *) {
         const bool elsewhere = display_.follow();
         if (chosen_ || elsewhere)
             backToAllDisplays();
-        say(noting(elsewhere, StatusText::atAllDisplaysChoice(
-                                  display_.shownForAll(), display_.differing(), display_.curves())));
+        say(noting(elsewhere,
+                   StatusText::atAllDisplaysChoice(display_.shownForAll(), display_.differing(),
+                                                   display_.curves())));
         return;
     }
     chooseOutput(offered_[std::size_t(index) - 1]);

@@ -195,8 +195,8 @@ private:
     // The output the status line last said went off (empty: that one display was left), until
     // it or a second display is on again.
     std::optional<std::string> awaitedOutput_;
-    bool awaitingServer_ = false; // ramps were sent to outputs and not answered yet
-    QSocketNotifier *answers_ = nullptr; // the server's answers to them, while they are due
+    bool awaitingServer_ = false;              // ramps were sent to outputs and not answered yet
+    QSocketNotifier *answers_ = nullptr;       // the server's answers to them, while they are due
     std::unique_ptr<WaylandControls> wayland_; // on a Wayland session
 };
 

@@ -150,9 +150,9 @@ bool DisplayLayers::restore(const ScreenLayers &to, const ScreenLayers &before) 
         const OwnRamp kept = own(output.name);
         const OwnRamp ramp =
             was != to.outputs.end() ? was->second
-            : kept.plain ? OwnRamp{gamma_values::over(before.shownOn(output.name), to.screen),
-                                   true, nullptr}
-                         : kept;
+            : kept.plain
+                ? OwnRamp{gamma_values::over(before.shownOn(output.name), to.screen), true, nullptr}
+                : kept;
         const auto now = layers_.outputs.find(output.name);
         if (now != layers_.outputs.end() && alike(now->second.gamma, ramp.gamma) &&
             now->second.curve == ramp.curve)

@@ -64,7 +64,8 @@ public:
     // curve goes back as it was.
     void give(const output_gamma::OutputInfo &output, const OwnRamp &ramp);
     // Every monitor shows `shown`: each output's own ramp is what makes it, under the screen's
-    // gamma, where it is not already (as last read: see follow). False where no ramp needed sending.
+    // gamma, where it is not already (as last read: see follow). False where no ramp needed
+    // sending.
     bool even(gamma_values::GammaTriple shown);
     // Each output's own ramp as it is in `to`; one that `to` has none for (it came on since)
     // keeps showing what it showed before the screen-wide gamma became `to`'s (`before` the

@@ -35,12 +35,8 @@ public:
             std::free(event);
         return randr_.settled();
     }
-    int answerDescriptor() const override {
-        return xcb_get_file_descriptor(connection_.get());
-    }
-    std::optional<gamma_values::GammaTriple> screenGamma() override {
-        return randr_.screenGamma();
-    }
+    int answerDescriptor() const override { return xcb_get_file_descriptor(connection_.get()); }
+    std::optional<gamma_values::GammaTriple> screenGamma() override { return randr_.screenGamma(); }
     std::vector<std::string> names() override { return randr_.names(); }
 
 private:

@@ -16,7 +16,8 @@ void UndoHistories::changedOutput(const std::string &output, const OutputStep &n
         history.record(now, dragging);
         return;
     }
-    history.record(now, dragging, OutputStep{before->shown, history.current().combined, before->own});
+    history.record(now, dragging,
+                   OutputStep{before->shown, history.current().combined, before->own});
 }
 
 void UndoHistories::chosen(const std::string &output, const OutputStep &shown) {

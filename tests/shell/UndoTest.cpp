@@ -301,4 +301,3 @@ TEST_F(UndoOverNeutral, EachChangeFollowsWhatAnotherProgramSet) {
 }
 
 } // namespace
-
