@@ -62,9 +62,12 @@ config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
                                     const std::vector<std::string> &outputs,
                                     const std::string &chosen, unsigned screen) {
     const gamma_values::GammaTriple offDefault{2.0f, 2.0f, 2.0f};
+    // The outputs that are on count as the server's, so that the plan names the files a save
+    // writes for them where the screen's section is one of theirs.
     if (!chosen.empty())
-        return config_save::planSave(places, {{{chosen, offDefault}}, {}, screen});
-    config_save::SavePlan plan = config_save::planSave(places, {{{{}, offDefault}}, {}, screen});
+        return config_save::planSave(places, {{{chosen, offDefault}}, outputs, screen});
+    config_save::SavePlan plan =
+        config_save::planSave(places, {{{{}, offDefault}}, outputs, screen});
     if (route == config_save::SaveRoute::XF86Config4 || !refusedForNoTarget(plan) ||
         outputs.empty())
         return plan;
