@@ -29,6 +29,7 @@ struct Layers {
                        gamma_values::kNeutralGamma};
     std::map<std::string, OwnLayer> outputs;
 
+    // The output's own gamma, neutral where it has none.
     GammaTriple own(const std::string &output) const;
     // What the output's monitor shows: the screen's gamma times its own.
     GammaTriple shownOn(const std::string &output) const;
@@ -36,7 +37,7 @@ struct Layers {
 
 // What the user asks: that the monitors of all displays (`output` empty) or the output's show
 // `shown`, the sliders' gamma. On all displays a monitor that shows another gamma than the
-// sliders' and was not moved goes on showing it: `now` tells.
+// sliders (no move has evened them yet) goes on showing it, as the layers now tell.
 struct Asked {
     std::string output;
     GammaTriple shown;
