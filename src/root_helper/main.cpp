@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // gammatune-save: writes the display gamma into the X server's configuration, as root, for a
 // window started by a normal user, through pkexec and polkit.
-//   gammatune-save RED GREEN BLUE
-//   gammatune-save RED GREEN BLUE OUTPUT [RED GREEN BLUE OUTPUT]...
+//   gammatune-save [--screen N] [--server-output NAME]... RED GREEN BLUE
+//   gammatune-save [...] [RED GREEN BLUE] RED GREEN BLUE OUTPUT [RED GREEN BLUE OUTPUT]...
 // Each value is a plain decimal number within xgamma's range 0.100-10.000; OUTPUT names one
-// RandR output, for a gamma of its own (see isOutputName). The helper saves where the X server
+// RandR output, for a gamma of its own (see isOutputName); the options give the X screen the
+// window works on and every output the server has, which the helper cannot ask the server for
+// (see saveArguments). The helper saves where the X server
 // reads its configuration (see saveToServer), deciding the files itself from the fixed system
 // places only; it reads no environment but pkexec's PKEXEC_UID (the user it records in the
 // system log), and prints a line on standard output for each section it changed, or the one
