@@ -206,7 +206,16 @@ void Lexer::idleAt(char c, const char *rest, const char *end, std::size_t &used)
 void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
     switch (state_) {
     case State::Idle:
-        idleAt(c, rest, end, used);
+        if (c == ' ' || c == '\t') {
+            // The blanks that follow in one go.
+            const char *stop = rest;
+            while (stop < end && (*stop == ' ' || *stop == '\t'))
+                ++stop;
+            used += std::size_t(stop - rest);
+            offset_ += stop - rest;
+        } else {
+            idleAt(c, rest, end, used);
+        }
         break;
     case State::Word:
         if (endsWord(c)) {
@@ -254,6 +263,13 @@ void Lexer::take(char c, const char *rest, const char *end, std::size_t &used) {
             text_.append(rest, run);
             used += run;
             offset_ += off_t(run);
+            // Its closing quote, where the read holds it.
+            if (stop < end && *stop == '"') {
+                ++used;
+                ++offset_;
+                tokenEnd_ = offset_ + 1;
+                emit(TokenKind::String);
+            }
         }
         break;
     case State::Comment:
