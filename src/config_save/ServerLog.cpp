@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/ServerLog.h"
 
+#include "config_save/SaveArguments.h"
+
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sys/stat.h>
@@ -76,6 +79,32 @@ std::optional<unsigned> screenNumber(std::string_view display) {
     if (problem != std::errc() || end != digits.data() + digits.size() || digits.empty())
         return std::nullopt;
     return number;
+}
+
+std::vector<std::string> loggedOutputs(const std::string &path) {
+    std::ifstream in(path);
+    std::vector<std::string> outputs;
+    // The outputs are told as the drivers start, well before this many lines.
+    constexpr int kLines = 20'000;
+    std::string line;
+    for (int read = 0; read < kLines && std::getline(in, line); ++read) {
+        const std::size_t output = line.find("(0): Output ");
+        if (output == std::string::npos)
+            continue;
+        const std::size_t name = output + std::string_view("(0): Output ").size();
+        const std::size_t end = line.find(' ', name);
+        if (end == std::string::npos)
+            continue;
+        const std::string_view rest = std::string_view(line).substr(end);
+        if (rest != " has no monitor section" && rest.rfind(" using monitor section ", 0) != 0)
+            continue;
+        const std::string found = line.substr(name, end - name);
+        if (isOutputName(found) &&
+            std::find(outputs.begin(), outputs.end(), found) == outputs.end() &&
+            outputs.size() < kMostServerOutputs)
+            outputs.push_back(found);
+    }
+    return outputs;
 }
 
 std::optional<ServerLog> newestServerLog(const std::vector<std::string> &folders, unsigned number) {

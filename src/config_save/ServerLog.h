@@ -33,4 +33,10 @@ std::optional<unsigned> screenNumber(std::string_view display);
 // ~/.local/share/xorg for one run by the user).
 std::optional<ServerLog> newestServerLog(const std::vector<std::string> &folders, unsigned number);
 
+// The outputs of the first X screen that the server's log at `path` names at its start, each
+// once, in its order: it tells every output, on or off, which Monitor section it takes ("Output
+// DUMMY1 has no monitor section", "Output HDMI-1 using monitor section mon"). Only names a save
+// takes (see isOutputName), at most kMostServerOutputs; none where the log cannot be read.
+std::vector<std::string> loggedOutputs(const std::string &path);
+
 } // namespace config_save

@@ -20,6 +20,7 @@
 #include "config_save/SaveArguments.h"
 #include "config_save/SaveInterruption.h"
 #include "config_save/SaveOutcomeLine.h"
+#include "config_save/ServerLog.h"
 #include "config_save/ServerSave.h"
 #include "gamma_values/CNumericLocale.h"
 #include "safe_file/SystemError.h"
@@ -169,8 +170,18 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "gammatune-save: %s\n", problem.c_str());
         return config_save::kHelperFailed;
     }
+    // Run without the server's outputs (by hand, not from the window), the helper takes those
+    // the log of the server display managers start names.
+    config_save::SaveRequest request = *arguments;
+    const config_save::ConfigPlaces places = config_save::systemConfigPlaces();
+    if (request.serverOutputs.empty())
+        for (const std::string &folder : places.logFolders)
+            for (const std::string &output : config_save::loggedOutputs(folder + "/Xorg.0.log"))
+                if (std::find(request.serverOutputs.begin(), request.serverOutputs.end(), output) ==
+                    request.serverOutputs.end())
+                    request.serverOutputs.push_back(output);
     const std::vector<config_save::SaveOutcome> outcomes =
-        config_save::saveToServer(config_save::systemConfigPlaces(), *arguments);
+        config_save::saveToServer(places, request);
     for (const config_save::SaveOutcome &outcome : outcomes) {
         // An output that needed nothing changed nothing: the log records changes alone.
         const bool nothing = outcome.neededNothing();

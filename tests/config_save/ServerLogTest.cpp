@@ -67,6 +67,22 @@ TEST(ServerLog, DisplayNumberOfThisMachinesDisplaysOnly) {
         EXPECT_EQ(config_save::displayNumber(display), number) << display;
 }
 
+// The server's log names every output of its first screen, on or off, with the section it
+// takes; those of another screen and names a save cannot take are left out.
+TEST(ServerLog, NamesTheOutputsOfTheFirstScreen) {
+    TempDir dir;
+    const std::string log = dir.file("Xorg.0.log");
+    writeFile(log, "[    1.2] (II) DUMMY(0): Output DUMMY0 connected\n"
+                   "[    1.2] (II) DUMMY(0): Output DUMMY0 has no monitor section\n"
+                   "[    1.2] (II) modeset(0): Output HDMI-1 using monitor section mon\n"
+                   "[    1.2] (II) DUMMY(0): Output DUMMY0 has no monitor section\n"
+                   "[    1.2] (II) DUMMY(1): Output DUMMY5 has no monitor section\n"
+                   "[    1.2] (II) DUMMY(0): Output a\"b has no monitor section\n"
+                   "[    1.2] (II) DUMMY(0): Output DUMMY2 has no monitor section, said nobody\n");
+    EXPECT_EQ(config_save::loggedOutputs(log), (std::vector<std::string>{"DUMMY0", "HDMI-1"}));
+    EXPECT_TRUE(config_save::loggedOutputs(dir.file("none.log")).empty());
+}
+
 // The X screen a display names, which a save is for: the first where it names none.
 TEST(ServerLog, TheScreenOfADisplay) {
     const std::pair<std::string, std::optional<unsigned>> cases[] = {

@@ -30,6 +30,8 @@ cp -a "$system/." "$work/stock/" 2>/dev/null || true
 mount -t tmpfs -o mode=0755 tmpfs /etc/X11
 mount -t tmpfs -o mode=0755 tmpfs "$system"
 mount -t tmpfs -o mode=0755 tmpfs /run
+# The helper, run without the server's outputs, reads them from /var/log/Xorg.0.log.
+mount -t tmpfs -o mode=0755 tmpfs /var/log
 
 # The pieces the cases are made of.
 device() { printf 'Section "Device"\n\tIdentifier "%s"\n\tDriver "dummy"\n\tVideoRam 64000\n%bEndSection\n' "$1" "${2:-}"; }
@@ -277,6 +279,18 @@ fresh
 } | snippet 10-screen.conf
 judge "saved DUMMY0=1.100/1.100/1.100 DUMMY1=1.100/1.100/1.100" \
     --server-output DUMMY0 --server-output DUMMY1 1.1 1.1 1.1 1 1 1 DUMMY0
+
+# Run by hand without the server's outputs, the helper takes those the server's log names.
+case=screen-section-of-an-output-the-log-names
+fresh
+{
+    device card
+    monitor DUMMY1 "$on_right"
+    screen '\tIdentifier "s"\n\tMonitor "DUMMY1"\n'
+} | snippet 10-screen.conf
+printf '[    1.5] (II) DUMMY(0): Output %s has no monitor section\n' DUMMY0 DUMMY1 >/var/log/Xorg.0.log
+judge "saved DUMMY0=1.100/1.100/1.100 DUMMY1=1.100/1.100/1.100" 1.1 1.1 1.1
+rm /var/log/Xorg.0.log
 
 # By a Monitor-<output> option, a screen-wide save alone: 1.200 takes five decimals there.
 case=screen-section-named-by-an-option
