@@ -10,7 +10,9 @@ failed=0
 rows=$(grep -E '^\| `[a-z0-9-]+` \|' "$table" || true)
 for file in "$source"/tests/realx/scenarios/*.sh; do
     name=$(basename "$file" .sh)
-    proves=$(sed -n '2,$p' "$file" | awk '/^# / { sub(/^# /, ""); printf "%s%s", sep, $0; sep = " "; next } { exit }')
+    # The comment under the licence line; awk reads the file itself, as a pipe into an awk that
+    # stops early could end its writer with SIGPIPE.
+    proves=$(awk 'NR == 1 { next } /^# / { sub(/^# /, ""); printf "%s%s", sep, $0; sep = " "; next } { exit }' "$file")
     [ -n "$proves" ] || { echo "FAILED: $file does not begin with a comment saying what it proves"; failed=1; continue; }
     expected="| \`$name\` | $proves |"
     grep -qxF "$expected" <<<"$rows" || { echo "FAILED: docs/tests.md lacks the row, or it differs:"; echo "$expected"; failed=1; }
