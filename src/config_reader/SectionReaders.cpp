@@ -52,7 +52,9 @@ bool OptionReader::take(const Token &token, std::vector<OptionEntry> &into) {
         return true;
     case Want::Value:
         if (fits(Argument::String, token)) {
-            add(into, nameOf(token));
+            // The value is made only for an option that is kept: most are not.
+            if (keep_(name_))
+                into.push_back({name_, nameOf(token)});
             return true;
         }
         add(into, std::nullopt);
