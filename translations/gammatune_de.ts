@@ -1076,4 +1076,11 @@
         <translation>Verschieben Sie das Gamma, bis die Linien und das einfarbige Grau eines Feldes gleich aussehen; seine Beschriftung ist das Gamma des Bildschirms.</translation>
     </message>
 </context>
+<context>
+    <name>shell::GammaField</name>
+    <message>
+        <source>This field takes a decimal number from %1 to %2.</source>
+        <translation>Dieses Feld nimmt Dezimalzahlen von %1 bis %2 an.</translation>
+    </message>
+</context>
 </TS>

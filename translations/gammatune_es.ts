@@ -1076,4 +1076,11 @@
         <translation>Mueva la gamma hasta que las líneas y el gris liso de un recuadro se vean iguales; su etiqueta es la gamma de la pantalla.</translation>
     </message>
 </context>
+<context>
+    <name>shell::GammaField</name>
+    <message>
+        <source>This field takes a decimal number from %1 to %2.</source>
+        <translation>Este campo admite un número decimal de %1 a %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1076,4 +1076,11 @@
         <translation>Déplacez le gamma jusqu’à ce que les lignes et le gris uni d’un carré se ressemblent&#xa0;; son étiquette est le gamma de l’écran.</translation>
     </message>
 </context>
+<context>
+    <name>shell::GammaField</name>
+    <message>
+        <source>This field takes a decimal number from %1 to %2.</source>
+        <translation>Ce champ prend un nombre décimal de %1 à %2.</translation>
+    </message>
+</context>
 </TS>

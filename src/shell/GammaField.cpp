@@ -3,6 +3,7 @@
 
 #include "GammaSlider.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 
 #include <algorithm>
@@ -10,13 +11,23 @@
 
 namespace shell {
 
+namespace {
+
+constexpr int kDecimals = 3;
+
+double toDecimals(double value) {
+    const double scale = std::pow(10.0, kDecimals);
+    return std::round(value * scale) / scale;
+}
+
+} // namespace
+
 GammaField::GammaField(QWidget *parent) : QDoubleSpinBox(parent) {
-    setDecimals(3);
+    setDecimals(kDecimals);
     setRange(GammaSlider::kMinimum, GammaSlider::kMaximum);
     setSingleStep(0.01);
     setKeyboardTracking(false);
-    // Text that is no number goes back to the value before; a number beyond the scale is taken
-    // to its end by fixup().
+    // Text the field does not take goes back to the value before, never to an end of the scale.
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QDoubleSpinBox::valueChanged, this, [this](double value) {
@@ -51,51 +62,63 @@ QString GammaField::withLocaleDecimalPoint(QString text) const {
     return text;
 }
 
-// Text with a group separator, a blank between digits or a second decimal separator is shown as
-// typed but never taken: neither 1,234.5 nor 1 2 is a gamma in any locale.
-bool GammaField::isAmbiguous(const QString &localText) const {
-    const QLocale numbers = locale();
-    const QString group = numbers.groupSeparator(), inner = localText.trimmed();
-    const bool blank = std::any_of(inner.begin(), inner.end(), [](QChar c) { return c.isSpace(); });
-    return blank || inner.count(numbers.decimalPoint()) > 1 ||
-           (!group.isEmpty() && inner.contains(group));
-}
-
-bool GammaField::isNumber(const QString &localText, double *value) const {
-    QLocale numbers = locale();
-    numbers.setNumberOptions(numbers.numberOptions() | QLocale::RejectGroupSeparator);
+// The gamma a text gives, to the field's decimals: a plain decimal on the slider's scale, with
+// blanks at either end alone; none for any other text. The scale is the slider's even where the
+// field's range was widened to show a value from elsewhere.
+std::optional<double> GammaField::typedGamma(const QString &localText) const {
+    const QString inner = localText.trimmed(), point = locale().decimalPoint();
+    const bool plain = std::all_of(inner.begin(), inner.end(), [&point](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QString(c) == point;
+    });
+    if (!plain || inner.count(point) > 1 || inner.size() == inner.count(point))
+        return std::nullopt;
     bool ok = false;
-    const double number = numbers.toDouble(localText.trimmed(), &ok);
-    if (value)
-        *value = number;
-    return ok && std::isfinite(number) && !isAmbiguous(localText);
+    const double number = locale().toDouble(inner, &ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    const double gamma = toDecimals(number);
+    if (gamma < toDecimals(GammaSlider::kMinimum) || gamma > toDecimals(GammaSlider::kMaximum))
+        return std::nullopt;
+    return gamma;
 }
 
-// A number beyond the scale may be typed, to be taken to the scale's end when it is entered.
-QValidator::State GammaField::validate(QString &text, int &position) const {
-    QString local = withLocaleDecimalPoint(text);
-    // Such text, and a blank at either end, stays as typed, to be refused or trimmed when it is
-    // entered: a keystroke dropped here would leave a number the user did not type (1 2 as 12).
-    if (isAmbiguous(local) || local.trimmed() != local) {
-        text = local;
-        return QValidator::Intermediate;
-    }
-    QValidator::State state = QDoubleSpinBox::validate(local, position);
-    if (state == QValidator::Invalid && isNumber(local))
-        state = QValidator::Intermediate;
-    if (state != QValidator::Invalid)
-        text = local;
-    return state;
+// Every keystroke is kept as typed, to be taken or refused when the text is entered: one
+// dropped here would leave a number the user did not type (1.5e-1 as 1.51).
+QValidator::State GammaField::validate(QString &text, int &) const {
+    text = withLocaleDecimalPoint(text);
+    return typedGamma(text) && text.trimmed() == text ? QValidator::Acceptable
+                                                      : QValidator::Intermediate;
 }
 
 void GammaField::fixup(QString &text) const {
-    double number = 0;
-    if (isNumber(withLocaleDecimalPoint(text), &number))
-        text = textFromValue(std::clamp(number, minimum(), maximum()));
+    if (const std::optional<double> gamma = typedGamma(withLocaleDecimalPoint(text)))
+        text = textFromValue(*gamma);
 }
 
 double GammaField::valueFromText(const QString &text) const {
-    return QDoubleSpinBox::valueFromText(withLocaleDecimalPoint(text));
+    return typedGamma(withLocaleDecimalPoint(text)).value_or(value());
+}
+
+// Told before the spin box puts the value back, while the text the user entered is still there.
+void GammaField::tellIfRefused() {
+    const QString typed = text();
+    if (typed == textFromValue(value()) || typedGamma(withLocaleDecimalPoint(typed)))
+        return;
+    const QLocale numbers = locale();
+    emit refused(tr("This field takes a decimal number from %1 to %2.")
+                     .arg(numbers.toString(double(GammaSlider::kMinimum), 'f', 2),
+                          numbers.toString(double(GammaSlider::kMaximum), 'f', 2)));
+}
+
+void GammaField::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        tellIfRefused();
+    QDoubleSpinBox::keyPressEvent(event);
+}
+
+void GammaField::focusOutEvent(QFocusEvent *event) {
+    tellIfRefused();
+    QDoubleSpinBox::focusOutEvent(event);
 }
 
 } // namespace shell

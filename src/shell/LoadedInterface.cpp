@@ -180,11 +180,19 @@ void LoadedInterface::connectOutputChanges() {
 }
 
 // Each field shows its slider's value; a value the user types there moves the slider and is
-// applied by the slider's own action, as a move of the slider is.
+// applied by the slider's own action, as a move of the slider is; text a field refuses is told
+// on the status line.
 void LoadedInterface::connectFields() {
     AppController *target = &controller;
-    const auto pair = [target](GammaSlider *slider, GammaField *field, Action action) {
+    QLabel *status = ui.status;
+    QAbstractButton *details = ui.details;
+    const auto pair = [target, status, details](GammaSlider *slider, GammaField *field,
+                                                Action action) {
         field->showGamma(slider->gammaValue());
+        QObject::connect(field, &GammaField::refused, target,
+                         [status, details](const QString &reason) {
+                             showStatus(status, details, reason);
+                         });
         QObject::connect(slider, &GammaSlider::gammaChanged, field, &GammaField::showGamma);
         QObject::connect(field, &GammaField::edited, target,
                          [target, slider, field, action](float value) {

@@ -40,6 +40,18 @@ const TypedCase kTyped[] = {
     {"NoNumber", "abc", std::nullopt},
     {"Blank", "1 2", std::nullopt},
     {"BlankAtTheEnd", "1.5 ", 1.5f},
+    {"ExponentOfOne", "1e0", std::nullopt},
+    {"ExponentOfTwo", "2e0", std::nullopt},
+    {"NegativeExponent", "1.5e-1", std::nullopt},
+    {"ExponentWithoutDigits", "3e", std::nullopt},
+    {"CapitalExponent", "1E0", std::nullopt},
+    {"Sign", "+1.5", std::nullopt},
+    {"BelowTheScaleWithComma", "0,05", std::nullopt},
+    {"AboveTheScaleWithComma", "5,5", std::nullopt},
+    {"AboveTheScale", "7", std::nullopt},
+    {"LowestOfTheScale", "0.1", 0.1f},
+    {"HighestOfTheScale", "5,000", 5.0f},
+    {"OnlyASeparator", ",", std::nullopt},
 };
 
 class TypedInField : public ::testing::TestWithParam<TypedCase> {};
@@ -55,12 +67,17 @@ TEST_P(TypedInField, AppliesTheSameValueInEveryLocale) {
         field.selectAll();
         QTest::keyClick(&field, Qt::Key_Backspace);
         QTest::keyClicks(&field, QString::fromLatin1(c.typed));
+        QSignalSpy refusals(&field, &shell::GammaField::refused);
         QTest::keyClick(&field, Qt::Key_Return);
         if (c.applied) {
+            EXPECT_EQ(refusals.size(), 0);
             ASSERT_EQ(edits.size(), 1);
             EXPECT_FLOAT_EQ(edits.front().front().toFloat(), *c.applied);
         } else {
             EXPECT_EQ(edits.size(), 0) << "applied " << field.value();
+            ASSERT_EQ(refusals.size(), 1) << "the field says which values it takes";
+            EXPECT_TRUE(refusals.front().front().toString().contains(locale.toString(0.1, 'f', 2)));
+            EXPECT_TRUE(refusals.front().front().toString().contains(locale.toString(5.0, 'f', 2)));
         }
         const float shown = c.applied.value_or(0.9f);
         EXPECT_FLOAT_EQ(float(field.value()), shown);

@@ -185,8 +185,10 @@ const TypedCase kTyped[] = {
     {"ChannelValue", 1, "2.2", {"-rgamma 2.200"}, {kMean, 2.2f, 0.9f, 0.7f}},
     {"ThreeDecimalsKeptExactly", 2, "1.234", {"-ggamma 1.234"}, {kMean, 1.3f, 1.234f, 0.7f}},
     {"CombinedMovesTheChannels", 0, "0.85", {"-gamma 0.850"}, {0.85f, 0.85f, 0.85f, 0.85f}},
-    {"BelowTheScaleIsClamped", 3, "0.05", {"-bgamma 0.100"}, {kMean, 1.3f, 0.9f, 0.1f}},
-    {"AboveTheScaleIsClamped", 1, "7", {"-rgamma 5.000"}, {kMean, 5.0f, 0.9f, 0.7f}},
+    {"BelowTheScaleIsRefused", 3, "0.05", {}, {kMean, 1.3f, 0.9f, 0.7f}},
+    {"AboveTheScaleIsRefused", 1, "7", {}, {kMean, 1.3f, 0.9f, 0.7f}},
+    {"ExponentIsRefused", 1, "2e0", {}, {kMean, 1.3f, 0.9f, 0.7f}},
+    {"EndOfTheScaleIsTaken", 3, "0.1", {"-bgamma 0.100"}, {kMean, 1.3f, 0.9f, 0.1f}},
     {"TextIsNotANumber", 1, "abc", {}, {kMean, 1.3f, 0.9f, 0.7f}},
     {"EmptyIsNotANumber", 1, "", {}, {kMean, 1.3f, 0.9f, 0.7f}},
     {"SameValueIsNoChange", 1, "1.300", {}, {kMean, 1.3f, 0.9f, 0.7f}},
@@ -202,6 +204,13 @@ TEST_F(Window, LeavingTheFieldAppliesItsValue) {
     EXPECT_TRUE(xgamma.calls().empty()) << "nothing is applied while typing";
     QTest::keyClick(ui().rgammaField, Qt::Key_Tab);
     EXPECT_EQ(xgamma.calls(), Strings{"-rgamma 1.500"});
+}
+
+TEST_F(Window, ARefusedValueSaysWhichValuesTheFieldTakes) {
+    type(ui().rgammaField, "5,5");
+    EXPECT_TRUE(xgamma.calls().empty());
+    EXPECT_EQ(ui().status->text(), "This field takes a decimal number from 0.10 to 5.00.");
+    EXPECT_EQ(ui().rgammaField->text(), "1.300");
 }
 
 TEST_F(Window, FieldArrowsStepLikeTheSlider) {
