@@ -105,6 +105,18 @@ void LoadedInterface::connectActions() {
     press(ui.noLoginButton, &AppController::dontApplyAtLogin);
 }
 
+// A widget made after the window goes last in its focus chain, after Details. This one stands at
+// the top, so it goes right after the window's central widget, ahead of every other stop. Qt
+// moves a widget in the chain only after one that takes focus, so the central widget takes it for
+// that moment.
+void LoadedInterface::putFirstInTabOrder(QWidget *first) {
+    QWidget *top = window.centralWidget();
+    const Qt::FocusPolicy policy = top->focusPolicy();
+    top->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(top, first);
+    top->setFocusPolicy(policy);
+}
+
 // The display chooser, above the sliders and first in the focus chain, is made only once two
 // outputs are on: a window on one monitor never pays for it.
 void LoadedInterface::makeDisplayChooser() {
@@ -122,7 +134,7 @@ void LoadedInterface::makeDisplayChooser() {
     layout->addStretch();
     row->hide();
     ui.windowLayout->insertWidget(0, row);
-    QWidget::setTabOrder(chooser, ui.gamma);
+    putFirstInTabOrder(chooser);
     AppController *target = &controller;
     QObject::connect(chooser, &QComboBox::activated, target,
                      [target, chooser] { target->chooseDisplay(chooser); });

@@ -45,6 +45,7 @@ private:
     void fixStatusHeight();
     int roomForStatusText(int line) const;
     void makeDisplayChooser();
+    void putFirstInTabOrder(QWidget *first);
 };
 
 } // namespace shell

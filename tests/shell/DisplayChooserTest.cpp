@@ -94,6 +94,48 @@ TEST_F(DisplayChooser, OffersAllDisplaysThenEachOutputByNameAndMonitor) {
     EXPECT_EQ(read->text(QAccessible::Value), "All displays");
 }
 
+// The chooser stands at the top of the window, so it comes first in the focus chain: the window's
+// chain starts with it, and Tab goes from it down to Save and round to it again.
+TEST_F(DisplayChooser, IsFirstInTheTabOrder) {
+    load();
+    ASSERT_TRUE(row()->isVisible());
+    const auto tabbable = [](QWidget *widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() &&
+               widget->isEnabled() && !widget->focusProxy();
+    };
+    const auto names = [](const std::vector<QWidget *> &widgets) {
+        Strings named;
+        for (QWidget *widget : widgets)
+            named.push_back(widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                           : widget->objectName().toStdString());
+        return named;
+    };
+    std::vector<QWidget *> chain;
+    for (QWidget *next = loaded->window.nextInFocusChain(); next != &loaded->window;
+         next = next->nextInFocusChain())
+        if (tabbable(next))
+            chain.push_back(next);
+    std::vector<QWidget *> expected;
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             chooser(), ui().gamma, ui().gammaField,
+                            ui().rgamma, ui().rgammaField, ui().ggamma, ui().ggammaField,
+                            ui().bgamma, ui().bgammaField, ui().reset, ui().loginButton,
+                            ui().noLoginButton, ui().button, ui().details})
+        if (tabbable(widget))
+            expected.push_back(widget);
+    ASSERT_GE(expected.size(), 10u);
+    EXPECT_EQ(names(chain), names(expected));
+
+    chooser()->setFocus();
+    std::vector<QWidget *> tabbed{QApplication::focusWidget()};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed.push_back(QApplication::focusWidget());
+    }
+    expected.push_back(chooser());
+    EXPECT_EQ(names(tabbed), names(expected)) << "Tab goes round from the chooser to it again";
+}
+
 // A monitor shows xgamma's gamma times its output's own: HDMI-1 shows 1.2 times 1.3/0.9/0.7. The
 // sliders show that, and a move gives HDMI-1's own ramp what makes it show the sliders, logged as
 // the xrandr command that would do the same.
