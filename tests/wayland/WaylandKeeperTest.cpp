@@ -324,6 +324,21 @@ const Case kCases[] = {
          EXPECT_TRUE(window->waitLine("output DP-2 held 1024 1.000 1.000 1.000")) << window->all();
      },
      true},
+    {"a runtime folder others can reach ends the keeper in one line before it takes a control",
+     {{"DP-1", 256}},
+     false,
+     {kNoAllDisplays, Kept{{"DP-1", {2, 2, 2}}}},
+     [](TestCompositor &session) {
+         ASSERT_EQ(chmod(session.runtime().c_str(), 0750), 0);
+         Program &keeper = startKeeper(session);
+         ASSERT_TRUE(waitFor([&] { return keeper.ended(); }));
+         EXPECT_EQ(keeper.status, 1);
+         EXPECT_EQ(keeper.said(), "gammatune: XDG_RUNTIME_DIR " + session.runtime() +
+                                      " is open to other users: the keeper's socket has no place "
+                                      "there; the keeper ends\n");
+         EXPECT_EQ(session.log(), "");
+         EXPECT_FALSE(std::filesystem::exists(session.keeperSocket()));
+     }},
 };
 
 void PrintTo(const Case &c, std::ostream *out) {
