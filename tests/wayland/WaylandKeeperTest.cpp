@@ -92,7 +92,7 @@ struct OtherClient {
 struct Case {
     const char *what;
     std::vector<TestCompositor::Output> outputs;
-    bool knockOut;             // the compositor behaves as wlroots before 0.17
+    bool knockOut; // the compositor behaves as wlroots before 0.17
     login_entry::LoginGamma entry;
     std::function<void(TestCompositor &)> run;
     bool olderOutputs = false; // wl_output of version 3, named by xdg-output
@@ -286,6 +286,15 @@ const Case kCases[] = {
          EXPECT_TRUE(hasTable(session, "DP-1", 256, {1.25, 1, 1}));
          EXPECT_TRUE(other->waitLine("output DP-1 held 256 1.250 1.000 1.000")) << other->all();
          EXPECT_TRUE(hasTable(session, "DP-2", 1024, {0.5, 0.5, 0.5}));
+         // Don't apply at login removes it: what each output shows stays, and the keeper too.
+         std::filesystem::remove(session.home() + "/.config/autostart/org.gammatune.apply.desktop");
+         window->send("get\n");
+         EXPECT_TRUE(window->waitLine("output DP-1 held 256 1.250 1.000 1.000")) << window->all();
+         EXPECT_TRUE(window->waitLine("ready"));
+         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+         EXPECT_TRUE(hasTable(session, "DP-1", 256, {1.25, 1, 1}));
+         EXPECT_TRUE(hasTable(session, "DP-2", 1024, {0.5, 0.5, 0.5}));
+         EXPECT_EQ(session.log().find("restored"), std::string::npos) << session.log();
      }},
     {"a burst of moves ends on the last one's table, the keeper sending one at a time",
      {{"DP-1", 4096}},
