@@ -336,13 +336,20 @@ Reading readConfig(const std::string &path, const config_reader::ScanOptions &op
 }
 
 namespace {
+// The file at `path` as a save that replaces it opens it (closed again), and why it would not.
+std::optional<SaveOutcome> openToReplace(const std::string &path, safe_file::OpenedFile &config) {
+    config = safe_file::openRegularFile(path, true);
+    if (config.fd >= 0)
+        close(config.fd);
+    config.fd = -1;
+    return refusalOfOwn(config.problem, path);
+}
+
 // The name must still lead to the file read, a regular file of one name, unchanged.
 Attempt checkStillRead(const ConfigPaths &paths, const ReadConfig &read, const ChangeWatch &watch,
                        const FilePlan &plan) {
-    const safe_file::OpenedFile config = safe_file::openRegularFile(paths.config, true);
-    if (config.fd >= 0)
-        close(config.fd);
-    if (std::optional<SaveOutcome> refusal = refusalOfOwn(config.problem, paths.config))
+    safe_file::OpenedFile config;
+    if (std::optional<SaveOutcome> refusal = openToReplace(paths.config, config))
         return {*refusal};
     if (config.problem == safe_file::OpenedFile::Problem::Error)
         return {failedStep(SaveStep::Read, config.error, paths.config)};
@@ -354,6 +361,14 @@ Attempt checkStillRead(const ConfigPaths &paths, const ReadConfig &read, const C
     return {};
 }
 
+} // namespace
+
+std::optional<SaveOutcome> refusalToReplace(const std::string &path) {
+    safe_file::OpenedFile config;
+    return openToReplace(path, config);
+}
+
+namespace {
 // The new file of a file read, written from what was read with the edits, checked, given the
 // file's rights and synced; none where the file goes to the backup whole.
 Attempt prepareEdited(FileWrite &write, const ChangeWatch &watch, const FileOps &ops) {

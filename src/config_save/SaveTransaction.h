@@ -55,6 +55,12 @@ Reading readConfig(const std::string &path, const config_reader::ScanOptions &op
                    ChangeWatch &watch, const FileOps &ops, ReadConfig &into,
                    const ConfigPaths *paths = nullptr, const ConfigPaths *mayWrite = nullptr);
 
+// Why a save would not replace the file at `path` that it read: the check it makes of each such
+// file before it writes it (a symbolic link, anything but a regular file, a file of more than one
+// name is refused). None where it may, or where the file cannot be opened, which the save tells
+// itself.
+std::optional<SaveOutcome> refusalToReplace(const std::string &path);
+
 // Feeds the whole file open at `fd` to the scanner, a large one read ahead in a thread of its
 // own, a small one in one block: the error number of a failed read, or 0. Where `stop` is given and
 // tells of a signal, the rest is not read, and it gives -1.

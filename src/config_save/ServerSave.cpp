@@ -5,6 +5,7 @@
 #include "config_reader/TargetChoice.h"
 #include "config_save/SaveCommit.h"
 #include "config_save/SaveLock.h"
+#include "config_save/SaveTarget.h"
 #include "config_save/SaveTransaction.h"
 
 #include <algorithm>
@@ -286,6 +287,21 @@ std::vector<SaveOutcome> saveUnderLock(const Setup &setup, const SaveRequest &re
     return {failedStep(SaveStep::Changed, 0, where)};
 }
 
+// The refusal a save of the plan would meet first among the files it read and would replace.
+std::optional<SaveOutcome> refusalOfFilesRead(const SavePlan &plan, const ReadFiles &read) {
+    for (const std::string &file : filesWritten(plan)) {
+        const bool wasRead = std::any_of(read.files.begin(), read.files.end(),
+                                         [&file](const ReadConfig &one) { return one.path == file; });
+        if (!wasRead)
+            continue;
+        if (std::optional<SaveOutcome> refusal = refusalToReplace(file)) {
+            refusal->config = file;
+            return refusal;
+        }
+    }
+    return std::nullopt;
+}
+
 Setup setupFor(const ConfigPlaces &places) {
     return {[places] { return findServerFiles(places); },
             [places](const std::string &file) { return pathsIn(places, file); }, places.xf86Config4,
@@ -325,7 +341,10 @@ SavePlan planSave(const ConfigPlaces &places, const SaveRequest &request) {
         plan.refusal->config = read.reading.failure->path;
         return plan;
     }
-    return config_save::planSave(files, indexesOf(read), request);
+    SavePlan plan = config_save::planSave(files, indexesOf(read), request);
+    if (!plan.refusal)
+        plan.refusal = refusalOfFilesRead(plan, read);
+    return plan;
 }
 
 std::optional<gamma_values::GammaTriple> screenGammaAtStart(const ConfigPlaces &places) {

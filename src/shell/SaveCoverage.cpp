@@ -83,8 +83,18 @@ bool planRefuses(const std::optional<config_save::SavePlan> &plan) {
 
 bool planNeverSaves(const std::optional<config_save::SavePlan> &plan) {
     using Kind = config_save::SaveOutcome::Kind;
-    return plan && plan->refusal &&
-           (plan->refusal->kind == Kind::PackageFile || plan->refusal->kind == Kind::OtherScreen);
+    if (!plan || !plan->refusal)
+        return false;
+    switch (plan->refusal->kind) {
+    case Kind::PackageFile:
+    case Kind::OtherScreen:
+    case Kind::ConfigIsLink:
+    case Kind::NotRegularFile:
+    case Kind::HardLinked:
+        return true;
+    default:
+        return false;
+    }
 }
 
 gamma_values::GammaTriple savedFor(const std::vector<config_save::GammaFor> &gammas,

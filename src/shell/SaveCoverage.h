@@ -60,7 +60,8 @@ config_save::SavePlan planForTarget(const config_save::ConfigPlaces &places,
 // to save again). A file the window could not read is no refusal: the save, as root, may read it.
 bool planRefuses(const std::optional<config_save::SavePlan> &plan);
 // Whether no save can ever write what the plan would: the section is in a package's file, where
-// only the user's own hand adds the line.
+// only the user's own hand adds the line, or in a file the save would not replace (a symbolic
+// link, no regular file, a file of two names) until the user's hand makes it a plain file.
 bool planNeverSaves(const std::optional<config_save::SavePlan> &plan);
 
 // The values a save keeps for the output, or for the screen where `output` is empty; else the

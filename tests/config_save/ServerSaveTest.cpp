@@ -513,6 +513,14 @@ TEST_F(ServerRoot, TwoOutputsInOneSectionTakeOneGammaOnly) {
 TEST_F(ServerRoot, ALinkedSnippetIsRefused) {
     put("etc/X11/monitors/right.conf", monitor("DUMMY1"));
     fs::create_symlink("../monitors/right.conf", at("etc/X11/xorg.conf.d/50-right.conf"));
+    // The plan made before the save meets the same refusal, as the window shows it beforehand.
+    const config_save::SavePlan plan =
+        config_save::planSave(places, {{"DUMMY0", kWarm}, {"DUMMY1", kCool}});
+    ASSERT_TRUE(plan.refusal);
+    EXPECT_EQ(plan.refusal->kind, Kind::ConfigIsLink);
+    EXPECT_EQ(plan.refusal->config, at("etc/X11/xorg.conf.d/50-right.conf"));
+    EXPECT_FALSE(config_save::planSave(places, {{"DUMMY0", kWarm}}).refusal)
+        << "a save that leaves the linked snippet alone is not refused";
     std::vector<config_save::SaveOutcome> outcomes = save({{"DUMMY0", kWarm}, {"DUMMY1", kCool}});
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes.back().kind, Kind::ConfigIsLink);
@@ -523,6 +531,9 @@ TEST_F(ServerRoot, ALinkedSnippetIsRefused) {
     fs::remove(places.ownSnippet);
     fs::create_hard_link(at("etc/X11/monitors/right.conf"),
                          at("etc/X11/xorg.conf.d/50-right.conf"));
+    const config_save::SavePlan hardLinked = config_save::planSave(places, {{"DUMMY1", kCool}});
+    ASSERT_TRUE(hardLinked.refusal);
+    EXPECT_EQ(hardLinked.refusal->kind, Kind::HardLinked);
     outcomes = save({{"DUMMY1", kCool}});
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].kind, Kind::HardLinked);

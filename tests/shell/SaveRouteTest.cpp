@@ -101,6 +101,23 @@ TEST_F(SaveRoute, IsOffOnAnotherXScreen) {
     EXPECT_FALSE(fs::exists(places.ownSnippet));
 }
 
+// An administrator's snippet that is a symbolic link is refused by the save; the line beside
+// Save says so beforehand, and Save is off.
+TEST_F(SaveRoute, ALinkedSnippetIsToldBeforeSave) {
+    const std::string held = dir.file("etc/X11/monitors/right.conf");
+    fs::create_directories(fs::path(held).parent_path());
+    fs::rename(right, held);
+    fs::create_symlink("../monitors/right.conf", right);
+    load();
+    EXPECT_FALSE(loaded->ui.button->isEnabled());
+    EXPECT_EQ(loaded->ui.saveLine->accessibleName().toStdString(),
+              "Save cannot keep the gamma here: " + right +
+                  " is a symbolic link.");
+    loaded->ui.button->click();
+    EXPECT_EQ(readFile(held), kRightMonitor);
+    EXPECT_FALSE(fs::exists(places.ownSnippet));
+}
+
 // A section the server takes from a package's file is never written: Save is off, and the line
 // beside it names the file, the section and the line to add.
 TEST_F(SaveRoute, NamesThePackagesFileAndTheLineToAdd) {
