@@ -96,8 +96,10 @@ struct KeeperEncoder {
     std::string operator()(const OutputFailed &failed) const {
         std::string line = "output " + encodeName(failed.name) + " failed " +
                            std::string(wordOf(kFailures, failed.failure));
-        if (failed.failure == Failure::Taken && !failed.holder.empty())
-            line += " " + encodeName(failed.holder);
+        if (failed.failure == Failure::Taken && !failed.holder.empty()) {
+            line += ' ';
+            line += encodeName(failed.holder);
+        }
         return line;
     }
     std::string operator()(const OutputGone &gone) const { return "gone " + encodeName(gone.name); }

@@ -105,7 +105,10 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
 }
 
 std::string quoted(std::string_view word) {
-    return "\"" + std::string(word.substr(0, 64)) + "\"";
+    std::string text(1, '"');
+    text.append(word.substr(0, 64));
+    text += '"';
+    return text;
 }
 
 // Red, green and blue of `target` from its words, or the line that says what is wrong.
