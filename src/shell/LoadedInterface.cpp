@@ -12,11 +12,32 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QShortcut>
 
 #include <algorithm>
+#include <functional>
 
 namespace shell {
+
+namespace {
+// Runs a call each time the widget it watches changes its width.
+class OnResize : public QObject {
+public:
+    OnResize(QObject *parent, std::function<void()> call) : QObject(parent), call_(std::move(call)) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width())
+                call_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> call_;
+};
+} // namespace
 
 namespace {
 using Action = void (AppController::*)(QObject *);
@@ -101,6 +122,10 @@ void LoadedInterface::connectActions() {
         showDetails(ui.status, ui.details);
         fixStatusHeight();
     });
+    // A path wider than the status line breaks after its slashes: which ones are too wide
+    // changes with the line's width.
+    ui.statusArea->viewport()->installEventFilter(
+        new OnResize(ui.statusArea->viewport(), [this] { showDetails(ui.status, ui.details); }));
     press(ui.loginButton, &AppController::applyAtLogin);
     press(ui.noLoginButton, &AppController::dontApplyAtLogin);
 }

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -121,7 +122,12 @@ void showDetails(QLabel *line, QAbstractButton *details) {
     if (!line)
         return;
     const bool whole = details && details->isChecked() && details->isEnabled();
-    line->setText(keepPathsWhole(line->property(whole ? kFull : kHeadline).toString()));
+    // The line is as wide as what holds it (the status area's viewport), whatever its text asks.
+    const QWidget *holder = line->parentWidget();
+    const int width = (holder ? holder->width() : line->width()) - 2 * line->margin();
+    const QFontMetrics metrics = line->fontMetrics();
+    line->setText(
+        keepPathsWhole(line->property(whole ? kFull : kHeadline).toString(), &metrics, width));
 }
 
 void showText(QLabel *line, const QString &text) {
@@ -141,7 +147,7 @@ void setDescription(QAbstractButton *button, const QString &description) {
         button->setToolTip(description);
 }
 
-QString keepPathsWhole(const QString &text) {
+QString keepPathsWhole(const QString &text, const QFontMetrics *metrics, int width) {
     constexpr QChar kWordJoiner(0x2060);
     QString kept;
     kept.reserve(text.size() + text.size() / 8);
@@ -151,10 +157,12 @@ QString keepPathsWhole(const QString &text) {
             ++end;
         const QStringView word = QStringView(text).mid(start, end - start);
         const bool path = word.contains(QLatin1Char('/'));
+        const bool tooWide =
+            path && metrics && width > 0 && metrics->horizontalAdvance(word.toString()) > width;
         for (qsizetype i = 0; i < word.size(); ++i) {
             kept += word[i];
-            if (path && i + 1 < word.size() &&
-                (word[i] == QLatin1Char('/') || word[i] == QLatin1Char('-')))
+            const bool breaks = word[i] == QLatin1Char('/') ? !tooWide : word[i] == QLatin1Char('-');
+            if (path && i + 1 < word.size() && breaks)
                 kept += kWordJoiner;
         }
         while (end < text.size() && text[end].isSpace())

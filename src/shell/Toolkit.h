@@ -15,6 +15,7 @@ class QRect;
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QFontMetrics;
 class QLabel;
 class QWidget;
 
@@ -41,7 +42,8 @@ int chosenIndex(const QComboBox *chooser);
 // Shows or hides a row of the window; a row that appears makes the window as large as it needs.
 void showRow(QWidget *row, bool shown, QWidget *window);
 // Shows the message on the status line: its headline, or its whole text while `details` is
-// checked, a path never broken across two lines. The whole text is also the line's tooltip and
+// checked, a path never broken across two lines unless it is wider than the line: such a path
+// breaks after its slashes, so that nothing of it is cut off at the line's end. The whole text is also the line's tooltip and
 // its accessible description; assistive technology hears of the change, and hears the headline
 // as it is. `details` is on while there is more than the headline.
 void showStatus(QLabel *line, QAbstractButton *details, const StatusMessage &message);
@@ -50,8 +52,9 @@ void showDetails(QLabel *line, QAbstractButton *details);
 // A text on a line of its own, a path never broken, read out by assistive technology.
 void showText(QLabel *line, const QString &text);
 // The text with a word joiner after each "/" and "-" of a path (a word with a "/" in it), where
-// the line breaking of Unicode would otherwise let a line end.
-QString keepPathsWhole(const QString &text);
+// the line breaking of Unicode would otherwise let a line end. Where `metrics` is given, a path
+// wider than `width` in them keeps its breaks after each "/", which it then needs.
+QString keepPathsWhole(const QString &text, const QFontMetrics *metrics = nullptr, int width = 0);
 
 // Whether the program's display is an XWayland server, where a Wayland compositor owns the
 // gamma. XWayland names its outputs XWAYLAND0, XWAYLAND1, ..., which Qt already knows from

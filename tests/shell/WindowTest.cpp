@@ -278,8 +278,9 @@ TEST_F(Window, TheLongestStatusTakesNoHeightFromTheCalibrationView) {
         }
         load();
         const int calibration = ui().calibration->height(), window = loaded->window.height();
-        ui().status->setText(shell::StatusText::atOutputChoice(facts).full + QLatin1Char(' ') +
-                             shell::StatusText::atOutputChoice(facts).full);
+        shell::showStatus(ui().status, nullptr,
+                          shell::StatusText::atOutputChoice(facts).full + QLatin1Char(' ') +
+                              shell::StatusText::atOutputChoice(facts).full);
         QApplication::processEvents();
         EXPECT_EQ(ui().calibration->height(), calibration) << language;
         EXPECT_EQ(loaded->window.height(), window) << language;
@@ -353,6 +354,38 @@ TEST_F(Window, DetailsShowTheLastLineInView) {
         if (*language)
             QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// A path wider than the status line breaks after its slashes rather than run past its right
+// edge, in the details of a long German text too; the line then keeps its width.
+TEST_F(Window, APathWiderThanTheStatusLineBreaksAfterItsSlashes) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gammatune_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    loaded = std::make_unique<shell::LoadedInterface>(paths, testUser(dir, true));
+    loaded->window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&loaded->window));
+    QWidget *viewport = ui().statusArea->viewport();
+    const QString path = QStringLiteral("/home/benutzerin/.local/share/applications/") +
+                         QStringLiteral("verzeichnis/").repeated(6) +
+                         QStringLiteral("org.gammatune.app.desktop");
+    ASSERT_GT(ui().status->fontMetrics().horizontalAdvance(path), viewport->width());
+    const QString start = ui().status->accessibleDescription();
+    shell::showStatus(ui().status, ui().details,
+                      {QStringLiteral("Gespeichert in %1.").arg(path), start + " " + path + "."});
+    for (bool details : {false, true}) {
+        ui().details->setChecked(details);
+        QApplication::processEvents();
+        EXPECT_LE(ui().status->minimumSizeHint().width(), viewport->width())
+            << "the path runs past the line's edge; details " << details;
+        EXPECT_LE(ui().status->width(), viewport->width()) << details;
+        EXPECT_TRUE(ui().status->text().contains(QStringLiteral("/share/")))
+            << "the path breaks after a slash";
+    }
+    QString visible = ui().status->text();
+    visible.remove(QChar(0x2060));
+    EXPECT_TRUE(visible.endsWith(path + ".")) << "the path is shown as it is";
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // A path in the status line ends no line halfway; a screen reader hears the text as it is.
