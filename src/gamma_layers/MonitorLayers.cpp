@@ -22,8 +22,15 @@ GammaTriple Layers::own(const std::string &output) const {
     return found == outputs.end() ? OwnLayer{}.gamma : found->second.gamma;
 }
 
+GammaTriple shownBy(GammaTriple screen, GammaTriple own) {
+    const GammaTriple product = times(screen, own);
+    return {float(gamma_values::toThreeDecimals(product.red)),
+            float(gamma_values::toThreeDecimals(product.green)),
+            float(gamma_values::toThreeDecimals(product.blue))};
+}
+
 GammaTriple Layers::shownOn(const std::string &output) const {
-    return times(screen, own(output));
+    return shownBy(screen, own(output));
 }
 
 SaveLayers forSave(const Layers &now, const Layers &atStart,

@@ -22,6 +22,12 @@ struct OwnLayer {
     bool plain = true;
 };
 
+// What a monitor shows under the screen's gamma with its own: their product, taken at the full
+// precision of both (an own ramp read back gives the gamma its curve fits, to five decimals or
+// so) and written as the window writes a gamma, to three decimals, so that a save keeps the
+// three the monitor shows and no reading's noise.
+GammaTriple shownBy(GammaTriple screen, GammaTriple own);
+
 // The display's gamma in its two layers, which multiply: the screen-wide gamma (xgamma's) and
 // each output's own. An output not named has the neutral ramp.
 struct Layers {
@@ -31,7 +37,7 @@ struct Layers {
 
     // The output's own gamma, neutral where it has none.
     GammaTriple own(const std::string &output) const;
-    // What the output's monitor shows: the screen's gamma times its own.
+    // What the output's monitor shows: the screen's gamma times its own (see shownBy).
     GammaTriple shownOn(const std::string &output) const;
 };
 

@@ -10,6 +10,7 @@
 #include "gamma_control/GammaCommand.h"
 #include "gamma_control/GammaQuery.h"
 
+#include <QEvent>
 #include <QRect>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -67,6 +68,27 @@ void AppController::awakeFromNib() {
     // Before the centring, so that the window is centred with the status line's lines in it.
     say(StatusText::atStart(facts, saves_.routePaths(), login_.user()));
     centreWindow(window);
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool AppController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == window && event->type() == QEvent::WindowActivate)
+        readBeforeUse();
+    return QObject::eventFilter(watched, event);
+}
+
+// Where another program changed a layer, the sliders show the screen now, and the status line
+// says so at once; the next change the window makes says it again.
+void AppController::readBeforeUse() {
+    if (wayland_ || !settable() || !display_.follow())
+        return;
+    untold_ = true;
+    if (chosen_)
+        chosenPlain_ = display_.own(chosen_->name).plain;
+    showOnSliders(chosen_ ? display_.layers().shownOn(chosen_->name) : display_.shownForAll());
+    updateControls();
+    say(StatusText::changedElsewhere(chosenName()));
 }
 
 // The combined slider shows the mean of the channels where the window puts a gamma of its own
@@ -187,7 +209,9 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     }
     const float value = readSlider(slider);
     const bool dragging = slider && slider->isSliderDown();
-    const bool elsewhere = followOthers(target);
+    // A step read both layers before it was taken (readBeforeUse).
+    const bool elsewhere = followOthers(target, slider && slider->stepping());
+    untold_ = false;
     if (chosen_) {
         const OutputStep before = outputStep(display_.layers().shownOn(chosen_->name));
         sendToOutput();
@@ -209,12 +233,14 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
     say(noting(elsewhere, StatusText::afterMove({applied, {}, onXWayland_}, target, value)));
 }
 
-// Both layers read again before a change: where another program changed either, the sliders
-// follow what the monitors show now, but for the channels the user just moved (`moved`; none
-// where the change sets all three anew), and the status line says so (noting).
-bool AppController::followOthers(std::optional<GammaTarget> moved) {
-    if (!display_.follow())
-        return false;
+// Both layers read again before a change, unless they were for it (`readAlready`): where another
+// program changed either, the sliders follow what the monitors show now, but for the channels the
+// user just moved (`moved`; none where the change sets all three anew), and the status line says
+// so (noting), as it does of a change found before and not yet told with a change.
+bool AppController::followOthers(std::optional<GammaTarget> moved, bool readAlready) {
+    if (readAlready || !display_.follow())
+        return untold_;
+    untold_ = true;
     const gamma_values::GammaTriple shown =
         chosen_ ? display_.layers().shownOn(chosen_->name) : display_.shownForAll();
     if (chosen_)
@@ -228,6 +254,14 @@ bool AppController::followOthers(std::optional<GammaTarget> moved) {
     if (*moved != GammaTarget::Blue)
         setSlider(bgamma, shown.blue);
     return true;
+}
+
+// Both layers read again before a choice: whether another program changed either since the
+// window last made a change. A choice tells it and leaves it to be told again with the next
+// change, as a choice changes no gamma.
+bool AppController::readElsewhere() {
+    untold_ = display_.follow() || untold_;
+    return untold_;
 }
 
 StatusMessage AppController::noting(bool elsewhere, const StatusMessage &message) const {
@@ -422,6 +456,7 @@ void AppController::applyOutputStep(const OutputStep &to, bool undone, bool else
     updateControls();
     say(noting(elsewhere,
                StatusText::afterStep({std::nullopt, chosen_->name, false}, to.shown, undone)));
+    untold_ = false;
 }
 
 // An undone or redone step of all displays: both layers as they were, the screen-wide gamma
@@ -438,6 +473,7 @@ void AppController::applyLayersStep(const AllDisplaysStep &to, bool undone, bool
     showOnSliders(shown, to.combined);
     updateControls();
     say(noting(elsewhere, StatusText::afterStep({applied, {}, onXWayland_}, shown, undone)));
+    untold_ = false;
 }
 
 // One xgamma command where the three channels are to be one gamma, else one for each channel
@@ -517,7 +553,7 @@ void AppController::chooseDisplay(QObject *) {
     }
     const int index = chosenIndex(display);
     if (index <= 0 || std::size_t(index) > offered_.size()) {
-        const bool elsewhere = display_.follow();
+        const bool elsewhere = readElsewhere();
         if (chosen_ || elsewhere)
             backToAllDisplays();
         say(noting(elsewhere,
@@ -532,10 +568,10 @@ void AppController::chooseDisplay(QObject *) {
 // read again, as another program may have changed it.
 void AppController::chooseOutput(const output_gamma::OutputInfo &output) {
     chosen_ = output;
-    const bool elsewhere = display_.follow();
+    const bool elsewhere = readElsewhere();
     OutputFacts facts;
     facts.name = output.name;
-    facts.readable = display_.readRamp(output);
+    facts.readable = display_.readable(output.name);
     if (facts.readable)
         facts.reading = {display_.layers().shownOn(output.name),
                          display_.layers().outputs.at(output.name).plain};

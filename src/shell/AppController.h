@@ -28,6 +28,7 @@
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QEvent;
 class QSocketNotifier;
 class QLabel;
 class QWidget;
@@ -131,9 +132,15 @@ public slots:
     void redo(QObject *sender);
     // A drag of a slider ended: its moves were one change.
     void dragEnded();
+    // The user is about to act (the window was activated, a slider pressed, focused or about
+    // to step): both layers are read again, so that the sliders show the screen first.
+    void readBeforeUse();
 
     // Whether a save through pkexec is still waiting for its end.
     bool savePending() const { return saves_.pending(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The moves.
@@ -145,7 +152,8 @@ private:
     void waitForServer(bool waiting);
     gamma_control::AppliedGamma applyToAllDisplays(gamma_values::GammaTriple from,
                                                    gamma_values::GammaTriple to);
-    bool followOthers(std::optional<gamma_control::GammaTarget> moved);
+    bool followOthers(std::optional<gamma_control::GammaTarget> moved, bool readAlready = false);
+    bool readElsewhere();
     StatusMessage noting(bool elsewhere, const StatusMessage &message) const;
     OutputStep outputStep(gamma_values::GammaTriple shown) const;
     void takeStep(bool back);
@@ -195,6 +203,8 @@ private:
     // The output the status line last said went off (empty: that one display was left), until
     // it or a second display is on again.
     std::optional<std::string> awaitedOutput_;
+    // Another program's change was found, and not yet told with a change the window made.
+    bool untold_ = false;
     bool awaitingServer_ = false;              // ramps were sent to outputs and not answered yet
     QSocketNotifier *answers_ = nullptr;       // the server's answers to them, while they are due
     std::unique_ptr<WaylandControls> wayland_; // on a Wayland session

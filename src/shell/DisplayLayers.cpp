@@ -56,19 +56,6 @@ void DisplayLayers::readRamps(const std::vector<output_gamma::OutputInfo> &on) {
         readRamp(output);
 }
 
-bool DisplayLayers::readRamp(const output_gamma::OutputInfo &output) {
-    OwnRamp &own = layers_.outputs[output.name];
-    own = {};
-    const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
-    if (!ramp || !output_gamma::readable(*ramp))
-        return false;
-    const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
-    own = {reading.gamma, reading.plain, nullptr};
-    if (!reading.plain)
-        own.curve = std::make_shared<const output_gamma::OutputRamp>(*ramp);
-    return true;
-}
-
 namespace {
 // Whether two readings of a layer differ by more than a ramp's reading may from what set it.
 bool differs(gamma_values::GammaTriple a, gamma_values::GammaTriple b) {
@@ -79,7 +66,33 @@ bool sameCurve(const std::shared_ptr<const output_gamma::OutputRamp> &a,
                const std::shared_ptr<const output_gamma::OutputRamp> &b) {
     return a && b && a->red == b->red && a->green == b->green && a->blue == b->blue;
 }
+
+// A ramp read back as the layer the window knows.
+bool sameLayer(const OwnRamp &read, const OwnRamp &known) {
+    return read.plain == known.plain && !differs(read.gamma, known.gamma) &&
+           (read.plain || sameCurve(read.curve, known.curve));
+}
 } // namespace
+
+bool DisplayLayers::readRamp(const output_gamma::OutputInfo &output) {
+    const auto found = layers_.outputs.find(output.name);
+    const std::optional<OwnRamp> known =
+        found != layers_.outputs.end() ? std::optional(found->second) : std::nullopt;
+    OwnRamp &own = layers_.outputs[output.name];
+    own = {};
+    unreadable_.insert(output.name);
+    const std::optional<output_gamma::OutputRamp> ramp = outputs_->ramp(output);
+    if (!ramp || !output_gamma::readable(*ramp))
+        return false;
+    unreadable_.erase(output.name);
+    const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
+    own = {reading.estimate, reading.plain, nullptr};
+    if (!reading.plain)
+        own.curve = std::make_shared<const output_gamma::OutputRamp>(*ramp);
+    if (known && sameLayer(own, *known))
+        own = *known;
+    return true;
+}
 
 bool DisplayLayers::follow() {
     if (!outputs_ || outputsOff_)
@@ -93,12 +106,7 @@ bool DisplayLayers::follow() {
     for (const output_gamma::OutputInfo &output : on_) {
         const OwnRamp known = own(output.name);
         readRamp(output);
-        OwnRamp &read = layers_.outputs[output.name];
-        const bool same = read.plain == known.plain && !differs(read.gamma, known.gamma) &&
-                          (read.plain || sameCurve(read.curve, known.curve));
-        if (same)
-            read = known;
-        changed = changed || !same;
+        changed = changed || !sameLayer(own(output.name), known);
     }
     return changed;
 }

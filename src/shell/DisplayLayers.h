@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ public:
     // Each output's own ramp read again, as its CRTC holds it now (another program may have
     // changed one); a ramp that cannot be read counts as neutral.
     void readRamps(const std::vector<output_gamma::OutputInfo> &on);
-    // The output's own ramp read again; whether it could be read.
+    // The output's own ramp read again; whether it could be read. Its gamma is the one the ramp's
+    // curve fits, unrounded, so that what the monitor shows keeps every decimal it had; a ramp
+    // that reads as what the window knows of it keeps that (its curve, its exact values).
     bool readRamp(const output_gamma::OutputInfo &output);
+    // Whether the output's ramp could be read, when it was last.
+    bool readable(const std::string &output) const { return !unreadable_.contains(output); }
     // Both layers read again, the screen-wide gamma (where it can be read) and each output's own
     // ramp, as another program may have changed either: whether one was changed. A layer found
     // as the window left it keeps what the window knows of it (its curve, its exact values).
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<output_gamma::Outputs> outputs_;
     bool outputsOff_ = false;
     std::vector<output_gamma::OutputInfo> on_;
+    std::set<std::string> unreadable_;
     output_gamma::RampMaker ramps_;
 };
 

@@ -4,7 +4,10 @@
 #include "GammaSliderAccessible.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -53,13 +56,69 @@ void GammaSlider::setGammaValue(float value) {
     announce();
 }
 
-void GammaSlider::takeUserPosition(int) {
+// A step moves what the screen shows by its size: it starts from the value on the screen, which
+// another program may have changed since the slider last showed it. A move to a place (a drag,
+// Home, End) goes there whatever was shown.
+void GammaSlider::takeUserPosition(int action) {
+    const std::optional<int> step = stepOf(action);
+    if (step && !pressed_) {
+        emit aboutToStep();
+        setSliderPosition(positionFor(value_) + *step);
+    }
     const float value = static_cast<float>(sliderPosition()) / kStepsPerUnit;
     if (value == value_)
         return;
     value_ = value;
     announce();
+    stepping_ = step.has_value();
     emit edited();
+    stepping_ = false;
+}
+
+// How far a step action moves the handle, in positions, taken before the handle stops at an
+// end of the scale; none for a move to a place.
+std::optional<int> GammaSlider::stepOf(int action) const {
+    switch (action) {
+    case SliderSingleStepAdd:
+        return singleStep();
+    case SliderSingleStepSub:
+        return -singleStep();
+    case SliderPageStepAdd:
+        return pageStep();
+    case SliderPageStepSub:
+        return -pageStep();
+    case SliderMove:
+        if (wheeling_)
+            return sliderPosition() - value();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A press shows the screen first, so that a drag or a click beside the handle starts from it.
+void GammaSlider::mousePressEvent(QMouseEvent *event) {
+    emit engaged();
+    pressed_ = true;
+    QSlider::mousePressEvent(event);
+}
+
+void GammaSlider::mouseReleaseEvent(QMouseEvent *event) {
+    QSlider::mouseReleaseEvent(event);
+    pressed_ = false;
+}
+
+// A press gives the focus too, and shows the screen itself.
+void GammaSlider::focusInEvent(QFocusEvent *event) {
+    if (event->reason() != Qt::MouseFocusReason)
+        emit engaged();
+    QSlider::focusInEvent(event);
+}
+
+void GammaSlider::wheelEvent(QWheelEvent *event) {
+    wheeling_ = true;
+    QSlider::wheelEvent(event);
+    wheeling_ = false;
 }
 
 void GammaSlider::announce() {

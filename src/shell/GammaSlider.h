@@ -5,6 +5,8 @@
 
 #include <QSlider>
 
+#include <optional>
+
 namespace shell {
 
 // A slider over gamma values. It holds an exact single-precision value; its handle shows that
@@ -26,19 +28,39 @@ public:
     // Shows the value; it is not taken as a user's change, so edited() is not emitted.
     void setGammaValue(float value);
 
+    // While edited() is emitted for a step (an arrow key, Page Up or Down, the wheel, a click
+    // beside the handle): the step was taken from the value shown once aboutToStep's receivers
+    // had shown the screen's.
+    bool stepping() const { return stepping_; }
+
 signals:
     // The value shown changed, from code or by the user.
     void gammaChanged(float value);
     // The user changed the value: by dragging, clicking, the wheel or the keyboard. Emitted
     // once for each change while the user drags, too.
     void edited();
+    // A step is about to be taken, relative to the value shown: receivers may first show the
+    // value on the screen now, which the step then starts from.
+    void aboutToStep();
+    // The user is about to act on the slider: it was pressed, or got the focus from the keyboard.
+    void engaged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void takeUserPosition(int action);
+    std::optional<int> stepOf(int action) const;
     // Tells the value label and assistive technology that the value changed.
     void announce();
 
     float value_ = 1.0f;
+    bool pressed_ = false;  // a mouse button holds the slider: the press showed the screen
+    bool wheeling_ = false; // within a wheel event, whose move is a step
+    bool stepping_ = false;
 };
 
 } // namespace shell

@@ -107,10 +107,16 @@ void LoadedInterface::connectActions() {
         QObject::connect(button, &QPushButton::clicked, target,
                          [target, button, action] { (target->*action)(button); });
     };
-    // Each move of a drag is applied as it comes; Undo takes the whole drag back at once.
-    for (GammaSlider *slider : {ui.gamma, ui.rgamma, ui.ggamma, ui.bgamma})
+    // Each move of a drag is applied as it comes; Undo takes the whole drag back at once. A step
+    // starts from what the screen shows, read as the slider is about to take it.
+    for (GammaSlider *slider : {ui.gamma, ui.rgamma, ui.ggamma, ui.bgamma}) {
         QObject::connect(slider, &QAbstractSlider::sliderReleased, target,
                          [target] { target->dragEnded(); });
+        QObject::connect(slider, &GammaSlider::aboutToStep, target,
+                         [target] { target->readBeforeUse(); });
+        QObject::connect(slider, &GammaSlider::engaged, target,
+                         [target] { target->readBeforeUse(); });
+    }
     ui.undoAction->setShortcuts(QKeySequence::Undo);
     ui.redoAction->setShortcuts(QKeySequence::Redo);
     QObject::connect(ui.undoAction, &QAction::triggered, target,
@@ -226,10 +232,9 @@ void LoadedInterface::connectFields() {
     const auto pair = [target, status, details](GammaSlider *slider, GammaField *field,
                                                 Action action) {
         field->showGamma(slider->gammaValue());
-        QObject::connect(field, &GammaField::refused, target,
-                         [status, details](const QString &reason) {
-                             showStatus(status, details, reason);
-                         });
+        QObject::connect(
+            field, &GammaField::refused, target,
+            [status, details](const QString &reason) { showStatus(status, details, reason); });
         QObject::connect(slider, &GammaSlider::gammaChanged, field, &GammaField::showGamma);
         QObject::connect(field, &GammaField::edited, target,
                          [target, slider, field, action](float value) {

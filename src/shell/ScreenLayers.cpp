@@ -9,7 +9,7 @@ namespace shell {
 
 gamma_values::GammaTriple ScreenLayers::shownOn(const std::string &output) const {
     const auto own = outputs.find(output);
-    return own == outputs.end() ? screen : gamma_values::times(screen, own->second.gamma);
+    return own == outputs.end() ? screen : gamma_layers::shownBy(screen, own->second.gamma);
 }
 
 bool ScreenLayers::allPlain(const std::vector<std::string> &names) const {

@@ -30,7 +30,7 @@ struct ScreenLayers {
     std::map<std::string, OwnRamp> outputs; // by output name
 
     // What the output's monitor shows: the screen's gamma, times the output's own where it has
-    // one (a curve counts as the gamma nearest to it).
+    // one (a curve counts as the gamma nearest to it), as gamma_layers::shownBy gives it.
     gamma_values::GammaTriple shownOn(const std::string &output) const;
     // The own ramp that makes a monitor show `wanted` under the screen's gamma.
     gamma_values::GammaTriple rampShowing(gamma_values::GammaTriple wanted) const {

@@ -143,8 +143,8 @@ TEST_F(DisplayChooser, AnOutputShowsWhatItsScreenShowsAndMovesSetItAlone) {
     load();
     LogCapture log;
     choose(2);
-    EXPECT_EQ(sliders(), (std::vector<float>{(1.2f * 1.3f + 1.2f * 0.9f + 1.2f * 0.7f) / 3,
-                                             1.2f * 1.3f, 1.2f * 0.9f, 1.2f * 0.7f}));
+    EXPECT_EQ(sliders(), (std::vector<float>{gamma_values::combinedGamma({1.56f, 1.08f, 0.84f}),
+                                             1.56f, 1.08f, 0.84f}));
     EXPECT_EQ(shown(), "HDMI-1 shows red 1.560, green 1.080, blue 0.840. Each slider applies its "
                        "value to HDMI-1 alone.");
     EXPECT_TRUE(ui().button->isEnabled());
@@ -225,6 +225,36 @@ TEST_F(DisplayChooser, AllDisplaysNamesTheMonitorsThatShowAnother) {
     QTest::keyClick(ui().gamma, Qt::Key_Left);
     EXPECT_EQ(shown(), "Gamma 1.200 applied to red, green and blue.");
     EXPECT_TRUE(display->setFor.empty());
+}
+
+// Another program's change is read as the window is activated, so that the sliders show it
+// before the user acts, and the status line says so then and with each choice after it, up to
+// the next change the window makes, whichever output the arrow keys pass on the way.
+TEST_F(DisplayChooser, AChoiceAfterAnotherProgramsChangeSaysSo) {
+    display->screen = gamma_values::GammaTriple{1.2f, 1.2f, 1.2f};
+    load();
+    const std::string note = "Another program had changed the gamma of HDMI-1 since; the sliders "
+                             "follow what it shows now. ";
+    // `xgamma -gamma 1.5`, while the window was in the background.
+    display->screen = gamma_values::GammaTriple{1.5f, 1.5f, 1.5f};
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&loaded->window, &activated);
+    EXPECT_EQ(sliders(), (std::vector<float>{1.5f, 1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(shown(), "Another program had changed the gamma since; the sliders follow what the "
+                       "monitors show now.");
+    choose(2);
+    EXPECT_EQ(shown(), note + "HDMI-1 shows red 1.950, green 1.350, blue 1.050. Each slider "
+                              "applies its value to HDMI-1 alone.");
+    EXPECT_EQ(sliders()[1], 1.95f);
+    QTest::keyClick(ui().rgamma, Qt::Key_Right);
+    EXPECT_EQ(shown().rfind(note, 0), 0u) << shown();
+    choose(1);
+    EXPECT_EQ(shown().find("Another program"), std::string::npos) << shown();
+    // Chosen at once, with no activation before: HDMI-1 keeps its own 1.96 / 1.5.
+    display->screen = gamma_values::GammaTriple{1.0f, 1.0f, 1.0f};
+    choose(2);
+    EXPECT_EQ(shown(), note + "HDMI-1 shows red 1.307, green 0.900, blue 0.700. Each slider "
+                              "applies its value to HDMI-1 alone.");
 }
 
 struct CurveCase {

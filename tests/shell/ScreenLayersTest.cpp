@@ -4,6 +4,8 @@
 // quotient by xgamma's: checked on the tables the server composes, xgamma's 8-bit table looked up
 // in the output's ramp.
 #include "ScreenLayers.h"
+#include "DisplayLayers.h"
+#include "support/FakeOutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -92,5 +94,48 @@ TEST(Layers, AreAlikeOnlyWithEveryLayerTheSame) {
     b.outputs["DUMMY1"].curve = std::make_shared<const output_gamma::OutputRamp>();
     EXPECT_FALSE(shell::alike(a, b));
 }
+
+struct ReadBackCase {
+    const char *name;
+    float screen, shows; // xgamma's gamma, and what the monitor is made to show under it
+};
+
+void PrintTo(const ReadBackCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ReadBack : public ::testing::TestWithParam<ReadBackCase> {};
+
+// What a monitor shows is taken from its ramp at full precision: a ramp's gamma to three
+// decimals (1.033 for 1.55 / 1.5) times xgamma's would lose a thousandth (1.5495), which a save
+// then writes. A ramp the window set itself reads as what it set, while the ramp holds it.
+TEST_P(ReadBack, AMonitorShowsWhatItsRampMakesItShowToEveryDecimal) {
+    const ReadBackCase &c = GetParam();
+    const float own = c.shows / c.screen;
+    auto display = std::make_shared<FakeDisplay>();
+    display->add("DUMMY1", plainRamp(own, own, own));
+    display->screen = GammaTriple{c.screen, c.screen, c.screen};
+    shell::DisplayLayers layers;
+    layers.useOutputs(std::make_unique<FakeOutputs>(display));
+    layers.setScreen({c.screen, c.screen, c.screen});
+    layers.readRamps(layers.listOutputs());
+    EXPECT_FLOAT_EQ(layers.layers().shownOn("DUMMY1").red, c.shows);
+
+    layers.give(display->on.front(), {{own, own, own}, true, nullptr});
+    EXPECT_FALSE(layers.follow()) << "the ramp the window set reads as another's";
+    EXPECT_TRUE(layers.readRamp(display->on.front()));
+    EXPECT_EQ(layers.own("DUMMY1").gamma.green, own);
+    EXPECT_FLOAT_EQ(layers.layers().shownOn("DUMMY1").green, c.shows);
+}
+
+const ReadBackCase kReadBacks[] = {
+    {"AThirdOver", 1.5f, 1.55f},    // own 1.0333: three decimals give 1.5495
+    {"AThirdUnder", 1.5f, 1.25f},   // own 0.8333: three decimals give 1.2495
+    {"FarUnder", 3.0f, 2.2f},       // own 0.7333: three decimals give 2.199
+    {"SteepScreen", 3.0f, 0.8f},    // own 0.2667: three decimals give 0.801
+    {"ThreeDecimals", 1.2f, 2.64f}, // own 2.2, a plain gamma as xrandr writes it
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ReadBack, ::testing::ValuesIn(kReadBacks),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -275,18 +276,19 @@ TEST_F(UndoOverNeutral, EachChangeFollowsWhatAnotherProgramSet) {
     display->add("DUMMY1", plainRamp(1, 1, 1), false);
     display->screen = GammaTriple{1.0f, 1.0f, 1.0f};
     load(std::make_unique<FakeOutputs>(display));
-    // `xgamma -gamma 1.5` by another program: a move of red leaves green and blue as they show.
+    // `xgamma -gamma 1.5` by another program: a step of red starts from what red shows, and
+    // leaves green and blue as they show.
     display->screen = GammaTriple{1.5f, 1.5f, 1.5f};
     QTest::keyClick(ui().rgamma, Qt::Key_Right);
-    EXPECT_EQ(channels(), (std::vector<float>{1.01f, 1.5f, 1.5f}));
-    EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.010"}));
+    EXPECT_EQ(channels(), (std::vector<float>{1.51f, 1.5f, 1.5f}));
+    EXPECT_EQ(xgamma.calls(), (Strings{"-rgamma 1.510"}));
     EXPECT_EQ(shown().rfind("Another program had changed the gamma since; the sliders follow what "
                             "the monitors show now.",
                             0),
               0u)
         << shown();
     // With DUMMY1 chosen, `xgamma -gamma 0.7`: Reset makes DUMMY1 show the neutral gamma.
-    display->screen = GammaTriple{1.01f, 1.5f, 1.5f};
+    display->screen = GammaTriple{1.51f, 1.5f, 1.5f};
     QComboBox *chooser = loaded->controller.display;
     chooser->setCurrentIndex(2);
     loaded->controller.chooseDisplay(chooser);
@@ -299,5 +301,121 @@ TEST_F(UndoOverNeutral, EachChangeFollowsWhatAnotherProgramSet) {
               std::string::npos)
         << shown();
 }
+
+struct StepCase {
+    const char *name;
+    const char *start; // what xgamma says at start
+    float outside;     // the gamma another program then sets, `xgamma -gamma OUTSIDE`
+    int slider;        // 0 the Gamma slider, 1 red, 2 green, 3 blue
+    int key;           // 0: the wheel, one notch up
+    const char *applied;
+    std::vector<float> channels;
+};
+
+void PrintTo(const StepCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class StepAfterOutsideChange : public Undo, public ::testing::WithParamInterface<StepCase> {
+protected:
+    StepAfterOutsideChange() : Undo(GetParam().start) {}
+    shell::GammaSlider *slider() {
+        shell::GammaSlider *sliders[] = {ui().gamma, ui().rgamma, ui().ggamma, ui().bgamma};
+        return sliders[GetParam().slider];
+    }
+};
+
+// A step (an arrow key, Page Up or Down, the wheel) moves what the screen shows by its size, so
+// that it starts from what another program set since; a move to a place (Home, End) goes there.
+// Both layers are read once for it.
+TEST_P(StepAfterOutsideChange, StartsFromWhatTheScreenShows) {
+    const StepCase &c = GetParam();
+    auto display = std::make_shared<FakeDisplay>();
+    display->add("DUMMY0", plainRamp(1, 1, 1), true);
+    display->add("DUMMY1", plainRamp(1, 1, 1), false);
+    load(std::make_unique<FakeOutputs>(display));
+    display->screen = GammaTriple{c.outside, c.outside, c.outside};
+    const int reads = display->screenReads;
+    if (c.key) {
+        QTest::keyClick(slider(), Qt::Key(c.key));
+    } else {
+        const QPointF at(slider()->width() / 2.0, slider()->height() / 2.0);
+        QWheelEvent notch(at, slider()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider(), &notch);
+    }
+    EXPECT_EQ(xgamma.calls(), Strings{c.applied});
+    EXPECT_EQ(channels(), c.channels);
+    EXPECT_EQ(display->screenReads, reads + 1) << "the layers were not read once for the step";
+    EXPECT_EQ(shown().rfind("Another program had changed the gamma since", 0), 0u) << shown();
+}
+
+const StepCase kSteps[] = {
+    {"RightOnRed",
+     "-> Red  1.000, Green  1.000, Blue  1.000\n",
+     1.2f,
+     1,
+     Qt::Key_Right,
+     "-rgamma 1.210",
+     {1.21f, 1.2f, 1.2f}},
+    {"RightOnRedAgain",
+     "-> Red  1.010, Green  1.200, Blue  1.200\n",
+     1.4f,
+     1,
+     Qt::Key_Right,
+     "-rgamma 1.410",
+     {1.41f, 1.4f, 1.4f}},
+    {"RightOnGamma",
+     "-> Red  1.000, Green  1.000, Blue  1.000\n",
+     0.7f,
+     0,
+     Qt::Key_Right,
+     "-gamma 0.710",
+     {0.71f, 0.71f, 0.71f}},
+    {"LeftOnGreen",
+     "-> Red  1.300, Green  0.900, Blue  0.700\n",
+     1.2f,
+     2,
+     Qt::Key_Left,
+     "-ggamma 1.190",
+     {1.2f, 1.19f, 1.2f}},
+    {"PageUpOnBlue",
+     "-> Red  1.000, Green  1.000, Blue  1.000\n",
+     1.2f,
+     3,
+     Qt::Key_PageUp,
+     "-bgamma 1.300",
+     {1.2f, 1.2f, 1.3f}},
+    {"PageDownOnGamma",
+     "-> Red  2.000, Green  2.000, Blue  2.000\n",
+     0.7f,
+     0,
+     Qt::Key_PageDown,
+     "-gamma 0.600",
+     {0.6f, 0.6f, 0.6f}},
+    {"WheelOnRed",
+     "-> Red  1.000, Green  1.000, Blue  1.000\n",
+     1.2f,
+     1,
+     0,
+     "-rgamma 1.230",
+     {1.23f, 1.2f, 1.2f}},
+    {"HomeGoesToTheEnd",
+     "-> Red  1.000, Green  1.000, Blue  1.000\n",
+     1.2f,
+     1,
+     Qt::Key_Home,
+     "-rgamma 0.100",
+     {0.1f, 1.2f, 1.2f}},
+    {"EndGoesToTheEnd",
+     "-> Red  1.000, Green  1.000, Blue  1.000\n",
+     0.7f,
+     2,
+     Qt::Key_End,
+     "-ggamma 5.000",
+     {0.7f, 5.0f, 0.7f}},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, StepAfterOutsideChange, ::testing::ValuesIn(kSteps),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,6 +21,7 @@ struct FakeDisplay {
     // The screen-wide gamma the server reports, where the test plays another program that set
     // it; nothing: it cannot be read (the window keeps what xgamma said).
     std::optional<gamma_values::GammaTriple> screen;
+    int screenReads = 0; // how often the window read the screen-wide gamma
 
     void add(const std::string &name, const output_gamma::OutputRamp &ramp, bool primary = false,
              const std::string &monitor = {}) {
@@ -56,7 +57,10 @@ public:
         else
             unsettled_ = output_gamma::SetOutcome{output.name, display_->refusal};
     }
-    std::optional<gamma_values::GammaTriple> screenGamma() override { return display_->screen; }
+    std::optional<gamma_values::GammaTriple> screenGamma() override {
+        ++display_->screenReads;
+        return display_->screen;
+    }
     // The server answers at once.
     std::optional<output_gamma::SetOutcome> settled() override {
         return std::exchange(unsettled_, output_gamma::SetOutcome{});
