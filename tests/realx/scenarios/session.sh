@@ -34,27 +34,33 @@ expect_sliders() {
 }
 start_app
 focus_app
-# Another program sets xgamma; a move of red leaves green and blue as the monitors show them.
-xgamma -gamma 1.5 2>/dev/null
+# Another program sets xgamma; a step of red starts from what red shows, and leaves green and
+# blue as the monitors show them: once as the focus comes to red, once as the step is taken.
+xgamma -gamma 1.2 2>/dev/null
 keys alt+r Right
-expect_gamma "1.010 1.500 1.500"
+expect_gamma "1.210 1.200 1.200"
 eventually test "$(atspi headline)" = "Another program had changed the gamma since; the sliders follow what the monitors show now." ||
     fail "the headline is '$(atspi headline)'"
-expect_sliders "1.010 1.500 1.500"
-expect_shown DUMMY0 "1.010 1.500 1.500"
-expect_shown DUMMY1 "1.010 1.500 1.500"
+xgamma -gamma 1.5 2>/dev/null
+keys Right
+expect_gamma "1.510 1.500 1.500"
+eventually test "$(atspi headline)" = "Another program had changed the gamma since; the sliders follow what the monitors show now." ||
+    fail "the headline is '$(atspi headline)'"
+expect_sliders "1.510 1.500 1.500"
+expect_shown DUMMY0 "1.510 1.500 1.500"
+expect_shown DUMMY1 "1.510 1.500 1.500"
 # DUMMY1 tuned alone, kept for the login; then all displays kept too.
 entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
 keys alt+y Down Down
 expect_chooser "Display: DUMMY1"
 keys alt+b Left alt+l
 eventually test -f "$entry" || fail "no autostart entry was written"
-expect_sliders "1.010 1.500 1.490"
-expect_shown DUMMY1 "1.010 1.500 1.490"
+expect_sliders "1.510 1.500 1.490"
+expect_shown DUMMY1 "1.510 1.500 1.490"
 keys alt+y Up Up alt+l
-expect_status "Your login will apply red 1.010, green 1.500, blue 1.500: written to $entry. The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login."
-expect_shown DUMMY0 "1.010 1.500 1.500"
-expect_shown DUMMY1 "1.010 1.500 1.490"
+expect_status "Your login will apply red 1.510, green 1.500, blue 1.500: written to $entry. The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login."
+expect_shown DUMMY0 "1.510 1.500 1.500"
+expect_shown DUMMY1 "1.510 1.500 1.490"
 stop_app
 # Root saves all displays: what each monitor shows goes into its own section.
 user_as=("${as_user[@]}")
@@ -69,22 +75,22 @@ stop_app
 # its ramp; then the login entry runs as a login runs it, and finds nothing missing.
 restart_xorg_as_desktop
 expect_gamma "1.000 1.000 1.000"
-expect_shown DUMMY0 "1.010 1.500 1.500"
-expect_shown DUMMY1 "1.010 1.500 1.490"
+expect_shown DUMMY0 "1.510 1.500 1.500"
+expect_shown DUMMY1 "1.510 1.500 1.490"
 as_user=("${user_as[@]}")
 run_entry "$entry"
 eventually keeper_says "keeping the gamma of display $DISPLAY" ||
     fail "the keeper did not start keeping: $(cat "$work/keeper.out")"
 expect_gamma "1.000 1.000 1.000"
-expect_shown DUMMY0 "1.010 1.500 1.500"
-expect_shown DUMMY1 "1.010 1.500 1.490"
+expect_shown DUMMY0 "1.510 1.500 1.500"
+expect_shown DUMMY1 "1.510 1.500 1.490"
 start_app
 focus_app
-expect_sliders "1.010 1.500 1.500"
+expect_sliders "1.510 1.500 1.500"
 keys alt+y Down Down
 expect_chooser "Display: DUMMY1"
-expect_sliders "1.010 1.500 1.490"
-expect_shown DUMMY1 "1.010 1.500 1.490"
+expect_sliders "1.510 1.500 1.490"
+expect_shown DUMMY1 "1.510 1.500 1.490"
 # Idle, the window and the keeper take no processor time.
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 window_before=$(ticks "$app_pid") keeper_before=$(ticks "$keeper_pid")
