@@ -139,9 +139,10 @@ SkipMode ConfigScanner::Parser::skipMode() const {
         return monitor_->reader.skipMode();
     case Kind::Other:
         return {SoughtWords::SectionEnd, false};
+    case Kind::Read:
+        return reader_->skipMode();
     case Kind::TopLevel:
     case Kind::SectionName:
-    case Kind::Read:
         break;
     }
     return {};

@@ -12,7 +12,8 @@ namespace config_reader {
 
 struct ScanOptions {
     // Learn the "Monitor-<output>" options of the Device sections too. Without it, a Device
-    // section is passed over quickly, as any section the reader has no use for.
+    // section is passed over quickly, as any section the reader has no use for; with it, the
+    // lines that cannot hold part of such an option or the section's names still are.
     bool outputOptions = false;
     // How many changes (Gamma entries and comment lines about gamma) a Monitor section keeps;
     // past that it is marked as overflowed.

@@ -40,6 +40,14 @@ public:
         index.devices.push_back(std::move(section_));
     }
 
+    // Between entries, only a line that may hold EndSection, an Identifier or MatchSeat entry,
+    // or part of a Monitor-<output> option matters; in an entry, every line does.
+    SkipMode skipMode() const override {
+        if (wants_ != Argument::Nothing || options_.pending())
+            return {};
+        return {SoughtWords::DeviceWords, false, true};
+    }
+
 private:
     enum class Entry { Identifier, MatchSeat, Option };
     static constexpr Keyword<Entry> kEntries[] = {

@@ -33,6 +33,10 @@ bool startsSought(const char *at, const char *end, SoughtWords words) {
     switch (words) {
     case SoughtWords::All:
         return true;
+    case SoughtWords::DeviceWords:
+        if (isLetterPair(c, 'i') || isLetterPair(c, 'm'))
+            return true;
+        break;
     case SoughtWords::MonitorWords:
         if (isLetterPair(c, 'i') || isLetterPair(c, 'v'))
             return true;
@@ -54,6 +58,17 @@ bool startsSought(const char *at, const char *end, SoughtWords words) {
     return isLetterPair(c, 'e') || c == '_';
 }
 
+// Whether the byte of an entry line makes it one that may hold part of an Option
+// "Monitor-<output>" entry (see SkipMode::outputOptions); `optionOpen` follows the line's last
+// "o" word and the quotes after it.
+bool outputOptionByte(char c, bool quoted, bool wordMayStart, bool &optionOpen) {
+    if (c == '"')
+        optionOpen = false;
+    else if (!quoted && wordMayStart && isLetterPair(c, 'o'))
+        optionOpen = true;
+    return (quoted && c == '-') || (!quoted && c == '#');
+}
+
 // Whether the line that starts at [at, end) with its first byte that is not blank is worth
 // lexing; `lineEnd` receives where it ends (its line break, or end).
 bool lineSought(const char *at, const char *end, SkipMode mode, const char *&lineEnd) {
@@ -68,6 +83,8 @@ bool lineSought(const char *at, const char *end, SkipMode mode, const char *&lin
     // count must stand after a blank, another quote or the line's start; one that does not (a
     // quote inside a word) makes the count tell nothing, and the line is lexed.
     bool quoted = false;
+    // An "o" word outside a string with no quote after it yet (see SkipMode::outputOptions).
+    bool optionOpen = false;
     char before = '\n';
     for (; at < end && *at != '\n'; ++at) {
         char c = *at;
@@ -86,6 +103,8 @@ bool lineSought(const char *at, const char *end, SkipMode mode, const char *&lin
             sought = true;
         else if (!comment && !quoted && isX(c) && before == '0')
             sought = true;
+        if (mode.outputOptions && !comment && outputOptionByte(c, quoted, wordMayStart, optionOpen))
+            sought = true;
         if (c == '"') {
             if (!comment && !quoted && before != ' ' && before != '\t' && before != '"' &&
                 before != '\n')
@@ -96,7 +115,7 @@ bool lineSought(const char *at, const char *end, SkipMode mode, const char *&lin
         before = c;
     }
     lineEnd = at;
-    return sought;
+    return sought || (optionOpen && at < end);
 }
 } // namespace
 

@@ -17,11 +17,22 @@ enum class SoughtWords {
     GammaOrEnd,
     // The same, and "Identifier" and "VertRefresh".
     MonitorWords,
+    // Lines that may hold "EndSection", "Identifier" or "MatchSeat": a word that starts with
+    // "e", "i", "m" (either case) or "_".
+    DeviceWords,
 };
 
 struct SkipMode {
     SoughtWords words = SoughtWords::All;
     bool gammaComments = false; // comment lines with a "G", which may mention Gamma, too
+    // Lines that may hold part of an `Option "Monitor-<output>"` entry, too. Its name is a
+    // string with a "-" in it (the server's name comparison ignores case, "_" and blanks, never
+    // a "-"), and a string never goes on past its line; so a line may hold such an entry where
+    // a string holds a "-", where an "o" word (an Option keyword) has no quote after it on its
+    // line (its name may come on a later line), or where a "#" after a token makes the rest of
+    // the line a comment, whose quotes tell nothing of where the entry ends. Only for lines at
+    // which no entry is left waiting for an argument.
+    bool outputOptions = false;
 };
 
 // The length of the lines at the start of [data, data + size) that the mode can pass over: whole

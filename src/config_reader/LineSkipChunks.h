@@ -33,6 +33,9 @@ struct WordBits {
     Bits quote;
     Bits x;       // an "x" or "X", which may end the "0x" of a number
     Bits letters; // a letter a sought word starts with
+    // Where Monitor-<output> options are sought: an "o" or "O", and a "-".
+    Bits o;
+    Bits dash;
 };
 
 // What the byte before bit 0 of a chunk was, for the classes that look one byte back.
@@ -99,13 +102,14 @@ struct Carry {
     bool leadingBlanks = false;
     bool inEntry = false;
     bool quoted = false;
+    bool optionOpen = false; // an "o" word with no quote after it goes on past bit 63
     BytesBefore before;
 };
 
 // Whether the chunk holds a line worth lexing; `firstLine` then receives the bit where that line
 // starts, or -1 where it started in an earlier chunk. The chunk's words are classified only
 // where it holds part of an entry line.
-template <SoughtWords kWords, typename Classify>
+template <SoughtWords kWords, bool kOptions, typename Classify>
 __attribute__((always_inline)) inline bool chunkSought(const ChunkBits &b, Classify &classify,
                                                        const char *chunk, Carry &carry,
                                                        int &firstLine, Bits &lineStarts) {
@@ -120,10 +124,13 @@ __attribute__((always_inline)) inline bool chunkSought(const ChunkBits &b, Class
     Bits sought = b.always;
     next.inEntry = carry.inEntry;
     const Bits entries = fillToLineEnd(entryStarts, b.lineBreak, next.inEntry);
+    // An Option keyword whose line ends right at bit 0.
+    if (kOptions && carry.optionOpen)
+        sought |= b.lineBreak & 1;
     if constexpr (kWords == SoughtWords::All) {
         sought |= entryStarts;
     } else if (entries != 0) {
-        const WordBits w = classify.template words<kWords>(chunk);
+        const WordBits w = classify.template words<kWords, kOptions>(chunk);
         // Inside a string: an odd number of quotes before the byte on its line.
         const Bits parity = parityBelow(w.quote);
         bool flipCarry = carry.quoted && !carry.lineStart;
@@ -134,9 +141,20 @@ __attribute__((always_inline)) inline bool chunkSought(const ChunkBits &b, Class
         // line is lexed. A letter only ever starts a word in an entry line.
         const Bits beforeQuote = b.blank | w.quote | b.lineBreak;
         sought |= w.quote & ~follow(beforeQuote, carry.before.mayBeforeQuote) & live;
-        if (const Bits letters = w.letters & live) {
-            const Bits beforeWord = beforeQuote | classify.numberish(chunk) | w.x;
-            sought |= letters & follow(beforeWord, carry.before.mayBeforeWord);
+        const Bits letters = w.letters & live, os = kOptions ? w.o & live : 0;
+        Bits wordStarts = 0;
+        if (letters | os)
+            wordStarts = follow(beforeQuote | classify.numberish(chunk) | w.x,
+                                carry.before.mayBeforeWord);
+        sought |= letters & wordStarts;
+        if constexpr (kOptions) {
+            // A "-" in a string, a "#" after a token, and the line end after an "o" word that
+            // no quote follows (see SkipMode::outputOptions).
+            sought |= (w.dash & entries & ~live) | (b.hash & live);
+            next.optionOpen = carry.optionOpen;
+            const Bits open =
+                fillToLineEnd(os & wordStarts, w.quote | b.lineBreak, next.optionOpen);
+            sought |= b.lineBreak & follow(open, carry.optionOpen);
         }
         // The "x" of a hexadecimal number, whose last letter a sought word may follow.
         if (const Bits xs = w.x & live)
@@ -161,7 +179,7 @@ __attribute__((always_inline)) inline bool chunkSought(const ChunkBits &b, Class
 
 // The quiet lines of the chunks, each classified by a `Classify` (its bits, and its words where
 // needed).
-template <typename Classify, SoughtWords kWords, bool kGammaComments>
+template <typename Classify, SoughtWords kWords, bool kGammaComments, bool kOptions>
 std::size_t quietChunks(const char *data, std::size_t size) {
     Classify classify;
     Carry carry;
@@ -171,8 +189,8 @@ std::size_t quietChunks(const char *data, std::size_t size) {
         int firstLine = -1;
         Bits lineStarts = 0;
         const char *chunk = data + at;
-        if (chunkSought<kWords>(classify.template bits<kGammaComments>(chunk), classify, chunk,
-                                carry, firstLine, lineStarts))
+        if (chunkSought<kWords, kOptions>(classify.template bits<kGammaComments>(chunk), classify,
+                                          chunk, carry, firstLine, lineStarts))
             return firstLine >= 0 ? at + std::size_t(firstLine) : lineStart;
         if (lineStarts)
             lineStart = at + std::size_t(highest(lineStarts));
@@ -180,25 +198,37 @@ std::size_t quietChunks(const char *data, std::size_t size) {
     return lineStart;
 }
 
-template <typename Classify, bool kGammaComments>
+template <typename Classify, bool kGammaComments, bool kOptions>
 std::size_t quietChunksWith(const char *data, std::size_t size, SoughtWords words) {
     switch (words) {
     case SoughtWords::All:
-        return quietChunks<Classify, SoughtWords::All, kGammaComments>(data, size);
+        return quietChunks<Classify, SoughtWords::All, kGammaComments, false>(data, size);
     case SoughtWords::SectionEnd:
-        return quietChunks<Classify, SoughtWords::SectionEnd, kGammaComments>(data, size);
+        return quietChunks<Classify, SoughtWords::SectionEnd, kGammaComments, kOptions>(data,
+                                                                                        size);
     case SoughtWords::GammaOrEnd:
-        return quietChunks<Classify, SoughtWords::GammaOrEnd, kGammaComments>(data, size);
+        return quietChunks<Classify, SoughtWords::GammaOrEnd, kGammaComments, kOptions>(data,
+                                                                                        size);
+    case SoughtWords::DeviceWords:
+        return quietChunks<Classify, SoughtWords::DeviceWords, kGammaComments, kOptions>(data,
+                                                                                         size);
     case SoughtWords::MonitorWords:
         break;
     }
-    return quietChunks<Classify, SoughtWords::MonitorWords, kGammaComments>(data, size);
+    return quietChunks<Classify, SoughtWords::MonitorWords, kGammaComments, kOptions>(data, size);
+}
+
+template <typename Classify, bool kGammaComments>
+std::size_t quietChunksOf(const char *data, std::size_t size, SkipMode mode) {
+    return mode.outputOptions
+               ? quietChunksWith<Classify, kGammaComments, true>(data, size, mode.words)
+               : quietChunksWith<Classify, kGammaComments, false>(data, size, mode.words);
 }
 
 template <typename Classify>
 std::size_t quietChunksFor(const char *data, std::size_t size, SkipMode mode) {
-    return mode.gammaComments ? quietChunksWith<Classify, true>(data, size, mode.words)
-                              : quietChunksWith<Classify, false>(data, size, mode.words);
+    return mode.gammaComments ? quietChunksOf<Classify, true>(data, size, mode)
+                              : quietChunksOf<Classify, false>(data, size, mode);
 }
 } // namespace
 } // namespace config_reader

@@ -33,7 +33,7 @@ template <typename V> struct Classify {
         return out;
     }
 
-    template <SoughtWords kWords> WordBits words(const char *at) {
+    template <SoughtWords kWords, bool kOptions> WordBits words(const char *at) {
         WordBits out{};
         for (int part = 0; part < 64; part += V::kWidth) {
             const Vec v = V::load(at + part);
@@ -54,6 +54,12 @@ template <typename V> struct Classify {
             }
             if constexpr (kWords == SoughtWords::MonitorWords)
                 letters = V::either(letters, V::either(isLower('i'), isLower('v')));
+            if constexpr (kWords == SoughtWords::DeviceWords)
+                letters = V::either(letters, V::either(isLower('i'), isLower('m')));
+            if constexpr (kOptions) {
+                put(out.o, isLower('o'), part);
+                put(out.dash, is('-'), part);
+            }
             put(out.quote, is('"'), part);
             put(out.x, isLower('x'), part);
             put(out.letters, letters, part);

@@ -298,11 +298,14 @@ SkipMode MonitorReader::skipMode() const {
     const bool entryPending = expect_ == Expect::Gamma1 || expect_ == Expect::Gamma2 ||
                               expect_ == Expect::Gamma3 ||
                               (expect_ == Expect::Identifier && !identifier_);
-    if (placePending || entryPending || withOptions_)
+    const bool optionPending =
+        withOptions_ && (expect_ == Expect::OptionName || expect_ == Expect::OptionValue);
+    if (placePending || entryPending || optionPending)
         mode.words = SoughtWords::All;
     else
         mode.words = afterVertRefresh_.done && identifier_ ? SoughtWords::GammaOrEnd
                                                            : SoughtWords::MonitorWords;
+    mode.outputOptions = withOptions_;
     return mode;
 }
 

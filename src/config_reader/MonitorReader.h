@@ -20,7 +20,8 @@ bool isMonitorOption(const Name &name);
 // entry, at a line end that no entry goes on past.
 class MonitorReader {
 public:
-    // `withOptions`: learn its "Monitor-<output>" options too, reading every line.
+    // `withOptions`: learn its "Monitor-<output>" options too, reading every line that may
+    // hold part of one.
     explicit MonitorReader(off_t begin, bool withOptions = false)
         : begin_(begin), withOptions_(withOptions) {}
 

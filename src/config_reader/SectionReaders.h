@@ -3,6 +3,7 @@
 
 #include "config_reader/ConfigIndex.h"
 #include "config_reader/Lexer.h"
+#include "config_reader/LineSkip.h"
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ public:
     // The section ended, at its "EndSection" or at the end of the file: what it holds goes
     // into the index, the file's place among those read together being `file`.
     virtual void end(ConfigIndex &index) = 0;
+    // Which of the section's next lines can matter to it; by default every line with a token.
+    virtual SkipMode skipMode() const { return {}; }
 };
 
 // The reader of a Screen, ServerLayout, ServerFlags or Device section, by the section's name
@@ -50,6 +53,8 @@ public:
     bool take(const Token &token, std::vector<OptionEntry> &into);
     // The section or subsection ends: an entry still waiting for its value has none.
     void end(std::vector<OptionEntry> &into);
+    // An Option entry waits for its name or its value.
+    bool pending() const { return want_ != Want::Nothing; }
 
 private:
     enum class Want { Nothing, Name, Value };

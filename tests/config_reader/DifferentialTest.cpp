@@ -177,7 +177,7 @@ private:
         return entry(tokens);
     }
     std::string monitorEntry() {
-        switch (below(12)) {
+        switch (below(13)) {
         case 0:
         case 1:
             return range();
@@ -205,6 +205,8 @@ private:
             return filler();
         case 10:
             return entry({"VendorName", quoted("v")});
+        case 11:
+            return outputOption();
         default:
             return entry({number()});
         }
@@ -300,6 +302,10 @@ private:
                                          entry({"Driver", quoted("dummy")})};
         for (int i = chance(2) ? 1 + below(2) : 0; i > 0; --i)
             entries.push_back(outputOption());
+        // Options of the driver's own, which the server's lines beside them share.
+        for (int i = below(3); i > 0; --i)
+            entries.push_back(entry({"Option", quoted(chance(2) ? "DRI" : "AccelMethod"),
+                                     quoted(chance(2) ? "3" : "glamor")}));
         if (chance(4))
             entries.push_back(entry({"MatchSeat", quoted(chance(2) ? "seat1" : "seat0")}));
         std::shuffle(entries.begin(), entries.end(), random_);
@@ -376,15 +382,22 @@ TEST(Differential, QuickLineSkipAgreesWithTheLookAtEachByte) {
     Generator generate(777);
     using config_reader::SkipMode;
     using config_reader::SoughtWords;
-    const SkipMode modes[] = {
-        {SoughtWords::All, false},          {SoughtWords::All, true},
-        {SoughtWords::SectionEnd, false},   {SoughtWords::SectionEnd, true},
-        {SoughtWords::GammaOrEnd, false},   {SoughtWords::GammaOrEnd, true},
-        {SoughtWords::MonitorWords, false}, {SoughtWords::MonitorWords, true}};
+    const SkipMode modes[] = {{SoughtWords::All, false},
+                              {SoughtWords::All, true},
+                              {SoughtWords::SectionEnd, false},
+                              {SoughtWords::SectionEnd, true},
+                              {SoughtWords::GammaOrEnd, false},
+                              {SoughtWords::GammaOrEnd, true},
+                              {SoughtWords::MonitorWords, false},
+                              {SoughtWords::MonitorWords, true},
+                              {SoughtWords::DeviceWords, false, true},
+                              {SoughtWords::GammaOrEnd, true, true},
+                              {SoughtWords::MonitorWords, false, true}};
     for (int i = 0; i < kCases; ++i) {
         std::string text;
-        static const char alphabet[] = "#\n\r \t\"0x./eEgGmM_a9Gi\0";
-        static const char *const words[] = {"ModeLine", "MODEL", "Mode", "mo_del", "mod", "modeL"};
+        static const char alphabet[] = "#\n\r \t\"0x./eEgGmM_a9Gi-oO\0";
+        static const char *const words[] = {"ModeLine", "MODEL", "Mode",   "mo_del",
+                                            "mod",      "modeL", "Option", "\"Monitor-A\" "};
         // Mostly quiet lines, so that the look runs over many chunks before it stops.
         for (int length = 1 + generate.below(600); length > 0; --length) {
             const char c = alphabet[generate.below(int(sizeof alphabet))];
@@ -397,7 +410,7 @@ TEST(Differential, QuickLineSkipAgreesWithTheLookAtEachByte) {
             for (std::size_t from = 0; from < text.size(); from += 1 + generate.below(40))
                 ASSERT_TRUE(quickLooksAgree(text.substr(from), mode))
                     << escaped(text.substr(from)) << " mode " << int(mode.words) << "/"
-                    << mode.gammaComments;
+                    << mode.gammaComments << "/" << mode.outputOptions;
     }
 }
 
@@ -406,10 +419,13 @@ TEST(Differential, QuickLineSkipAgreesWithTheLookAtEachByte) {
 TEST(Differential, QuickLineSkipCarriesTheByteBeforeEachChunk) {
     using config_reader::SkipMode;
     using config_reader::SoughtWords;
-    static const char *const pairs[] = {"0x", "0X",  "1x",  "9e",  ".e",   "/E",  "xe", "ze",
-                                        " e", "\"e", "z\"", " \"", "\"\"", "\t_", "zm", " m"};
+    static const char *const pairs[] = {"0x",   "0X",  "1x",  "9e",   ".e", "/E", "xe",  "ze",
+                                        " e",   "\"e", "z\"", " \"",  "\"\"", "\t_", "zm", " m",
+                                        " o",   "\"o", "zo",  " o \"", " #",  "z#", " \"-", "\"z-"};
     for (const SkipMode mode :
-         {SkipMode{SoughtWords::SectionEnd, false}, SkipMode{SoughtWords::MonitorWords, false}})
+         {SkipMode{SoughtWords::SectionEnd, false}, SkipMode{SoughtWords::MonitorWords, false},
+          SkipMode{SoughtWords::DeviceWords, false, true},
+          SkipMode{SoughtWords::GammaOrEnd, false, true}})
         for (const char *pair : pairs)
             for (std::size_t width = 0; width < 140; ++width) {
                 const std::string text =
@@ -461,6 +477,47 @@ TEST(Differential, QuickLineSkipPassesNoLineWithASoughtWordTheServerReads) {
                                 << escaped(text) << " mode " << int(mode);
                         }
                     }
+}
+
+// Where Monitor-<output> options are sought, the quick look never passes over a line on which
+// the server reads a string with a "-", or an Option keyword as the line's last token (its name
+// then comes on a later line): each pair of bytes before the keyword, what may follow it on its
+// line, at every offset in a chunk, checked against what the server's scanner makes of the line.
+TEST(Differential, QuickLineSkipPassesNoLineThatMayHoldAnOutputOption) {
+    using config_reader::SkipMode;
+    using config_reader::SoughtWords;
+    static const char bytes[] = ",-_ \t\"#0x9.oG\rzZ";
+    static const char *const tails[] = {"",         " ",          "\t# \"x\"",   " \"a\"",
+                                        " \"a-b\"", "\"Monitor-A", " 2 \"a\"",  " \"a\" #",
+                                        " #\"",      "\r",          " \"a\"\r", " - \"a\""};
+    static const char *const words[] = {"OPTION", "Op_tion", "_option"};
+    const std::string after = "\n" + std::string(70, 'z') + "\n";
+    for (const SkipMode mode : {SkipMode{SoughtWords::DeviceWords, false, true},
+                                SkipMode{SoughtWords::MonitorWords, true, true}})
+        for (const char first : std::string_view(bytes, sizeof bytes))
+            for (const char second : std::string_view(bytes, sizeof bytes))
+                for (const char *word : words)
+                    for (const char *tail : tails)
+                        for (std::size_t width = 0; width < 66; width += 31) {
+                            const std::string line = std::string(width, ' ') + "1.5" + first +
+                                                     second + word + tail;
+                            const std::string text = line + after;
+                            const model::Tok *last = nullptr;
+                            bool dashed = false;
+                            for (const model::Tok &token : model::lex(text).tokens)
+                                if (token.begin < line.size()) {
+                                    last = &token;
+                                    dashed = dashed || (token.kind == model::Kind::String &&
+                                                        token.text.find('-') != std::string::npos);
+                                }
+                            const bool optionLast =
+                                last && last->kind == model::Kind::Word && last->text == "option";
+                            if (dashed || optionLast) {
+                                ASSERT_EQ(config_reader::quietLines(text.data(), text.size(), mode),
+                                          0u)
+                                    << escaped(text) << " mode " << int(mode.words);
+                            }
+                        }
 }
 
 // A section added at the end of a file is read by the server as written, whatever the file's
@@ -596,6 +653,90 @@ TEST(Differential, RewriteCheckAgreesWithTheModel) {
     // Both answers must come up often enough to test each.
     EXPECT_GT(passed, kCases / 10);
     EXPECT_GT(refused, kCases / 20);
+}
+
+// The Monitor-<output> options of a Device section and of a Monitor section, and the Device's
+// names, as the server reads them where the entries go on over lines, share lines with
+// comments, or hold a "-" only on a later line: after quiet lines of every length, so that the
+// quick look stops anywhere in a chunk, read in blocks of several sizes.
+TEST(Differential, OutputOptionsAreReadAsTheServerReadsThem) {
+    struct Case {
+        std::string entries;
+        std::vector<std::string> options; // name=value, or the name alone where it has none
+    };
+    const Case cases[] = {
+        {"\tOption\n\t\t\"Monitor-A\" \"m\"\n", {"Monitor-A=m"}},
+        {"\tOption \"Monitor-A\"\n\t\t\"m\"\n", {"Monitor-A=m"}},
+        {"\tOption \"Foo\"\n\t\"Monitor-A\" \"m\"\n", {}},
+        {"\tOption \"Foo\" \"bar\" Option\n# note\n\n\t\"Monitor-A\" \"m\"\n", {"Monitor-A=m"}},
+        {"\tOption # \"x\"\n\t\"Monitor-A\" \"m\"\n", {"Monitor-A=m"}},
+        {"# Option \"Monitor-A\" \"m\"\n", {}},
+        {"\tOption \"Foo\" \"b\" # Option \"Monitor-B\" \"m\"\n", {}},
+        {"\t_OPTION\n\"Monitor-A\"\n", {"Monitor-A"}},
+        {"\tOption \"Monitor\"\n\t\"-A\" \"m\"\n", {}},
+        {"\tOption \"Monitor\n-A\" \"m\"\n", {}},
+        {"\tOption \"mon_itor-A\" \"m\"\r\n", {"mon_itor-A=m"}},
+        {"\tOption \"x\" \"y\" 0x1 Option\n\"Monitor-A\" \"m\"\n", {"Monitor-A=m"}},
+    };
+    const auto written = [](const std::vector<config_reader::OptionEntry> &options) {
+        std::vector<std::string> out;
+        for (const config_reader::OptionEntry &option : options)
+            out.push_back(option.name.written + (option.value ? "=" + option.value->written : ""));
+        return out;
+    };
+    config_reader::ScanOptions scan;
+    scan.outputOptions = true;
+    const std::string quiet = "\tOption \"DRI\" \"3\"\n\tOption \"TearFree\" \"true\"\n"
+                              "\tDriver \"modesetting\"\n";
+    for (const Case &c : cases)
+        for (std::size_t width = 0; width < 70; width += 9) {
+            const std::string body = quiet + "#" + std::string(width, 'z') + "\n" + c.entries +
+                                     "\tOption \"After\" \"x\"\n";
+            const std::string text = "Section \"Device\"\n\tIdentifier \"d\"\n" + body +
+                                     "\tMatchSeat \"seat1\"\nEndSection\n" +
+                                     "Section \"Monitor\"\n\tIdentifier \"m\"\n" +
+                                     "\tVertRefresh 50 - 90\n" + body + "EndSection\n";
+            for (std::size_t blockSize : {1, 7, 64, 1 << 20}) {
+                const config_reader::ConfigIndex index =
+                    config_reader::scanConfiguration(text, blockSize, scan);
+                ASSERT_EQ(index.devices.size(), 1u);
+                ASSERT_EQ(index.monitors.size(), 1u);
+                EXPECT_EQ(written(index.devices[0].monitorOptions), c.options) << escaped(text);
+                EXPECT_EQ(written(index.monitors[0].monitorOptions), c.options) << escaped(text);
+                ASSERT_TRUE(index.devices[0].identifier && index.devices[0].matchSeat);
+                EXPECT_EQ(index.devices[0].identifier->written, "d");
+                EXPECT_EQ(index.devices[0].matchSeat->written, "seat1");
+            }
+        }
+}
+
+// The rewrite for an output whose Monitor-<output> option stands in a Device section among
+// lines the server reads in pieces of its own (a CR alone, a zero byte), or beside comments
+// that mention one, agrees with the model.
+TEST(Differential, OutputOptionsBesideOddBytesAgreeWithTheModel) {
+    using namespace std::string_literals;
+    const std::string head = "Section \"Monitor\"\n\tIdentifier \"mon\"\nEndSection\n"
+                             "Section \"Monitor\"\n\tIdentifier \"DUMMY1\"\nEndSection\n"
+                             "Section \"Screen\"\n\tIdentifier \"s\"\n\tMonitor \"mon\"\n"
+                             "EndSection\nSection \"Device\"\n\tIdentifier \"d\"\n"
+                             "\tOption \"DRI\" \"3\"\n\tOption \"TearFree\" \"true\"\n";
+    const std::string bodies[] = {
+        "\tOption \"DRI\" \"3\"\r\tOption \"Monitor-DUMMY1\" \"mon\"\r",
+        "\tOption\r\"Monitor-DUMMY1\" \"mon\"\n",
+        "\tOption \"Monitor-DUMMY1\"\r\"mon\"\r\n",
+        "\tOption \"DRI\" \"3\"\0\n\tOption \"Monitor-DUMMY1\" \"mon\"\n"s,
+        "\tOption \"Monitor-DUMMY1\"\0 \"mon\"\n"s,
+        "\tOption\0\n\"Monitor-DUMMY1\" \"mon\"\n"s,
+        "\tOp\0tion \"Monitor-DUMMY1\" \"mon\"\n"s,
+        "# Option \"Monitor-DUMMY1\" \"mon\"\n",
+        "\tOption \"Foo\" # \"Monitor-DUMMY1\" \"mon\"\n\"Monitor-DUMMY1\" \"mon\"\n",
+        "\tOption # Monitor-DUMMY1\n\"Monitor-DUMMY1\" \"mon\"\n",
+    };
+    for (const std::string &body : bodies) {
+        const std::string text = head + body + "EndSection\n";
+        for (std::size_t blockSize : {1, 7, 64, 1 << 20})
+            EXPECT_TRUE(model::rewritesAgree(text, blockSize, 4096, "DUMMY1")) << escaped(text);
+    }
 }
 
 // Inputs the generators once found disagreeing, kept once fixed.
