@@ -502,9 +502,10 @@ TEST(Differential, QuickLineSkipPassesNoLineThatMayHoldAnOutputOption) {
                             const std::string line = std::string(width, ' ') + "1.5" + first +
                                                      second + word + tail;
                             const std::string text = line + after;
+                            const model::Lexed lexed = model::lex(text);
                             const model::Tok *last = nullptr;
                             bool dashed = false;
-                            for (const model::Tok &token : model::lex(text).tokens)
+                            for (const model::Tok &token : lexed.tokens)
                                 if (token.begin < line.size()) {
                                     last = &token;
                                     dashed = dashed || (token.kind == model::Kind::String &&
