@@ -144,8 +144,8 @@ __attribute__((always_inline)) inline bool chunkSought(const ChunkBits &b, Class
         const Bits letters = w.letters & live, os = kOptions ? w.o & live : 0;
         Bits wordStarts = 0;
         if (letters | os)
-            wordStarts = follow(beforeQuote | classify.numberish(chunk) | w.x,
-                                carry.before.mayBeforeWord);
+            wordStarts =
+                follow(beforeQuote | classify.numberish(chunk) | w.x, carry.before.mayBeforeWord);
         sought |= letters & wordStarts;
         if constexpr (kOptions) {
             // A "-" in a string, a "#" after a token, and the line end after an "o" word that
@@ -204,11 +204,9 @@ std::size_t quietChunksWith(const char *data, std::size_t size, SoughtWords word
     case SoughtWords::All:
         return quietChunks<Classify, SoughtWords::All, kGammaComments, false>(data, size);
     case SoughtWords::SectionEnd:
-        return quietChunks<Classify, SoughtWords::SectionEnd, kGammaComments, kOptions>(data,
-                                                                                        size);
+        return quietChunks<Classify, SoughtWords::SectionEnd, kGammaComments, kOptions>(data, size);
     case SoughtWords::GammaOrEnd:
-        return quietChunks<Classify, SoughtWords::GammaOrEnd, kGammaComments, kOptions>(data,
-                                                                                        size);
+        return quietChunks<Classify, SoughtWords::GammaOrEnd, kGammaComments, kOptions>(data, size);
     case SoughtWords::DeviceWords:
         return quietChunks<Classify, SoughtWords::DeviceWords, kGammaComments, kOptions>(data,
                                                                                          size);

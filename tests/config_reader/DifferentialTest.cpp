@@ -419,9 +419,9 @@ TEST(Differential, QuickLineSkipAgreesWithTheLookAtEachByte) {
 TEST(Differential, QuickLineSkipCarriesTheByteBeforeEachChunk) {
     using config_reader::SkipMode;
     using config_reader::SoughtWords;
-    static const char *const pairs[] = {"0x",   "0X",  "1x",  "9e",   ".e", "/E", "xe",  "ze",
-                                        " e",   "\"e", "z\"", " \"",  "\"\"", "\t_", "zm", " m",
-                                        " o",   "\"o", "zo",  " o \"", " #",  "z#", " \"-", "\"z-"};
+    static const char *const pairs[] = {"0x", "0X",  "1x",  "9e",    ".e",   "/E",  "xe",   "ze",
+                                        " e", "\"e", "z\"", " \"",   "\"\"", "\t_", "zm",   " m",
+                                        " o", "\"o", "zo",  " o \"", " #",   "z#",  " \"-", "\"z-"};
     for (const SkipMode mode :
          {SkipMode{SoughtWords::SectionEnd, false}, SkipMode{SoughtWords::MonitorWords, false},
           SkipMode{SoughtWords::DeviceWords, false, true},
@@ -487,9 +487,9 @@ TEST(Differential, QuickLineSkipPassesNoLineThatMayHoldAnOutputOption) {
     using config_reader::SkipMode;
     using config_reader::SoughtWords;
     static const char bytes[] = ",-_ \t\"#0x9.oG\rzZ";
-    static const char *const tails[] = {"",         " ",          "\t# \"x\"",   " \"a\"",
+    static const char *const tails[] = {"",         " ",           "\t# \"x\"", " \"a\"",
                                         " \"a-b\"", "\"Monitor-A", " 2 \"a\"",  " \"a\" #",
-                                        " #\"",      "\r",          " \"a\"\r", " - \"a\""};
+                                        " #\"",     "\r",          " \"a\"\r",  " - \"a\""};
     static const char *const words[] = {"OPTION", "Op_tion", "_option"};
     const std::string after = "\n" + std::string(70, 'z') + "\n";
     for (const SkipMode mode : {SkipMode{SoughtWords::DeviceWords, false, true},
@@ -499,8 +499,8 @@ TEST(Differential, QuickLineSkipPassesNoLineThatMayHoldAnOutputOption) {
                 for (const char *word : words)
                     for (const char *tail : tails)
                         for (std::size_t width = 0; width < 66; width += 31) {
-                            const std::string line = std::string(width, ' ') + "1.5" + first +
-                                                     second + word + tail;
+                            const std::string line =
+                                std::string(width, ' ') + "1.5" + first + second + word + tail;
                             const std::string text = line + after;
                             const model::Lexed lexed = model::lex(text);
                             const model::Tok *last = nullptr;
