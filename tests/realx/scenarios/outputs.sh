@@ -16,7 +16,8 @@ expect_status "The display's gamma is red 1.200, green 1.200, blue 1.200. Each s
 keys alt+y Down Down
 expect_chooser "Display: DUMMY1"
 expect_status "DUMMY1 shows red 1.560, green 1.080, blue 0.840. Each slider applies its value to DUMMY1 alone."
-[ "$(atspi value 'Red gamma')" = "1.5600000619888306" ] || fail "the red slider holds $(atspi value 'Red gamma')"
+# The slider holds the product written to three decimals, 1.560 in single precision.
+[ "$(atspi value 'Red gamma')" = "1.559999942779541" ] || fail "the red slider holds $(atspi value 'Red gamma')"
 expect_window_within 1024 2048
 keys alt+r Right
 # 1.57 on the screen: its own ramp gives 1.57 over xgamma's 1.2.
@@ -36,13 +37,14 @@ expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 
 # A plain curve beyond the sliders, and beyond what the server's Gamma takes.
 xrandr --output DUMMY1 --gamma 8.0:0.07:1.0
 keys alt+y Down Down
-expect_status "DUMMY1 shows red 9.600, green 0.084, blue 1.200, beyond the sliders' range of 0.100 to 5.000; they show the nearest they reach, and a move brings DUMMY1 into that range. Save and Apply at login stay off for DUMMY1 until then: the X server and xgamma take a gamma from 0.100 to 10.000 only."
+expect_status "Another program had changed the gamma of DUMMY1 since; the sliders follow what it shows now. DUMMY1 shows red 9.600, green 0.084, blue 1.200, beyond the sliders' range of 0.100 to 5.000; they show the nearest they reach, and a move brings DUMMY1 into that range. Save and Apply at login stay off for DUMMY1 until then: the X server and xgamma take a gamma from 0.100 to 10.000 only."
 expect_save_enabled no
+# The note of the other program's change goes with each choice up to the window's next change.
 keys alt+y Up Up
-expect_status "The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 shows another gamma, red 9.600, green 0.084, blue 1.200. A move gives every display the sliders' gamma."
+expect_status "Another program had changed the gamma since; the sliders follow what the monitors show now. The sliders set all displays again, red 1.200, green 1.200, blue 1.200. Each slider applies its value at once. DUMMY1 shows another gamma, red 9.600, green 0.084, blue 1.200. A move gives every display the sliders' gamma."
 # A move on all displays gives both monitors the sliders' gamma, and Ctrl+0 a neutral screen.
 keys alt+b Right
-expect_status "Blue gamma 1.210 applied."
+expect_status "Another program had changed the gamma since; the sliders follow what the monitors show now. Blue gamma 1.210 applied."
 expect_gamma "1.200 1.200 1.210"
 expect_ramp DUMMY1 "1.000 1.000 1.000 plain"
 expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
