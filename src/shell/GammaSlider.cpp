@@ -108,9 +108,9 @@ void GammaSlider::mouseReleaseEvent(QMouseEvent *event) {
     pressed_ = false;
 }
 
-// A press gives the focus too, and shows the screen itself.
+// A press gives the focus too, and shows the screen itself; so does the window's activation.
 void GammaSlider::focusInEvent(QFocusEvent *event) {
-    if (event->reason() != Qt::MouseFocusReason)
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         emit engaged();
     QSlider::focusInEvent(event);
 }

@@ -42,7 +42,8 @@ signals:
     // A step is about to be taken, relative to the value shown: receivers may first show the
     // value on the screen now, which the step then starts from.
     void aboutToStep();
-    // The user is about to act on the slider: it was pressed, or got the focus from the keyboard.
+    // The user is about to act on the slider: it was pressed, or got the focus from the keyboard
+    // (the window's activation, which gives the focus back, reads the screen itself).
     void engaged();
 
 protected:

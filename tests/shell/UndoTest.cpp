@@ -302,6 +302,24 @@ TEST_F(UndoOverNeutral, EachChangeFollowsWhatAnotherProgramSet) {
         << shown();
 }
 
+// The focus coming to a slider from the keyboard reads both layers, so that the slider shows
+// the screen before the user acts, and says so.
+TEST_F(UndoOverNeutral, TheFocusShowsTheScreenBeforeTheUserActs) {
+    auto display = std::make_shared<FakeDisplay>();
+    display->add("DUMMY0", plainRamp(1, 1, 1), true);
+    display->add("DUMMY1", plainRamp(1, 1, 1), false);
+    display->screen = GammaTriple{1.0f, 1.0f, 1.0f};
+    load(std::make_unique<FakeOutputs>(display));
+    display->screen = GammaTriple{1.2f, 0.9f, 1.2f};
+    const int reads = display->screenReads;
+    ui().ggamma->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(channels(), (std::vector<float>{1.2f, 0.9f, 1.2f}));
+    EXPECT_EQ(display->screenReads, reads + 1);
+    EXPECT_EQ(shown(), "Another program had changed the gamma since; the sliders follow what the "
+                       "monitors show now.");
+    EXPECT_TRUE(xgamma.calls().empty()) << "the focus set a gamma";
+}
+
 struct StepCase {
     const char *name;
     const char *start; // what xgamma says at start
