@@ -75,6 +75,8 @@ stop_app
 # its ramp; then the login entry runs as a login runs it, and finds nothing missing.
 restart_xorg_as_desktop
 expect_gamma "1.000 1.000 1.000"
+# To the thousandth: the save took what DUMMY1 shows from its ramp at full precision.
+expect_ramp DUMMY1 "1.510 1.500 1.490 plain"
 expect_shown DUMMY0 "1.510 1.500 1.500"
 expect_shown DUMMY1 "1.510 1.500 1.490"
 as_user=("${user_as[@]}")
