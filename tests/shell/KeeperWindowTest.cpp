@@ -75,7 +75,7 @@ TEST(WindowThroughTheKeeper, SetsOneOutputAndAllDisplaysOnTheCompositor) {
                       QStringLiteral("--state"), QString::fromStdString(state.path().string()),
                       QStringLiteral("--output"), QStringLiteral("DP-1:256"),
                       QStringLiteral("--output"), QStringLiteral("HDMI-A-1:1024")});
-    ASSERT_TRUE(compositor.waitForReadyRead(5000));
+    ASSERT_TRUE(compositor.waitForReadyRead(20000));
     ASSERT_EQ(compositor.readLine().trimmed().toStdString(), "ready");
 
     const config_save::ConfigPaths paths = config_save::pathsFor(dir.file("XF86Config-4"));

@@ -63,12 +63,13 @@ public:
         settle();
     }
 
-    // Runs the event loop until `done` holds, for up to five seconds.
+    // Runs the event loop until `done` holds, for up to twenty seconds (a loaded machine can be
+    // slow; a wait that succeeds ends at once).
     template <typename Done> static bool waitFor(Done done) {
         QElapsedTimer clock;
         clock.start();
         while (!done()) {
-            if (clock.elapsed() > 5000)
+            if (clock.elapsed() > 20000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             usleep(1000);

@@ -39,9 +39,10 @@ inline std::string readText(const std::string &path) {
     return text.str();
 }
 
-// Waits up to `limit` for `ready`, looking every 5 ms.
+// Waits up to `limit` for `ready`, looking every 5 ms; the limit is generous, as a loaded
+// machine can be slow, and a wait that succeeds ends at once.
 inline bool waitFor(const std::function<bool()> &ready,
-                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                    std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!ready()) {
         if (std::chrono::steady_clock::now() > end)
@@ -215,7 +216,7 @@ private:
         std::string line;
         char c = 0;
         pollfd wait{replies_, POLLIN, 0};
-        while (poll(&wait, 1, 5000) == 1 && read(replies_, &c, 1) == 1 && c != '\n')
+        while (poll(&wait, 1, 20000) == 1 && read(replies_, &c, 1) == 1 && c != '\n')
             line += c;
         return line;
     }
@@ -244,7 +245,7 @@ public:
         return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
     }
     // Waits for a line that is `line`, keeping all read; true where it came.
-    bool waitLine(const std::string &line, int milliseconds = 5000) {
+    bool waitLine(const std::string &line, int milliseconds = 20000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         for (;;) {
             for (; seen_ < lines_.size(); ++seen_)

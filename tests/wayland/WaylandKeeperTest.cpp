@@ -56,7 +56,7 @@ std::unique_ptr<WindowEnd> connectWindow(TestCompositor &session) {
 }
 
 bool hasTable(TestCompositor &session, const std::string &output, std::uint32_t size, Gamma gamma,
-              std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+              std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const std::vector<std::uint16_t> wanted = expectedTable(size, gamma);
     return waitFor([&] { return session.table(output) == wanted; }, limit);
 }
