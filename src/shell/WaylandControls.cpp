@@ -199,6 +199,7 @@ void WaylandControls::told(const keeper_link::KeeperLine &line) {
 }
 
 void WaylandControls::snapshotTaken() {
+    endTold_ = false;
     heldBefore_.clear();
     for (const keeper_client::OutputState &output : link_->view().outputs()) {
         if (output.held)
@@ -253,7 +254,9 @@ void WaylandControls::linkChanged() {
         return;
     case KeeperLink::State::Ended:
         updateControls();
-        say(WaylandText::ended(heldBefore_));
+        if (!endTold_)
+            say(WaylandText::ended(heldBefore_));
+        endTold_ = true;
         heldBefore_.clear();
         return;
     }

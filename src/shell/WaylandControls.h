@@ -70,6 +70,9 @@ private:
     // The outputs the keeper held while it ran, which the compositor gives back their original
     // gamma when it ends.
     std::vector<std::string> heldBefore_;
+    // The keeper's end was told, and no keeper has answered since: a connection to its socket
+    // in the moment before it is gone ends too, and is not told again.
+    bool endTold_ = false;
 };
 
 } // namespace shell

@@ -206,6 +206,11 @@ TEST_P(KeeperEnd, SaysEachOutputGotItsOriginalGammaBackAndTurnsTheControlsOff) {
     if (GetParam())
         keeper->tell("bye\n");
     keeper->hangUp();
+    // In its last moment the keeper's folder changes while its socket still takes a connection,
+    // which then ends at once: the end is told once, as it was.
+    writeFile(runtime.file("keeper-leaves"), "");
+    ASSERT_TRUE(keeper->acceptWindow());
+    keeper->hangUp();
     EXPECT_EQ(ui().status->text().toStdString(),
               "The keeper has ended, and the compositor gave its original gamma back to DP-1, "
               "eDP-1.");
