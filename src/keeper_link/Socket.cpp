@@ -30,6 +30,17 @@ int failWith(int fd) {
     errno = error;
     return -1;
 }
+
+// Whether `path` names nothing, or a socket an earlier keeper left there, which may be replaced.
+bool freeForSocket(const std::string &path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    if (S_ISSOCK(status.st_mode))
+        return true;
+    errno = EEXIST;
+    return false;
+}
 } // namespace
 
 bool peerIsUser(int fd, uid_t user) {
@@ -59,20 +70,31 @@ KeeperLock::~KeeperLock() {
 }
 
 int listenAt(const std::string &path) {
+    // The socket listens under a name of its own first and then takes the real one, so that a
+    // window that sees it appear can connect at once.
+    const std::string unready = path + ".new";
     sockaddr_un address;
-    if (!addressOf(path, address))
+    if (!addressOf(path, address) || !addressOf(unready, address))
+        return -1;
+    if (!freeForSocket(path) || !freeForSocket(unready))
         return -1;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode))
-        unlink(path.c_str());
+    unlink(unready.c_str());
     const mode_t before = umask(0177);
     const int bound = bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
     umask(before);
-    if (bound != 0 || listen(fd, 8) != 0)
+    if (bound != 0)
         return failWith(fd);
+    if (listen(fd, 8) != 0) {
+        unlink(unready.c_str());
+        return failWith(fd);
+    }
+    if (rename(unready.c_str(), path.c_str()) != 0) {
+        unlink(unready.c_str());
+        return failWith(fd);
+    }
     return fd;
 }
 

@@ -28,8 +28,9 @@ private:
 };
 
 // The keeper's listening socket at `path`, to be called holding the lock: a socket left there
-// by an earlier keeper is removed, the new one made 0600 (under a umask of 0177). Non-blocking,
-// close-on-exec; -1 with errno on failure.
+// by an earlier keeper is replaced by the new one, made 0600 (under a umask of 0177), which is
+// listening already when it appears at that name. Non-blocking, close-on-exec; -1 with errno on
+// failure.
 int listenAt(const std::string &path);
 
 // A connection to the keeper at `path`, checked to run as `user`; non-blocking once made and

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +94,27 @@ TEST_F(RuntimeFolder, OneKeeperHoldsTheLockUntilItLetsGo) {
     const std::string link = folder_ + "/link.lock";
     ASSERT_EQ(symlink(lock.c_str(), link.c_str()), 0);
     EXPECT_EQ(KeeperLock(link).state(), KeeperLock::State::Failed);
+}
+
+// The socket takes its name only once it listens, so nothing is left under the name it listened
+// at first; what is no socket at its name is an administrator's or a user's, and stays.
+TEST_F(RuntimeFolder, TheSocketTakesItsNameListeningAndReplacesNoOtherFile) {
+    const std::string path = folder_ + "/keeper.sock";
+    const int listening = listenAt(path);
+    ASSERT_GE(listening, 0) << std::strerror(errno);
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    close(listening);
+    unlink(path.c_str());
+
+    std::ofstream(path) << "not a socket\n";
+    errno = 0;
+    EXPECT_EQ(listenAt(path), -1);
+    EXPECT_EQ(errno, EEXIST);
+    std::ifstream kept(path);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "not a socket");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
 TEST_F(RuntimeFolder, TheSocketIsTheUsersAloneReplacesAStaleOneAndTellsItsPeer) {
