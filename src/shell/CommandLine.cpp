@@ -33,7 +33,8 @@ struct Options {
         QStringLiteral("display")};
     QCommandLineOption platform{
         QStringLiteral("platform"),
-        QStringLiteral("Qt's platform plugin; gammatune needs xcb, Qt's X11 one."),
+        QStringLiteral("Qt's platform plugin: xcb for an X display, or wayland on a Wayland "
+                       "session, where the window sets the gamma through the keeper."),
         QStringLiteral("platform")};
 
     Options() {
@@ -44,8 +45,10 @@ struct Options {
             QStringLiteral("Sets the gamma correction of an X display: a slider for the combined\n"
                            "gamma, one each for red, green and blue, applied as they move, and\n"
                            "Save, which writes them into the X server's configuration so that\n"
-                           "the server uses them when it next starts. Qt's other options, such\n"
-                           "as -style, are passed on to Qt; see gammatune(1)."));
+                           "the server uses them when it next starts. On a Wayland session of a\n"
+                           "wlroots compositor (sway, ...) it sets each output's gamma through\n"
+                           "the keeper instead. Qt's other options, such as -style, are passed\n"
+                           "on to Qt; see gammatune(1)."));
         parser.addOptions({help, version, keep, display, platform});
     }
 
