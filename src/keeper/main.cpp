@@ -39,7 +39,8 @@ int main(int argc, char **argv) {
         return 2;
     }
     if (const char *waylandDisplay = std::getenv("WAYLAND_DISPLAY");
-        !displayGiven && keeper_link::waylandSession(waylandDisplay))
+        !displayGiven &&
+        keeper_link::waylandSession(waylandDisplay, std::getenv("XDG_RUNTIME_DIR")))
         return keepOnWayland(waylandDisplay);
     setup.user = login_entry::currentUser();
     setup.places = config_save::systemConfigPlaces();

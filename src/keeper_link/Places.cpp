@@ -21,8 +21,17 @@ Places refused(std::string why) {
 }
 } // namespace
 
-bool waylandSession(const char *waylandDisplay) {
-    return waylandDisplay && *waylandDisplay;
+bool waylandSession(const char *waylandDisplay, const char *runtimeDir) {
+    if (!waylandDisplay || !*waylandDisplay)
+        return false;
+    std::string socket = waylandDisplay;
+    if (socket.front() != '/') {
+        if (!runtimeDir || *runtimeDir != '/')
+            return false;
+        socket = std::string(runtimeDir) + "/" + socket;
+    }
+    struct stat status {};
+    return stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
 Places keeperPlaces(const char *runtimeDir, const char *waylandDisplay, uid_t user) {

@@ -6,9 +6,11 @@
 
 namespace keeper_link {
 
-// Whether the program runs on a Wayland session: WAYLAND_DISPLAY is set. Both the window and
-// the keeper go by it.
-bool waylandSession(const char *waylandDisplay);
+// Whether the program runs on a Wayland session: WAYLAND_DISPLAY names a compositor's socket
+// that is there, found as libwayland finds it (an absolute path, else in XDG_RUNTIME_DIR). One
+// left over from a session that ended names nothing, and the program then works on X. Both the
+// window and the keeper go by it.
+bool waylandSession(const char *waylandDisplay, const char *runtimeDir);
 
 // The keeper's socket and lock for a Wayland display, in the user's runtime folder.
 struct Places {

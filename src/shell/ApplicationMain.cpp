@@ -31,8 +31,13 @@ void takeDefaultChildSignal() {
 } // namespace
 
 int applicationMain(int argc, char **argv) {
-    const CommandLine line =
-        readCommandLine(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"));
+    // A WAYLAND_DISPLAY left over from a session that ended names no compositor: this is then
+    // no Wayland session, and the window and the keeper work on X.
+    const char *waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    const bool compositorThere =
+        keeper_link::waylandSession(waylandDisplay, std::getenv("XDG_RUNTIME_DIR"));
+    const CommandLine line = readCommandLine(argc, argv, std::getenv("QT_QPA_PLATFORM"),
+                                             compositorThere ? waylandDisplay : nullptr);
     if (line.ask == CommandLine::Ask::Help) {
         std::fputs(helpText().c_str(), stdout);
         return 0;
@@ -60,8 +65,11 @@ int applicationMain(int argc, char **argv) {
     }
     takeDefaultChildSignal();
     // On a Wayland session the keeper holds the gamma and the window asks it; elsewhere xgamma
-    // answers while Qt connects to the display and builds the window, rather than after.
-    const bool wayland = keeper_link::waylandSession(std::getenv("WAYLAND_DISPLAY"));
+    // answers while Qt connects to the display and builds the window, rather than after. An X
+    // display named on the command line is where everything goes, on any session.
+    const bool wayland = compositorThere && line.display.empty();
+    if (!wayland && line.opensX)
+        setenv("QT_QPA_PLATFORM", "xcb", 0);
     std::optional<gamma_control::PendingQuery> query;
     if (!wayland)
         query.emplace();

@@ -145,7 +145,7 @@ CommandLine readCommandLine(int argc, const char *const *argv, const char *platf
     if (!platform.isEmpty())
         line.opensX = isX11(platform);
     else
-        line.opensX = !waylandDisplay || !*waylandDisplay;
+        line.opensX = !line.display.empty() || !waylandDisplay || !*waylandDisplay;
     return line;
 }
 

@@ -19,7 +19,8 @@ struct CommandLine {
     std::string problem;
     // Whether Qt is to open an X display: no -platform and no QT_QPA_PLATFORM name another
     // platform (`platformVariable`, QT_QPA_PLATFORM's value, may be null), and where neither
-    // names one, no Wayland session offers Qt its own.
+    // names one, an X display is named on the command line or no Wayland session offers Qt its
+    // own (`waylandDisplay`, that of a compositor that is there, may be null).
     bool opensX = true;
 };
 

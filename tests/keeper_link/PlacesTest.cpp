@@ -41,9 +41,30 @@ TEST_F(RuntimeFolder, ThePlacesAreNamedForTheDisplaysSocket) {
         EXPECT_EQ(places.display, "wayland-1");
     }
     EXPECT_EQ(keeperPlaces(folder_.c_str(), nullptr, getuid()).display, "wayland-0");
-    EXPECT_TRUE(waylandSession("wayland-0"));
-    EXPECT_FALSE(waylandSession(""));
-    EXPECT_FALSE(waylandSession(nullptr));
+}
+
+// A session is Wayland's where WAYLAND_DISPLAY names a socket that is there; one left over from
+// an ended session, or naming another kind of file, is no Wayland session.
+TEST_F(RuntimeFolder, AWaylandSessionIsOneWhoseCompositorsSocketIsThere) {
+    const int compositor = listenAt(folder_ + "/wayland-1");
+    ASSERT_GE(compositor, 0) << std::strerror(errno);
+    std::ofstream(folder_ + "/wayland-file") << "";
+    const std::string absolute = folder_ + "/wayland-1";
+    const struct {
+        const char *display, *runtime;
+        bool session;
+    } cases[] = {
+        {"wayland-1", folder_.c_str(), true},    {absolute.c_str(), nullptr, true},
+        {"wayland-9", folder_.c_str(), false},   {"wayland-file", folder_.c_str(), false},
+        {"wayland-1", nullptr, false},           {"wayland-1", "relative", false},
+        {"", folder_.c_str(), false},            {nullptr, folder_.c_str(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.display ? c.display : "(unset)") + " in " +
+                     (c.runtime ? c.runtime : "(unset)"));
+        EXPECT_EQ(waylandSession(c.display, c.runtime), c.session);
+    }
+    close(compositor);
 }
 
 TEST_F(RuntimeFolder, AFolderOthersCouldReachOrThatIsNotTheUsersIsRefused) {

@@ -107,6 +107,13 @@ const LineCase kLines[] = {
      shell::CommandLine::Ask::Window,
      "",
      true},
+    {"WaylandSessionGivenAnXDisplay",
+     {"--display", ":1"},
+     nullptr,
+     "wayland-0",
+     shell::CommandLine::Ask::Window,
+     ":1",
+     true},
 };
 
 class ReadCommandLine : public ::testing::TestWithParam<LineCase> {};
