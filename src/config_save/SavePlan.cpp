@@ -266,11 +266,6 @@ SavePlan planSaveAsGiven(const ServerFiles &files, const std::vector<const Confi
     return plan;
 }
 
-SavePlan planSave(const ServerFiles &files, const std::vector<const ConfigIndex *> &indexes,
-                  const std::vector<GammaFor> &gammas) {
-    return planSave(files, indexes, SaveRequest{gammas, {}, 0});
-}
-
 namespace {
 void planSections(SavePlan &plan, const ConfigIndex &merged, const std::vector<GammaFor> &gammas) {
     const ServerFiles &files = plan.files;

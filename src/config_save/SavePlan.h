@@ -53,9 +53,6 @@ struct SavePlan {
 SavePlan planSave(const ServerFiles &files,
                   const std::vector<const config_reader::ConfigIndex *> &indexes,
                   const SaveRequest &request);
-SavePlan planSave(const ServerFiles &files,
-                  const std::vector<const config_reader::ConfigIndex *> &indexes,
-                  const std::vector<GammaFor> &gammas);
 
 // The plan of the gammas as they are given, each into the section it is for: what a rewrite of
 // one section is made from, without working out what each monitor would show.
