@@ -59,7 +59,7 @@ private:
     DeviceSection section_;
     Entry entry_ = Entry::Identifier;
     Argument wants_ = Argument::Nothing;
-    OptionReader options_{keepMonitorOption};
+    OptionReader options_{isMonitorOption};
 };
 } // namespace
 

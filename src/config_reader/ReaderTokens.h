@@ -46,8 +46,4 @@ inline bool fits(Argument argument, const Token &token) {
            (argument == Argument::Number && token.kind == TokenKind::Number);
 }
 
-inline bool keepMonitorOption(const Name &name) {
-    return isMonitorOption(name);
-}
-
 } // namespace config_reader::reading

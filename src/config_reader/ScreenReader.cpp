@@ -154,11 +154,11 @@ private:
     std::optional<Name> driver_;
     Entry entry_ = Entry::Identifier;
     Argument wants_ = Argument::Nothing;
-    OptionReader options_{keepMonitorOption};
+    OptionReader options_{isMonitorOption};
     std::optional<DisplaySubsection> display_;
     DisplayEntry displayEntry_ = DisplayEntry::Depth;
     Argument displayWants_ = Argument::Nothing;
-    OptionReader displayOptions_{keepMonitorOption};
+    OptionReader displayOptions_{isMonitorOption};
 };
 } // namespace
 
