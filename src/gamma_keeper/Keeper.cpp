@@ -156,8 +156,7 @@ private:
         std::vector<std::string> names;
         for (const output_gamma::OutputInfo &output : outputs)
             names.push_back(output.name);
-        gamma_layers::Kept kept{kept_.allDisplays, {}, kept_.saved};
-        kept.outputs.insert(kept_.outputs.begin(), kept_.outputs.end());
+        const gamma_layers::Kept kept{kept_.allDisplays, kept_.outputs, kept_.saved};
         const gamma_layers::KeeperSets sets =
             gamma_layers::forKeeper(layersNow(outputs), kept, names, screenToo);
         if (sets.screen)
