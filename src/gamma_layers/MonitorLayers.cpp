@@ -17,9 +17,13 @@ bool readsAs(GammaTriple read, GammaTriple set) {
            std::abs(read.blue - set.blue) <= kReadingSlack;
 }
 
-GammaTriple Layers::own(const std::string &output) const {
+OwnLayer Layers::layer(const std::string &output) const {
     const auto found = outputs.find(output);
-    return found == outputs.end() ? OwnLayer{}.gamma : found->second.gamma;
+    return found == outputs.end() ? OwnLayer{} : found->second;
+}
+
+GammaTriple Layers::own(const std::string &output) const {
+    return layer(output).gamma;
 }
 
 GammaTriple shownBy(GammaTriple screen, GammaTriple own) {
@@ -103,14 +107,10 @@ bool holds(const OwnLayer &now, GammaTriple wanted) {
 bool neutral(const OwnLayer &now) {
     return now.plain && gamma_values::isNeutral(now.gamma);
 }
-} // namespace
 
-namespace {
 bool showsWhatIsKept(const Layers &now, const Kept &kept, const std::string &output) {
     const std::optional<OwnWanted> wanted = ownWanted(kept, output, now.screen);
-    const auto found = now.outputs.find(output);
-    return !wanted || !wanted->overAnyRamp ||
-           holds(found == now.outputs.end() ? OwnLayer{} : found->second, wanted->gamma);
+    return !wanted || !wanted->overAnyRamp || holds(now.layer(output), wanted->gamma);
 }
 } // namespace
 
@@ -133,8 +133,7 @@ KeeperSets forKeeper(const Layers &now, const Kept &kept, const std::vector<std:
         const std::optional<OwnWanted> wanted = ownWanted(kept, name, screen);
         if (!wanted)
             continue;
-        const auto found = now.outputs.find(name);
-        const OwnLayer layer = found == now.outputs.end() ? OwnLayer{} : found->second;
+        const OwnLayer layer = now.layer(name);
         if (holds(layer, wanted->gamma) || (!wanted->overAnyRamp && !neutral(layer)))
             continue;
         sets.outputs.emplace_back(name, wanted->gamma);

@@ -35,6 +35,8 @@ struct Layers {
                        gamma_values::kNeutralGamma};
     std::map<std::string, OwnLayer> outputs;
 
+    // The output's own layer, the neutral ramp where it is not named.
+    OwnLayer layer(const std::string &output) const;
     // The output's own gamma, neutral where it has none.
     GammaTriple own(const std::string &output) const;
     // What the output's monitor shows: the screen's gamma times its own (see shownBy).
