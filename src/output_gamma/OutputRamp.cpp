@@ -11,9 +11,11 @@ constexpr std::uint16_t kFullTop = 65535;
 constexpr std::uint16_t kServerTop = 65280;
 
 struct ChannelReading {
-    float gamma = gamma_values::kNeutralGamma;
+    double gamma = gamma_values::kNeutralGamma; // the estimate, before any rounding
     bool plain = false;
-    float estimate = gamma_values::kNeutralGamma;
+
+    float rounded() const { return float(std::round(gamma * 1000.0) / 1000.0); }
+    float estimate() const { return float(gamma); }
 };
 
 // The gamma whose curve passes through one entry of the ramp, relative to its top: exact for
@@ -59,10 +61,8 @@ ChannelReading readChannel(const std::vector<std::uint16_t> &ramp) {
     const std::optional<double> gamma = entryGamma(ramp);
     if (!gamma)
         return {};
-    const float rounded = float(std::round(*gamma * 1000.0) / 1000.0);
     const std::uint16_t top = ramp.back();
-    return {rounded, (top == kFullTop || top == kServerTop) && followsCurve(ramp, *gamma),
-            float(*gamma)};
+    return {*gamma, (top == kFullTop || top == kServerTop) && followsCurve(ramp, *gamma)};
 }
 } // namespace
 
@@ -76,9 +76,9 @@ RampReading readRamp(const OutputRamp &ramp) {
         return {};
     const ChannelReading red = readChannel(ramp.red), green = readChannel(ramp.green),
                          blue = readChannel(ramp.blue);
-    return {{red.gamma, green.gamma, blue.gamma},
+    return {{red.rounded(), green.rounded(), blue.rounded()},
             red.plain && green.plain && blue.plain,
-            {red.estimate, green.estimate, blue.estimate}};
+            {red.estimate(), green.estimate(), blue.estimate()}};
 }
 
 std::vector<std::uint16_t> gammaCurve(float gamma, std::size_t size) {
