@@ -41,11 +41,6 @@ void formatWithValue(const char *format, double value, char (&text)[kCommandBuff
     const gamma_values::CNumericLocale numbersWithFullStop;
     std::snprintf(text, sizeof text, format, value);
 }
-std::string valuesText(gamma_values::GammaTriple values) {
-    return "red " + gamma_values::threeDecimals(values.red) + ", green " +
-           gamma_values::threeDecimals(values.green) + ", blue " +
-           gamma_values::threeDecimals(values.blue);
-}
 
 // How a command that did not succeed ended, such as "exited with status 1".
 std::string howItEnded(const CommandStatus &status, std::chrono::milliseconds patience) {
@@ -65,6 +60,12 @@ std::string howItEnded(const CommandStatus &status, std::chrono::milliseconds pa
     return {};
 }
 } // namespace
+
+std::string valuesText(gamma_values::GammaTriple values) {
+    return "red " + gamma_values::threeDecimals(values.red) + ", green " +
+           gamma_values::threeDecimals(values.green) + ", blue " +
+           gamma_values::threeDecimals(values.blue);
+}
 
 void setLogSink(LogSink given) {
     sink = given ? given : &toStandardError;

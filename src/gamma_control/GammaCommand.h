@@ -38,6 +38,9 @@ struct AppliedGamma {
 AppliedGamma applyGamma(GammaTarget target, float value,
                         std::chrono::milliseconds patience = kCommandPatience);
 
+// The three channels as the log tells them: "red 1.200, green 1.000, blue 1.000".
+std::string valuesText(gamma_values::GammaTriple values);
+
 // The xgamma command that sets the three channels at once, such as
 // "xgamma -rgamma 1.150 -ggamma 1.100 -bgamma 1.100".
 std::string tripleCommand(gamma_values::GammaTriple values);

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "gamma_keeper/KeeperLines.h"
 
-#include "gamma_values/CNumericLocale.h"
+#include "gamma_control/GammaCommand.h"
 #include "safe_file/SystemError.h"
 
 #include <cstdio>
 
 namespace gamma_keeper {
 
-namespace {
-std::string valuesText(gamma_values::GammaTriple values) {
-    return "red " + gamma_values::threeDecimals(values.red) + ", green " +
-           gamma_values::threeDecimals(values.green) + ", blue " +
-           gamma_values::threeDecimals(values.blue);
-}
-} // namespace
+using gamma_control::valuesText;
 
 void say(const std::string &line) {
     std::fprintf(stderr, "gammatune: %s\n", line.c_str());
