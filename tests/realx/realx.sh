@@ -210,13 +210,17 @@ private_system_snippets() {
     mount -t tmpfs -o mode=0755 tmpfs "$system"
     cp -a "$work/system-snippets/." "$system/"
 }
-# A system as it ships: no main file, the dummy driver's Device section in a package's snippet,
-# and DUMMY1, on at start right of DUMMY0, through an administrator's snippet.
-stock_snippets() {
+# The dummy driver's Device section in a package's snippet, and a /etc/X11 anyone may read.
+dummy_device_snippet() {
     private_system_snippets
     printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
         >/usr/share/X11/xorg.conf.d/20-dummy.conf
     chmod 0755 /etc/X11
+}
+# A system as it ships: no main file, the dummy driver's Device section in a package's snippet,
+# and DUMMY1, on at start right of DUMMY0, through an administrator's snippet.
+stock_snippets() {
+    dummy_device_snippet
     mkdir -m 0755 /etc/X11/xorg.conf.d
     printf 'Section "Monitor"\n\tIdentifier "DUMMY1"\n\tOption "Enable" "true"\n\tOption "RightOf" "DUMMY0"\nEndSection\n' \
         >/etc/X11/xorg.conf.d/50-right.conf
@@ -237,6 +241,12 @@ start_xorg_as_desktop() {
     start_xorg ""
     local read=${1:-'Using config directory: "/etc/X11/xorg.conf.d"'}
     grep -qF "$read" "$(last_xorg_log)" || fail "Xorg's log does not say: $read"
+}
+# Xorg started as a desktop starts it on a stock system with one monitor: no configuration file,
+# only the dummy driver's Device section in a package's snippet.
+start_stock_xorg() {
+    dummy_device_snippet
+    start_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
 }
 restart_xorg_as_desktop() {
     stop_app

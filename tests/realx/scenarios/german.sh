@@ -3,11 +3,7 @@
 # it; what it does is what it does in English: the same commands, the same log, the same file.
 locale -a | grep -qix de_DE.utf8 ||
     { echo "SKIPPED: the locale de_DE.UTF-8 is not generated (make deps does it)"; exit 77; }
-private_system_snippets
-printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
-    >/usr/share/X11/xorg.conf.d/20-dummy.conf
-chmod 0755 /etc/X11
-start_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
+start_stock_xorg
 xgamma -rgamma 1.3 -ggamma 0.9 -bgamma 0.7 2>/dev/null
 language=(env LANG=de_DE.UTF-8 LANGUAGE= LC_ALL=)
 title=Bildschirm-Gamma

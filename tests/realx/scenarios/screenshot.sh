@@ -2,11 +2,7 @@
 # The window on Xorg started as a stock system starts it (no configuration file, the dummy
 # driver's Device in a package's snippet) after a move, taken as the README's picture; a blank
 # or uniform picture fails.
-private_system_snippets
-printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
-    >/usr/share/X11/xorg.conf.d/20-dummy.conf
-chmod 0755 /etc/X11
-start_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
+start_stock_xorg
 xgamma -rgamma 1.3 -ggamma 0.9 -bgamma 0.7 2>/dev/null
 start_app
 focus_app

@@ -3,11 +3,7 @@
 # package's snippet. Save keeps 0.5 in DUMMY0's own section, which the server restarted as a
 # desktop starts it puts in DUMMY0's ramp; the window opened again shows 0.500, the product
 # of xgamma's 1.000 and that ramp. Ctrl+0 gives a neutral screen, Ctrl+Z 0.5 again.
-private_system_snippets
-printf 'Section "Device"\n\tIdentifier "card"\n\tDriver "dummy"\n\tVideoRam 64000\nEndSection\n' \
-    >/usr/share/X11/xorg.conf.d/20-dummy.conf
-chmod 0755 /etc/X11
-start_xorg_as_desktop 'Using system config directory "/usr/share/X11/xorg.conf.d"'
+start_stock_xorg
 start_app
 expect_chooser none
 focus_app
