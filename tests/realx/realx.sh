@@ -124,6 +124,9 @@ stop_app() {
     fi
 }
 
+# Skips the scenario where the tool $1 is not installed.
+needs() { command -v "$1" >/dev/null || { echo "SKIPPED: $1 is not installed"; exit 77; }; }
+
 keys() { xdotool key --delay 30 "$@"; }
 
 expect_centred() {

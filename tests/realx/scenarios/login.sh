@@ -2,8 +2,7 @@
 # Apply at login as a normal user: the entry is written with the right owner and modes and
 # validates; the keeper Apply at login starts, and at a login the one the entry starts, applies
 # the gamma, then ends with nothing more to keep.
-command -v desktop-file-validate >/dev/null ||
-    { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
+needs desktop-file-validate
 cp "$here/fixture.conf" "$config"
 start_xorg "$config"
 become_normal_user

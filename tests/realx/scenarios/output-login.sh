@@ -2,8 +2,7 @@
 # The login entry keeps what all displays and DUMMY1 show; Apply at login starts a
 # keeper at once, which gives DUMMY1 its gamma back in this session; at login the entry restores
 # both, so that DUMMY1 shows again what it showed.
-command -v desktop-file-validate >/dev/null ||
-    { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
+needs desktop-file-validate
 cp "$here/fixture.conf" "$config"
 start_xorg "$config"
 plug_second_output

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Headless sway 1.7 as a normal user, with the window drawn natively on it: the window starts the keeper, which sees the gamma manager, HEADLESS-1 answers failed, and the window says so for that output, read over AT-SPI, with its controls and Save off.
-command -v sway >/dev/null || { echo "SKIPPED: sway is not installed"; exit 77; }
+needs sway
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
     ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
     { echo "SKIPPED: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
