@@ -114,6 +114,22 @@ run_entry() {
     bus_pids+=("$keeper_pid")
 }
 keeper_says() { grep -qF "$1" "$work/keeper.out"; }
+
+# The user's login entry, where Apply at login writes it.
+entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
+# The text of a login entry that starts the keeper for the outputs $1 ("NAME R G B ..."), with
+# the lines "${@:2}" before that key.
+entry_text() {
+    printf '[Desktop Entry]\nType=Application\nName=Display Gamma\nExec=%s --keep\n' "$program"
+    [ $# -le 1 ] || printf '%s\n' "${@:2}"
+    printf 'X-Gammatune-Outputs=%s\n' "$1"
+}
+# Writes it as the normal user's, in folders only that user reaches.
+write_entry() {
+    install -d -o 65534 -g 65534 -m 0700 "$work/home/.config" "$(dirname "$entry")"
+    entry_text "$@" >"$entry"
+    chown 65534:65534 "$entry"
+}
 keeper_ended() { ! kill -0 "$keeper_pid" 2>/dev/null; }
 
 stop_app() {

@@ -8,16 +8,9 @@ printf 'Section "Monitor"\n\tIdentifier "DUMMY0"\n\tGamma 1.1\nEndSection\n' \
 start_xorg "$config"
 plug_second_output
 become_normal_user
-folder="$work/home/.config/autostart"
-entry="$folder/org.gammatune.apply.desktop"
-install -d -o 65534 -g 65534 -m 0700 "$work/home/.config" "$folder"
+folder=$(dirname "$entry")
 as_owner() { "${as_user[@]}" "${session_env[@]}" sh -c "$1"; }
-entry_text() {
-    printf '[Desktop Entry]\nType=Application\nName=Display Gamma\nExec=%s --keep\nX-Gammatune-Outputs=%s\n' \
-        "$program" "$1"
-}
-entry_text "DUMMY1 1.200 1.000 1.000" >"$entry"
-chown 65534:65534 "$entry"
+write_entry "DUMMY1 1.200 1.000 1.000"
 run_entry "$entry"
 eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
 expect_ramp DUMMY1 "1.200 1.000 1.000 plain"

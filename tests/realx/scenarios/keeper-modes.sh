@@ -5,11 +5,7 @@ start_xorg "$config"
 plug_second_output
 xrandr --addmode DUMMY1 800x600
 become_normal_user
-entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
-install -d -o 65534 -g 65534 -m 0700 "$work/home/.config" "$work/home/.config/autostart"
-printf '[Desktop Entry]\nType=Application\nName=Display Gamma\nExec=%s --keep\nX-Gammatune-Outputs=DUMMY1 1.200 1.000 1.000\n' \
-    "$program" >"$entry"
-chown 65534:65534 "$entry"
+write_entry "DUMMY1 1.200 1.000 1.000"
 run_entry "$entry"
 eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
 expect_ramp DUMMY1 "1.200 1.000 1.000 plain"

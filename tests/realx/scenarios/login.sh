@@ -10,7 +10,6 @@ start_app
 focus_app
 keys alt+r Right alt+b Left Left
 expect_gamma "1.310 0.900 0.680"
-entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
 keys alt+l
 eventually test -f "$entry" || fail "no autostart entry was written"
 expect_status "Your login will apply red 1.310, green 0.900, blue 0.680: written to $entry. The keeper the entry starts gives each monitor plugged in or turned on in your session what it showed when you pressed Apply at login."

@@ -9,7 +9,6 @@ plug_second_output
 become_normal_user
 start_app
 focus_app
-entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
 keys alt+r Right alt+l
 eventually test -f "$entry" || fail "no autostart entry was written"
 keys alt+y Down Down alt+b Left Left alt+l

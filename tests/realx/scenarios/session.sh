@@ -50,7 +50,6 @@ expect_sliders "1.510 1.500 1.500"
 expect_shown DUMMY0 "1.510 1.500 1.500"
 expect_shown DUMMY1 "1.510 1.500 1.500"
 # DUMMY1 tuned alone, kept for the login; then all displays kept too.
-entry="$work/home/.config/autostart/org.gammatune.apply.desktop"
 keys alt+y Down Down
 expect_chooser "Display: DUMMY1"
 keys alt+b Left alt+l
