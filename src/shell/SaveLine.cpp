@@ -14,15 +14,6 @@
 
 namespace shell {
 
-namespace {
-QString joined(const std::vector<std::string> &files) {
-    QStringList names;
-    for (const std::string &file : files)
-        names << text(file);
-    return names.join(QStringLiteral(", "));
-}
-} // namespace
-
 QString SaveLine::saveStaysOff(const config_save::ConfigPaths &routePaths) {
     return tr("Save stays off, so that the neutral 1.000 shown here never replaces a gamma "
               "kept in %1.")

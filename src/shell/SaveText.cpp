@@ -421,12 +421,9 @@ OutcomeText SaveText::refusedForFile(const OutcomeFacts &facts) {
 }
 
 QString SaveText::keptForOthers(const std::vector<std::string> &files) {
-    QStringList names;
-    for (const std::string &file : files)
-        names << text(file);
     return tr("So that every other output keeps the gamma it shows, its own Monitor section got "
               "the gamma it needs, in %1.")
-        .arg(names.join(QStringLiteral(", ")));
+        .arg(joined(files));
 }
 
 StatusMessage SaveText::together(const std::vector<OutcomeFacts> &outcomes) {
@@ -466,11 +463,8 @@ StatusMessage SaveText::together(const std::vector<OutcomeFacts> &outcomes) {
 QString SaveText::waitingForAuthorisation(gamma_values::GammaTriple values,
                                             const std::vector<std::string> &files,
                                             const std::string &output) {
-    QStringList names;
-    for (const std::string &file : files)
-        names << text(file);
-    const QString where = names.join(QStringLiteral(", "));
-    if (names.isEmpty())
+    const QString where = joined(files);
+    if (files.empty())
         return tr("Waiting for authorisation to save %1…").arg(StatusText::channels(values));
     if (!output.empty())
         return tr("Waiting for authorisation to save %1 for %2 to %3…")

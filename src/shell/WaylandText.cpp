@@ -8,15 +8,6 @@
 
 namespace shell {
 
-namespace {
-QString listed(const std::vector<std::string> &names) {
-    QStringList shown;
-    for (const std::string &name : names)
-        shown << text(name);
-    return shown.join(QStringLiteral(", "));
-}
-} // namespace
-
 QString WaylandText::waiting(bool started) {
     return started ? tr("Starting the keeper, which holds each monitor's gamma in this Wayland "
                         "session…")
@@ -97,7 +88,7 @@ StatusMessage WaylandText::atReady(const keeper_client::KeeperView &view) {
         return {others.front(), all};
     }
     const QString headline =
-        tr("The keeper holds the gamma of %1: the sliders set it live.").arg(listed(held));
+        tr("The keeper holds the gamma of %1: the sliders set it live.").arg(joined(held));
     StatusMessage message(headline, headline);
     for (const QString &other : others)
         message << other;
@@ -131,7 +122,7 @@ StatusMessage WaylandText::ended(const std::vector<std::string> &outputs) {
         outputs.empty()
             ? tr("The keeper has ended: the compositor gave each monitor its original gamma back.")
             : tr("The keeper has ended, and the compositor gave its original gamma back to %1.")
-                  .arg(listed(outputs));
+                  .arg(joined(outputs));
     return {headline, headline + QLatin1Char(' ') +
                           tr("The controls are off until a keeper runs again (gammatune --keep, "
                              "which your login starts after Apply at login).")};
