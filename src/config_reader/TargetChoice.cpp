@@ -314,13 +314,15 @@ std::vector<const ScreenSection *> otherScreens(const ConfigIndex &index) {
         return others;
     // A screen on the first one's Device, or on none the files hold, gets no driver of its own.
     const DeviceSection *firstDevice = deviceOf(index, first);
-    for (const LayoutScreen &entry : layout->screens)
-        if (const ScreenSection *screen = named(index.screens, entry.name.key);
-            screen && screen != first && screen->device &&
-            named(index.devices, screen->device->key) &&
-            named(index.devices, screen->device->key) != firstDevice &&
+    for (const LayoutScreen &entry : layout->screens) {
+        const ScreenSection *screen = named(index.screens, entry.name.key);
+        if (!screen || screen == first || !screen->device)
+            continue;
+        const DeviceSection *device = named(index.devices, screen->device->key);
+        if (device && device != firstDevice &&
             std::find(others.begin(), others.end(), screen) == others.end())
             others.push_back(screen);
+    }
     return others;
 }
 
