@@ -13,7 +13,8 @@
 
 namespace config_reader {
 
-// The Gamma line of a save: "\tGamma\t\t%0.3f %0.3f %0.3f\n" with the triple, in C notation.
+// The Gamma line of a save: "\tGamma\t\tR G B\n", each value as gammaText writes it (three
+// decimals, or up to six where three do not give it back), in C notation.
 std::string gammaLine(gamma_values::GammaTriple triple);
 // The same with `indent` in place of the first tab.
 std::string gammaLine(gamma_values::GammaTriple triple, std::string_view indent);
