@@ -42,12 +42,11 @@ struct Output {
     // last one asked winning, so that no more than one table an output is ever on its way.
     wl_callback *inFlight = nullptr;
     std::optional<gamma_values::GammaTriple> waiting;
-    std::string name;
     Control state = Control::Unnamed;
     bool everHeld = false;
     bool askedAgain = false;
     bool told = false;
-    OutputStatus status;
+    OutputStatus status; // its name as soon as the compositor tells it
 };
 } // namespace
 
@@ -146,7 +145,7 @@ void outputMode(void *, wl_output *, std::uint32_t, std::int32_t, std::int32_t, 
 void outputScale(void *, wl_output *, std::int32_t) {}
 void outputDescription(void *, wl_output *, const char *) {}
 void outputName(void *data, wl_output *, const char *name) {
-    static_cast<Output *>(data)->name = name ? name : "";
+    static_cast<Output *>(data)->status.name = name ? name : "";
 }
 void outputDone(void *data, wl_output *) {
     auto &output = *static_cast<Output *>(data);
@@ -160,8 +159,8 @@ void xdgSize(void *, zxdg_output_v1 *, std::int32_t, std::int32_t) {}
 void xdgDescription(void *, zxdg_output_v1 *, const char *) {}
 void xdgName(void *data, zxdg_output_v1 *, const char *name) {
     auto &output = *static_cast<Output *>(data);
-    if (output.name.empty() && name)
-        output.name = name;
+    if (output.status.name.empty() && name)
+        output.status.name = name;
 }
 void xdgDone(void *data, zxdg_output_v1 *) {
     auto &output = *static_cast<Output *>(data);
@@ -189,7 +188,7 @@ void registryGlobal(void *data, wl_registry *registry, std::uint32_t global, con
             wl_registry_bind(registry, global, &zwlr_gamma_control_manager_v1_interface, 1));
         for (Output &output : session.outputs)
             if (output.state == Control::Nameless ||
-                (output.state == Control::Unnamed && !output.name.empty()))
+                (output.state == Control::Unnamed && !output.status.name.empty()))
                 session.named(output);
     } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0 &&
                !session.xdgManager) {
@@ -210,7 +209,7 @@ void registryGlobalRemove(void *data, wl_registry *, std::uint32_t global) {
     if (gone == session.outputs.end())
         return;
     const bool told = gone->told;
-    const std::string name = gone->name;
+    const std::string name = gone->status.name;
     session.forget(*gone);
     session.outputs.erase(gone);
     if (told && session.events)
@@ -232,14 +231,13 @@ void GammaSession::State::askName(Output &output) {
 void GammaSession::State::named(Output &output) {
     if (output.state != Control::Unnamed && output.state != Control::Nameless)
         return;
-    if (output.name.empty()) {
+    if (output.status.name.empty()) {
         // A name may still come through xdg-output, asked for after the first globals.
         if (output.version >= 4 || (listed && !xdgManager) || output.xdgOutput)
             output.state = Control::Nameless;
         return;
     }
-    output.status.name = output.name;
-    if (manager && (only.empty() || only == output.name))
+    if (manager && (only.empty() || only == output.status.name))
         ask(output);
 }
 
@@ -329,7 +327,7 @@ bool GammaSession::start() {
     const auto unsettled = [this] {
         return std::any_of(state_->outputs.begin(), state_->outputs.end(), [](const Output &o) {
             return o.state == Control::Asked || o.state == Control::Failing ||
-                   (o.state == Control::Unnamed && o.name.empty() &&
+                   (o.state == Control::Unnamed && o.status.name.empty() &&
                     (o.version >= 4 || o.xdgOutput));
         });
     };
@@ -359,7 +357,7 @@ GammaSession::SetOutcome GammaSession::set(const std::string &name,
                                            gamma_values::GammaTriple gamma) {
     SetOutcome outcome = SetOutcome::UnknownOutput;
     for (Output &output : state_->outputs) {
-        if (output.name != name || !output.told)
+        if (output.status.name != name || !output.told)
             continue;
         if (output.state != Control::Held) {
             outcome = outcome == SetOutcome::UnknownOutput ? SetOutcome::NotHeld : outcome;
