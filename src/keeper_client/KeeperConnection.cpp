@@ -4,7 +4,6 @@
 #include "keeper_link/Socket.h"
 
 #include <cerrno>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace keeper_client {
@@ -63,15 +62,7 @@ bool KeeperConnection::send(std::string_view line) {
 }
 
 bool KeeperConnection::flush() {
-    while (fd_ >= 0 && !unsent_.empty()) {
-        const ssize_t put = ::send(fd_, unsent_.data(), unsent_.size(), MSG_NOSIGNAL);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return errno == EAGAIN || errno == EWOULDBLOCK;
-        unsent_.erase(0, std::size_t(put));
-    }
-    return fd_ >= 0;
+    return fd_ >= 0 && keeper_link::sendQueued(fd_, unsent_);
 }
 
 } // namespace keeper_client

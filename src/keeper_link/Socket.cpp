@@ -117,4 +117,16 @@ int connectTo(const std::string &path, uid_t user) {
     return fd;
 }
 
+bool sendQueued(int fd, std::string &queue) {
+    while (!queue.empty()) {
+        const ssize_t sent = send(fd, queue.data(), queue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        queue.erase(0, std::size_t(sent));
+    }
+    return true;
+}
+
 } // namespace keeper_link

@@ -38,4 +38,8 @@ int listenAt(const std::string &path);
 // EPERM: the socket's process is another user's).
 int connectTo(const std::string &path, uid_t user);
 
+// Writes what `queue` holds to the non-blocking socket `fd` as far as it takes it now, erasing
+// what went; false where the socket failed.
+bool sendQueued(int fd, std::string &queue);
+
 } // namespace keeper_link

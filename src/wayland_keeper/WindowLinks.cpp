@@ -104,19 +104,8 @@ void WindowLinks::read(Window &window) {
 }
 
 void WindowLinks::write(Window &window) {
-    while (!window.waiting.empty() && !window.closed) {
-        const ssize_t sent = ::send(window.fd, window.waiting.data(), window.waiting.size(),
-                                    MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (sent < 0) {
-            window.closed = true;
-            return;
-        }
-        window.waiting.erase(0, std::size_t(sent));
-    }
+    if (!window.closed && !keeper_link::sendQueued(window.fd, window.waiting))
+        window.closed = true;
 }
 
 } // namespace wayland_keeper
