@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "keeper_link/Lines.h"
 
+#include "gamma_values/CNumericLocale.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -84,7 +86,9 @@ std::optional<gamma_values::GammaTriple> tripleOf(std::string_view red, std::str
 }
 
 std::string tripleText(gamma_values::GammaTriple gamma) {
-    return gammaText(gamma.red) + " " + gammaText(gamma.green) + " " + gammaText(gamma.blue);
+    return gamma_values::threeDecimals(gamma.red) + " " +
+           gamma_values::threeDecimals(gamma.green) + " " +
+           gamma_values::threeDecimals(gamma.blue);
 }
 
 struct KeeperEncoder {
@@ -120,13 +124,6 @@ std::optional<std::string> setTarget(std::string_view field) {
     return decodeName(field);
 }
 } // namespace
-
-std::string gammaText(double value) {
-    char text[32];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
-    return error == std::errc() ? std::string(text, end) : std::string("nan");
-}
 
 std::string encodeName(std::string_view name) {
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -67,7 +67,4 @@ std::string encode(const WindowLine &line);
 std::optional<KeeperLine> parseKeeperLine(std::string_view line);
 std::optional<WindowLine> parseWindowLine(std::string_view line);
 
-// "1.000" with the full stop, whatever the locale.
-std::string gammaText(double value);
-
 } // namespace keeper_link

@@ -3,6 +3,7 @@
 
 #include "gamma_keeper/EntryWatch.h"
 #include "gamma_keeper/KeptGamma.h"
+#include "gamma_values/CNumericLocale.h"
 #include "keeper_link/Lines.h"
 #include "keeper_link/Places.h"
 #include "keeper_link/Socket.h"
@@ -131,9 +132,9 @@ public:
             said += said.empty() ? "" : ", ";
             said += status.name + (status.held ? "" : " (its gamma cannot be set)");
             if (status.set)
-                said += " at " + keeper_link::gammaText(status.set->red) + " " +
-                        keeper_link::gammaText(status.set->green) + " " +
-                        keeper_link::gammaText(status.set->blue);
+                said += " at " + gamma_values::threeDecimals(status.set->red) + " " +
+                        gamma_values::threeDecimals(status.set->green) + " " +
+                        gamma_values::threeDecimals(status.set->blue);
         }
         return said.empty() ? "no output yet" : "outputs " + said;
     }
