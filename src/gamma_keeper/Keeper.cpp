@@ -41,12 +41,20 @@ void xgammaLog(gamma_control::LogLevel, const std::string &line) {
     say(line);
 }
 
-bool neutral(output_gamma::Outputs &outputs, const output_gamma::OutputInfo &output) {
+// The output's own layer as its ramp reads now. A ramp that cannot be read counts as a curve:
+// it holds nothing kept.
+gamma_layers::OwnLayer ownLayer(output_gamma::Outputs &outputs,
+                                const output_gamma::OutputInfo &output) {
     const std::optional<output_gamma::OutputRamp> ramp = outputs.ramp(output);
     if (!ramp || !output_gamma::readable(*ramp))
-        return false;
+        return {.plain = false};
     const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
-    return reading.plain && gamma_values::isNeutral(reading.gamma);
+    return {reading.gamma, reading.plain};
+}
+
+bool neutral(output_gamma::Outputs &outputs, const output_gamma::OutputInfo &output) {
+    const gamma_layers::OwnLayer layer = ownLayer(outputs, output);
+    return layer.plain && gamma_values::isNeutral(layer.gamma);
 }
 
 bool same(const std::optional<gamma_values::GammaTriple> &a,
@@ -133,16 +141,8 @@ private:
         gamma_layers::Layers now;
         // A server without the extension that reads xgamma's gamma has no other.
         now.screen = outputs_.screenGamma().value_or(now.screen);
-        for (const output_gamma::OutputInfo &output : outputs) {
-            const std::optional<output_gamma::OutputRamp> ramp = outputs_.ramp(output);
-            // A ramp that cannot be read counts as a curve: it holds nothing kept.
-            if (!ramp || !output_gamma::readable(*ramp)) {
-                now.outputs[output.name].plain = false;
-                continue;
-            }
-            const output_gamma::RampReading reading = output_gamma::readRamp(*ramp);
-            now.outputs[output.name] = {reading.gamma, reading.plain};
-        }
+        for (const output_gamma::OutputInfo &output : outputs)
+            now.outputs[output.name] = ownLayer(outputs_, output);
         return now;
     }
 
