@@ -267,27 +267,27 @@ fresh
 } | snippet 10-screen.conf
 judge "saved DUMMY0=1.100/1.100/1.100" 1.1 1.1 1.1 1 1 1 DUMMY0
 
+# A fresh system whose Screen section names DUMMY1's own Monitor section, DUMMY1 on at start.
+screen_names_dummy1() {
+    fresh
+    {
+        device card
+        monitor DUMMY1 "$on_right"
+        screen '\tIdentifier "s"\n\tMonitor "DUMMY1"\n'
+    } | snippet 10-screen.conf
+}
+
 # The same for an output that is off at the save (All displays names the outputs that are on),
 # which the helper learns of from the server's outputs: at the next start it is on and shows
 # 1.100 too; DUMMY0 gets a section of its own for the rest over the root.
 case=screen-section-of-an-output-that-is-off
-fresh
-{
-    device card
-    monitor DUMMY1 "$on_right"
-    screen '\tIdentifier "s"\n\tMonitor "DUMMY1"\n'
-} | snippet 10-screen.conf
+screen_names_dummy1
 judge "saved DUMMY0=1.100/1.100/1.100 DUMMY1=1.100/1.100/1.100" \
     --server-output DUMMY0 --server-output DUMMY1 1.1 1.1 1.1 1 1 1 DUMMY0
 
 # Run by hand without the server's outputs, the helper takes those the server's log names.
 case=screen-section-of-an-output-the-log-names
-fresh
-{
-    device card
-    monitor DUMMY1 "$on_right"
-    screen '\tIdentifier "s"\n\tMonitor "DUMMY1"\n'
-} | snippet 10-screen.conf
+screen_names_dummy1
 printf '[    1.5] (II) DUMMY(0): Output %s has no monitor section\n' DUMMY0 DUMMY1 >/var/log/Xorg.0.log
 judge "saved DUMMY0=1.100/1.100/1.100 DUMMY1=1.100/1.100/1.100" 1.1 1.1 1.1
 rm /var/log/Xorg.0.log
