@@ -20,7 +20,8 @@ source "$here/../tests/realx/xserver.sh"
 enter_private_namespace
 
 work=$(mktemp -d /tmp/gammatune-bench.XXXXXX)
-data="$build/bench-data"
+# On the disk of the build folder, a folder of this run's own.
+data=$(mktemp -d "$build/bench-data.XXXXXX")
 cleanup() {
     stop_xorg
     umount "$work/tmpfs" 2>/dev/null || true
