@@ -105,6 +105,12 @@ public:
     }
     const WaylandControls *wayland() const { return wayland_.get(); }
 
+    // The sliders, for X11 and Wayland alike: what the channel sliders show; showing `values`
+    // (the combined slider at their mean, unless `combined` is given); a text on the status line.
+    gamma_values::GammaTriple channels() const;
+    void showOnSliders(gamma_values::GammaTriple values, std::optional<float> combined = {});
+    void say(const StatusMessage &message);
+
 public slots:
     // Slider actions: apply the slider's value at once, to all displays through xgamma, or to the
     // chosen output alone. The sender is ignored.
@@ -159,8 +165,6 @@ private:
     void takeStep(bool back);
     void applyOutputStep(const OutputStep &to, bool undone, bool elsewhere);
     void applyLayersStep(const AllDisplaysStep &to, bool undone, bool elsewhere);
-    gamma_values::GammaTriple channels() const;
-    void showOnSliders(gamma_values::GammaTriple values, std::optional<float> combined = {});
 
     // The save.
     ShownGamma shownGamma() const;
@@ -179,7 +183,6 @@ private:
     void lookAtLoginEntry();
     void updateLoginButtons();
     void updateHistoryActions();
-    void say(const StatusMessage &message);
 
     // The outputs.
     std::string chosenName() const { return chosen_ ? chosen_->name : std::string(); }

@@ -55,12 +55,11 @@ bool WaylandControls::settable() const {
 }
 
 gamma_values::GammaTriple WaylandControls::channels() const {
-    return {readSlider(controller_.rgamma), readSlider(controller_.ggamma),
-            readSlider(controller_.bgamma)};
+    return controller_.channels();
 }
 
 void WaylandControls::say(const StatusMessage &message) {
-    showStatus(controller_.status, controller_.details, message);
+    controller_.say(message);
 }
 
 // Each move is logged as the X11 moves are, naming the output and the values.
@@ -94,10 +93,7 @@ void WaylandControls::step(bool back) {
         back ? histories_.undoOutput(key()) : histories_.redoOutput(key());
     if (!to)
         return;
-    setSlider(controller_.gamma, to->combined);
-    setSlider(controller_.rgamma, to->shown.red);
-    setSlider(controller_.ggamma, to->shown.green);
-    setSlider(controller_.bgamma, to->shown.blue);
+    controller_.showOnSliders(to->shown, to->combined);
     send();
     updateControls();
     say(StatusText::afterStep({std::nullopt, chosen_.value_or(std::string()), false}, to->shown,
@@ -110,10 +106,7 @@ void WaylandControls::showTarget() {
     const keeper_client::OutputState *output = chosenOutput();
     const gamma_values::GammaTriple shown =
         output && output->held ? output->gamma : gamma_values::GammaTriple{1.0f, 1.0f, 1.0f};
-    setSlider(controller_.gamma, gamma_values::combinedGamma(shown));
-    setSlider(controller_.rgamma, shown.red);
-    setSlider(controller_.ggamma, shown.green);
-    setSlider(controller_.bgamma, shown.blue);
+    controller_.showOnSliders(shown);
     histories_.chosen(key(), {shown, readSlider(controller_.gamma), {}});
 }
 
