@@ -15,7 +15,6 @@ namespace config_reader {
 
 using namespace reading;
 
-
 int serverNumber(std::string_view text) {
     const std::string digits(text);
     // Kept as the server keeps it: the low 32 bits of strtoul's value.

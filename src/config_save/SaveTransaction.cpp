@@ -495,7 +495,8 @@ Attempt commitMade(const FileWrite &write, const FileOps &ops) {
 Attempt prepareWrite(FileWrite &write, const ChangeWatch &watch, const FileOps &ops) {
     if (const int signal = ops.interruption())
         return {interrupted(signal, write.paths)};
-    const Attempt prepared = write.read ? prepareEdited(write, watch, ops) : prepareMade(write, ops);
+    const Attempt prepared =
+        write.read ? prepareEdited(write, watch, ops) : prepareMade(write, ops);
     if (!write.ready)
         discardWrite(write, ops);
     return prepared;

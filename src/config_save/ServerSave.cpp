@@ -44,8 +44,8 @@ void readAll(const Setup &setup, const ServerFiles &files,
         const bool own = saving && files.route == SaveRoute::XF86Config4 && file == files.mainFile;
         // A file the save may write: not a package's, and not reached through a link, whose
         // new file would not be beside the file itself.
-        const bool mayWrite = saving && at < files.resolved.size() &&
-                              files.resolved[at] == file && !inPackageTree(files, file);
+        const bool mayWrite = saving && at < files.resolved.size() && files.resolved[at] == file &&
+                              !inPackageTree(files, file);
         read.reading = readConfig(file, options, read.watch, ops, config, own ? &paths : nullptr,
                                   mayWrite ? &paths : nullptr);
         if (read.reading.failure || read.reading.changed)
@@ -245,9 +245,8 @@ Written attemptSave(const Setup &setup, const SaveRequest &request, const FileOp
     std::vector<FileWrite> writes;
     for (const std::vector<const SectionChange *> &changes : byFile)
         writes.push_back(fileWrite(setup, files, read, changes));
-    const Committed committed = commitFiles(writes, read.watch, ops, [&setup, &files] {
-        return readsTheSame(setup.find(), files);
-    });
+    const Committed committed = commitFiles(
+        writes, read.watch, ops, [&setup, &files] { return readsTheSame(setup.find(), files); });
     if (committed.startOver) {
         all.changed = true;
         return all;
@@ -290,8 +289,9 @@ std::vector<SaveOutcome> saveUnderLock(const Setup &setup, const SaveRequest &re
 // The refusal a save of the plan would meet first among the files it read and would replace.
 std::optional<SaveOutcome> refusalOfFilesRead(const SavePlan &plan, const ReadFiles &read) {
     for (const std::string &file : filesWritten(plan)) {
-        const bool wasRead = std::any_of(read.files.begin(), read.files.end(),
-                                         [&file](const ReadConfig &one) { return one.path == file; });
+        const bool wasRead =
+            std::any_of(read.files.begin(), read.files.end(),
+                        [&file](const ReadConfig &one) { return one.path == file; });
         if (!wasRead)
             continue;
         if (std::optional<SaveOutcome> refusal = refusalToReplace(file)) {

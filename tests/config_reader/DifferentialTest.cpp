@@ -614,9 +614,9 @@ TEST(Differential, RewriteCheckAgreesWithTheModel) {
         const std::string before = generate.configLike();
         const std::optional<std::string> output =
             generate.chance(3) ? std::optional<std::string>(generate.output()) : std::nullopt;
-        TextRewrite rewrite = rewriteText(
-            before, model::kTriple, 1 << 20, generate.maxChanges(),
-            output ? std::optional<std::string_view>(*output) : std::nullopt);
+        TextRewrite rewrite =
+            rewriteText(before, model::kTriple, 1 << 20, generate.maxChanges(),
+                        output ? std::optional<std::string_view>(*output) : std::nullopt);
         if (!rewrite.text)
             continue;
         std::vector<config_reader::Edit> edits = rewrite.edits;

@@ -66,11 +66,10 @@ TEST(RewriteCheck, PassesTheSavesOwnRewrites) {
           monitor("\tHorizSync 31.5,_Gamma 2.0\n\tVertRefresh 60\n"),
           monitor(std::string("\tVertRefresh 60 # x\0\n\tGamma 2.0\n\tHorizSync 30\n", 46)),
           monitor("\tIdentifier \"m\" EndSection\n"), longCrLines, kEndsInAZero}) {
-        const TextRewrite rewrite =
-            rewriteText(config, {1.3f, 0.9f, 0.7f}, 1 << 20, 4096,
-                                     config.find("Monitor \"m\"") == std::string::npos
-                                         ? std::optional<std::string_view>("DUMMY1")
-                                         : std::nullopt);
+        const TextRewrite rewrite = rewriteText(config, {1.3f, 0.9f, 0.7f}, 1 << 20, 4096,
+                                                config.find("Monitor \"m\"") == std::string::npos
+                                                    ? std::optional<std::string_view>("DUMMY1")
+                                                    : std::nullopt);
         ASSERT_TRUE(rewrite.text) << config;
         const RewriteCheck::Verdict verdict = check(config, *rewrite.text, rewrite.edits);
         EXPECT_TRUE(verdict.same) << "at " << verdict.at << " of " << config;

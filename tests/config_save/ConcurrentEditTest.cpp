@@ -4,10 +4,10 @@
 // The save never mixes the change into its new file, and never loses it: it starts over from the
 // changed file, or, where the file keeps changing, changes nothing and says so.
 #include "config_save/ServerSave.h"
-#include "support/TextRewrite.h"
 #include "support/Configurations.h"
-#include "support/TempDir.h"
 #include "support/SaveGamma.h"
+#include "support/TempDir.h"
+#include "support/TextRewrite.h"
 
 #include <gtest/gtest.h>
 
@@ -197,8 +197,7 @@ class ExchangedMeanwhile : public ConcurrentEdit {};
 // read, so it goes back, and the save starts over from it.
 TEST_P(ExchangedMeanwhile, IsSwappedBackAndSavedFrom) {
     editor.change = GetParam().change;
-    const config_save::SaveOutcome outcome =
-        saveGamma(paths, kTriple, editingBeforeTheExchange());
+    const config_save::SaveOutcome outcome = saveGamma(paths, kTriple, editingBeforeTheExchange());
     ASSERT_EQ(editor.made, 1);
     expectSavedFromTheChange(outcome);
 }

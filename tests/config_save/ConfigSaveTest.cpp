@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "config_save/ServerSave.h"
-#include "support/TextRewrite.h"
 #include "save_client/SaveReport.h"
 #include "support/Configurations.h"
 #include "support/LogCapture.h"
 #include "support/PrivateMount.h"
-#include "support/TempDir.h"
 #include "support/SaveGamma.h"
+#include "support/TempDir.h"
+#include "support/TextRewrite.h"
 
 #include <gtest/gtest.h>
 

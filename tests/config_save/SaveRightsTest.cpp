@@ -5,8 +5,8 @@
 // leaves nothing but the empty new file.
 #include "config_save/ServerSave.h"
 #include "support/Configurations.h"
-#include "support/TempDir.h"
 #include "support/SaveGamma.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -200,7 +200,8 @@ TEST_F(ServerRoot, LargeSnippetsAreSavedFromTheCopyMadeWhileReading) {
     const struct {
         gamma_values::GammaTriple triple;
         const char *line;
-    } saves[] = {{kCool, kCoolLine.c_str()}, {kWarm, kWarmLine.c_str()},
+    } saves[] = {{kCool, kCoolLine.c_str()},
+                 {kWarm, kWarmLine.c_str()},
                  {{10.0f, 1.0f, 1.0f}, "\tGamma\t\t10.000 1.000 1.000\n"}};
     for (const auto &one : saves) {
         SCOPED_TRACE(one.line);

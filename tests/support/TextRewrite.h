@@ -17,9 +17,10 @@
 #include <string_view>
 #include <vector>
 
-// The whole rewrite of one configuration in memory, through the save's own planner and edits, as a save of that file alone makes it: read in blocks of the given size, the Gamma
-// line for the screen's Monitor section, or for one RandR output's when `output` is given.
-// Nothing where the save would refuse; `refusal` tells why.
+// The whole rewrite of one configuration in memory, through the save's own planner and edits, as a
+// save of that file alone makes it: read in blocks of the given size, the Gamma line for the
+// screen's Monitor section, or for one RandR output's when `output` is given. Nothing where the
+// save would refuse; `refusal` tells why.
 struct TextRewrite {
     std::optional<config_save::SaveOutcome> refusal;
     std::string section; // the Identifier of the section that takes the line
@@ -31,14 +32,16 @@ struct TextRewrite {
 inline TextRewrite rewriteText(std::string_view text, gamma_values::GammaTriple triple,
                                std::size_t blockSize = 1 << 20, std::size_t maxChanges = 4096,
                                std::optional<std::string_view> output = std::nullopt) {
-    const std::vector<config_save::GammaFor> gammas{{output ? std::string(*output) : std::string(), triple}};
+    const std::vector<config_save::GammaFor> gammas{
+        {output ? std::string(*output) : std::string(), triple}};
     config_reader::ScanOptions options;
     options.maxChanges = maxChanges;
     options.outputOptions = config_save::needsOutputOptions(gammas);
     const config_reader::ConfigIndex index =
         config_reader::scanConfiguration(text, blockSize, options);
     const std::string file = "configuration";
-    const config_save::SavePlan plan = config_save::planSaveAsGiven(config_save::oneServerFile(file), {&index}, gammas);
+    const config_save::SavePlan plan =
+        config_save::planSaveAsGiven(config_save::oneServerFile(file), {&index}, gammas);
     TextRewrite rewrite;
     rewrite.dependsOnSeat = plan.dependsOnSeat;
     if (plan.refusal) {
