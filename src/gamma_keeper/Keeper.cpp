@@ -37,10 +37,6 @@ void outputLog(output_gamma::LogLevel level, const std::string &line) {
         say(line);
 }
 
-void xgammaLog(gamma_control::LogLevel, const std::string &line) {
-    say(line);
-}
-
 // The output's own layer as its ramp reads now. A ramp that cannot be read counts as a curve:
 // it holds nothing kept.
 gamma_layers::OwnLayer ownLayer(output_gamma::Outputs &outputs,
@@ -236,7 +232,7 @@ int runKeeper(const KeeperSetup &setup) {
     const StopSignals stop;
     const std::string name = displayName(setup);
     output_gamma::setLogSink(&outputLog);
-    gamma_control::setLogSink(&xgammaLog);
+    // xgamma's lines go to standard error, gamma control's own sink, as the keeper's do.
     // xgamma, which the keeper runs, is to set the display it keeps.
     if (!setup.display.empty())
         setenv("DISPLAY", setup.display.c_str(), 1);
