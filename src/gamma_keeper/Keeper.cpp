@@ -8,6 +8,7 @@
 #include "gamma_keeper/KeeperLines.h"
 #include "gamma_keeper/KeptGamma.h"
 #include "gamma_keeper/OutputChanges.h"
+#include "gamma_keeper/StopSignals.h"
 #include "gamma_layers/MonitorLayers.h"
 #include "output_gamma/OutputGamma.h"
 #include "output_gamma/RandrOutputs.h"
@@ -18,7 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace gamma_keeper {
@@ -192,39 +192,6 @@ int ended(const std::string &line, int status = 0) {
     say(line);
     return status;
 }
-
-// The signals that stop a keeper (pkill's, a terminal's, a session's end), taken as events
-// among the others, so that its end is told as every other is.
-class StopSignals {
-public:
-    StopSignals() {
-        sigemptyset(&signals_);
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-            sigaddset(&signals_, signal);
-        if (sigprocmask(SIG_BLOCK, &signals_, nullptr) == 0)
-            fd_ = signalfd(-1, &signals_, SFD_NONBLOCK | SFD_CLOEXEC);
-    }
-    ~StopSignals() {
-        if (fd_ >= 0)
-            close(fd_);
-        sigprocmask(SIG_UNBLOCK, &signals_, nullptr);
-    }
-    StopSignals(const StopSignals &) = delete;
-    StopSignals &operator=(const StopSignals &) = delete;
-
-    int fd() const { return fd_; }
-    // The signal that came, or 0.
-    int take() const {
-        signalfd_siginfo info{};
-        return fd_ >= 0 && read(fd_, &info, sizeof info) == ssize_t(sizeof info)
-                   ? int(info.ssi_signo)
-                   : 0;
-    }
-
-private:
-    sigset_t signals_;
-    int fd_ = -1;
-};
 } // namespace
 
 int runKeeper(const KeeperSetup &setup) {

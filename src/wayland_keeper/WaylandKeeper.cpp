@@ -3,6 +3,7 @@
 
 #include "gamma_keeper/EntryWatch.h"
 #include "gamma_keeper/KeptGamma.h"
+#include "gamma_keeper/StopSignals.h"
 #include "gamma_values/CNumericLocale.h"
 #include "keeper_link/Lines.h"
 #include "keeper_link/Places.h"
@@ -12,11 +13,9 @@
 #include "wayland_keeper/WindowLinks.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace wayland_keeper {
@@ -188,17 +187,6 @@ private:
     std::map<std::string, gamma_values::GammaTriple> lastSet_;
 };
 
-// SIGTERM, SIGINT and SIGHUP as a descriptor to wait on.
-int endingSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGHUP);
-    sigprocmask(SIG_BLOCK, &signals, nullptr);
-    return signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
-}
-
 // Removes the socket when the keeper ends, while it still holds the lock.
 struct SocketFile {
     std::string path;
@@ -229,7 +217,7 @@ int runWaylandKeeper(const WaylandSetup &setup) {
             "; the keeper ends");
         return 1;
     }
-    const int signals = endingSignals();
+    const gamma_keeper::StopSignals stop;
     wayland_gamma::GammaSession session(setup.waylandDisplay);
     if (!session.connected()) {
         say("cannot connect to the Wayland display " + places.display + "; the keeper needs one");
@@ -265,7 +253,7 @@ int runWaylandKeeper(const WaylandSetup &setup) {
             break;
         }
         std::vector<pollfd> waits{
-            {session.fd(), POLLIN, 0}, {signals, POLLIN, 0}, {entry.fd(), POLLIN, 0}};
+            {session.fd(), POLLIN, 0}, {stop.fd(), POLLIN, 0}, {entry.fd(), POLLIN, 0}};
         windows.addWaits(waits);
         if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
             waits.assign(waits.size(), pollfd{-1, 0, 0});
@@ -273,7 +261,7 @@ int runWaylandKeeper(const WaylandSetup &setup) {
             ending = "gone";
             break;
         }
-        if (waits[1].revents & POLLIN)
+        if ((waits[1].revents & POLLIN) && stop.take())
             ending = "signal";
         if ((waits[2].revents & POLLIN) && entry.take())
             keeping.read();
