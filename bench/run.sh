@@ -18,6 +18,9 @@ fixture="$here/../tests/realx/fixture.conf"
 script_args=("$@")
 source "$here/../tests/realx/xserver.sh"
 enter_private_namespace
+# The window and the keeper run on the X server started here, never on a Wayland session the
+# benchmarks were started from (the keeper on Wayland runs on the tests' own compositor).
+unset WAYLAND_DISPLAY
 
 work=$(mktemp -d /tmp/gammatune-bench.XXXXXX)
 # On the disk of the build folder, a folder of this run's own.
