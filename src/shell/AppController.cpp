@@ -83,10 +83,7 @@ bool AppController::eventFilter(QObject *watched, QEvent *event) {
 void AppController::readBeforeUse() {
     if (wayland_ || !settable() || !display_.follow())
         return;
-    untold_ = true;
-    if (chosen_)
-        chosenPlain_ = display_.own(chosen_->name).plain;
-    showOnSliders(chosen_ ? display_.layers().shownOn(chosen_->name) : display_.shownForAll());
+    showOnSliders(followed());
     updateControls();
     say(StatusText::changedElsewhere(chosenName()));
 }
@@ -240,11 +237,7 @@ void AppController::applyFromSlider(GammaSlider *slider, GammaTarget target) {
 bool AppController::followOthers(std::optional<GammaTarget> moved, bool readAlready) {
     if (readAlready || !display_.follow())
         return untold_;
-    untold_ = true;
-    const gamma_values::GammaTriple shown =
-        chosen_ ? display_.layers().shownOn(chosen_->name) : display_.shownForAll();
-    if (chosen_)
-        chosenPlain_ = display_.own(chosen_->name).plain;
+    const gamma_values::GammaTriple shown = followed();
     if (!moved || *moved == GammaTarget::Combined)
         return true;
     if (*moved != GammaTarget::Red)
@@ -254,6 +247,15 @@ bool AppController::followOthers(std::optional<GammaTarget> moved, bool readAlre
     if (*moved != GammaTarget::Blue)
         setSlider(bgamma, shown.blue);
     return true;
+}
+
+// Another program changed a layer (follow found it): it is to be told, the chosen output's ramp
+// counts as read; what the target of the sliders shows now.
+gamma_values::GammaTriple AppController::followed() {
+    untold_ = true;
+    if (chosen_)
+        chosenPlain_ = display_.own(chosen_->name).plain;
+    return chosen_ ? display_.layers().shownOn(chosen_->name) : display_.shownForAll();
 }
 
 // Both layers read again before a choice: whether another program changed either since the

@@ -160,6 +160,7 @@ private:
                                                    gamma_values::GammaTriple to);
     bool followOthers(std::optional<gamma_control::GammaTarget> moved, bool readAlready = false);
     bool readElsewhere();
+    gamma_values::GammaTriple followed();
     StatusMessage noting(bool elsewhere, const StatusMessage &message) const;
     OutputStep outputStep(gamma_values::GammaTriple shown) const;
     void takeStep(bool back);
