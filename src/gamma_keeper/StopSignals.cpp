@@ -24,7 +24,7 @@ StopSignals::~StopSignals() {
 int StopSignals::take() const {
     signalfd_siginfo info{};
     return fd_ >= 0 && read(fd_, &info, sizeof info) == ssize_t(sizeof info) ? int(info.ssi_signo)
-                                                                              : 0;
+                                                                             : 0;
 }
 
 } // namespace gamma_keeper

@@ -86,9 +86,8 @@ std::optional<gamma_values::GammaTriple> tripleOf(std::string_view red, std::str
 }
 
 std::string tripleText(gamma_values::GammaTriple gamma) {
-    return gamma_values::threeDecimals(gamma.red) + " " +
-           gamma_values::threeDecimals(gamma.green) + " " +
-           gamma_values::threeDecimals(gamma.blue);
+    return gamma_values::threeDecimals(gamma.red) + " " + gamma_values::threeDecimals(gamma.green) +
+           " " + gamma_values::threeDecimals(gamma.blue);
 }
 
 struct KeeperEncoder {
