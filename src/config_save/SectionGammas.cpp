@@ -92,12 +92,14 @@ SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const Save
         withScreen || std::any_of(known.begin(), known.end(), [&](const KnownOutput &output) {
             return output.asked && onScreenSection(output);
         });
+    // The outputs whose own section is the screen's, where it is solved for.
+    std::vector<std::string> onScreenNames;
     const KnownOutput *first = nullptr;
     if (solving)
         for (const KnownOutput &output : known) {
             if (!onScreenSection(output))
                 continue;
-            result.onScreenSection.push_back(output.name);
+            onScreenNames.push_back(output.name);
             if (first && !gamma_values::sameToThreeDecimals(wanted(output), wanted(*first))) {
                 SaveOutcome refusal;
                 refusal.kind = SaveOutcome::Kind::NoSolution;
@@ -117,9 +119,8 @@ SectionGammas sectionGammas(const config_reader::ConfigIndex &merged, const Save
         result.gammas.push_back({{}, screenWritten});
     const GammaTriple layer = gamma_values::screenLayer(screenWritten);
     for (const KnownOutput &output : known) {
-        const bool onScreen =
-            std::find(result.onScreenSection.begin(), result.onScreenSection.end(), output.name) !=
-            result.onScreenSection.end();
+        const bool onScreen = std::find(onScreenNames.begin(), onScreenNames.end(), output.name) !=
+                              onScreenNames.end();
         if (onScreen)
             continue;
         const GammaTriple own = gamma_values::ownShowing(shown(output), layer);

@@ -25,9 +25,8 @@ namespace config_save {
 //  - An output that shares its section with an asked one keeps what it shows: the two must be
 //    asked the same, which the plan then checks.
 struct SectionGammas {
-    std::vector<GammaFor> gammas;             // what the plan writes, the screen's first
-    std::vector<std::string> onScreenSection; // outputs whose own section is the screen's
-    std::optional<SaveOutcome> refusal;       // where no Gammas give what was asked
+    std::vector<GammaFor> gammas;       // what the plan writes, the screen's first
+    std::optional<SaveOutcome> refusal; // where no Gammas give what was asked
 };
 
 // `files` are the files the index was merged from, for a refusal to name the one it is about.
