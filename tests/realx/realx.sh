@@ -114,6 +114,11 @@ run_entry() {
     bus_pids+=("$keeper_pid")
 }
 keeper_says() { grep -qF "$1" "$work/keeper.out"; }
+# Runs the entry $1 and waits until its keeper says it keeps.
+start_entry_keeper() {
+    run_entry "$1"
+    eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
+}
 
 # The user's login entry, where Apply at login writes it.
 entry="$work/home/.config/autostart/org.gammatune.apply.desktop"

@@ -11,8 +11,7 @@ become_normal_user
 folder=$(dirname "$entry")
 as_owner() { "${as_user[@]}" "${session_env[@]}" sh -c "$1"; }
 write_entry "DUMMY1 1.200 1.000 1.000"
-run_entry "$entry"
-eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
+start_entry_keeper "$entry"
 expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$keeper_pid/stat"; }

@@ -6,8 +6,7 @@ plug_second_output
 xrandr --addmode DUMMY1 800x600
 become_normal_user
 write_entry "DUMMY1 1.200 1.000 1.000"
-run_entry "$entry"
-eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
+start_entry_keeper "$entry"
 expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
 
 xrandr --output DUMMY1 --gamma 1.35:1:1

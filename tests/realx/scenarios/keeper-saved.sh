@@ -13,8 +13,7 @@ keeper_says "nothing is kept or saved for any monitor of display $DISPLAY; the k
     fail "the keeper said: $(cat "$work/keeper.out")"
 printf 'Section "Monitor"\n\tIdentifier "DUMMY1"\n\tGamma 1.2 1.0 1.0\nEndSection\n' \
     >/etc/X11/xorg.conf.d/90-gammatune.conf
-run_entry "$system_entry"
-eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
+start_entry_keeper "$system_entry"
 plug_second_output
 expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
 expect_ramp DUMMY0 "1.000 1.000 1.000 plain"

@@ -8,8 +8,7 @@ cp "$here/fixture.conf" "$config"
 start_xorg "$config"
 become_normal_user
 write_entry "DUMMY1 1.200 1.000 1.000" NoDisplay=true
-run_entry "$entry"
-eventually keeper_says "keeping" || fail "the keeper did not start: $(cat "$work/keeper.out")"
+start_entry_keeper "$entry"
 plug_second_output
 expect_ramp DUMMY1 "1.200 1.000 1.000 plain"
 expect_ramp DUMMY0 "1.000 1.000 1.000 plain"
