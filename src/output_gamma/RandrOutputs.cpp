@@ -53,7 +53,9 @@ std::vector<std::uint16_t> channel(const std::uint16_t *values, int length) {
 } // namespace
 
 RandrOutputs::RandrOutputs(xcb_connection_t *connection, xcb_window_t root)
-    : connection_(connection), root_(root) {
+    : connection_(connection), root_(root),
+      screen_(connection && !xcb_connection_has_error(connection) ? screenNumberOf(connection, root)
+                                                                  : 0) {
     const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection_, &xcb_randr_id);
     if (!randr || !randr->present)
         return;
@@ -64,7 +66,7 @@ RandrOutputs::RandrOutputs(xcb_connection_t *connection, xcb_window_t root)
 }
 
 std::optional<gamma_values::GammaTriple> RandrOutputs::screenGamma() {
-    return readScreenGamma(connection_, screenNumberOf(connection_, root_));
+    return readScreenGamma(connection_, screen_);
 }
 
 std::vector<OutputInfo> RandrOutputs::list() {

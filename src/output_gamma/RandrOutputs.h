@@ -38,6 +38,7 @@ private:
     };
     xcb_connection_t *connection_;
     xcb_window_t root_;
+    int screen_ = 0; // the number of the root's screen, for the screen-wide gamma
     bool present_ = false;
     std::deque<Sent> sent_;
 };
