@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "KeeperLink.h"
 
+#include "KeeperStart.h"
+
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
-#include <QProcess>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -89,15 +90,15 @@ void KeeperLink::watchFolder() {
 void KeeperLink::launchKeeper() {
     if (launched_ || launch_.program.isEmpty())
         return;
-    qint64 pid = 0;
-    launched_ = QProcess::startDetached(launch_.program, launch_.arguments, QString(), &pid);
+    const std::optional<qint64> pid = startKeeperProgram(launch_.program, launch_.arguments);
+    launched_ = pid.has_value();
     if (!launched_) {
         fail(Trouble::Launch, "gammatune: cannot start the keeper " + launch_.program.toStdString());
         return;
     }
     qInfo("gammatune: started the keeper: %s %s", qPrintable(launch_.program),
           qPrintable(launch_.arguments.join(QLatin1Char(' '))));
-    watchLaunched(pid);
+    watchLaunched(*pid);
 }
 
 // A keeper that ends before its socket can be reached (it found no compositor, or another
