@@ -29,7 +29,6 @@ public:
     // `error` is errno's where it failed.
     Opened open(const std::string &socket, uid_t user, int *error = nullptr);
     void close();
-    bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
 
     // The whole lines that have come, without their "\n"; false once the keeper has closed the
