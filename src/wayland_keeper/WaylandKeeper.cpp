@@ -246,30 +246,25 @@ int runWaylandKeeper(const WaylandSetup &setup) {
     keeping.serve(&windows);
     say("keeping the gamma of Wayland display " + places.display + ": " + keeping.describe());
 
-    std::string ending;
-    while (ending.empty()) {
-        if (!session.beforeWait()) {
-            ending = "gone";
+    bool stopped = false;
+    while (!stopped) {
+        if (!session.beforeWait())
             break;
-        }
         std::vector<pollfd> waits{
             {session.fd(), POLLIN, 0}, {stop.fd(), POLLIN, 0}, {entry.fd(), POLLIN, 0}};
         windows.addWaits(waits);
         if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
             waits.assign(waits.size(), pollfd{-1, 0, 0});
-        if (!session.afterWait(waits[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-            ending = "gone";
+        if (!session.afterWait(waits[0].revents & (POLLIN | POLLHUP | POLLERR)))
             break;
-        }
-        if ((waits[1].revents & POLLIN) && stop.take())
-            ending = "signal";
+        stopped = (waits[1].revents & POLLIN) && stop.take();
         if ((waits[2].revents & POLLIN) && entry.take())
             keeping.read();
         windows.handle(waits, 3);
     }
     windows.sendAll(keeper_link::encode(keeper_link::Bye{}));
     windows.flush();
-    if (ending == "signal")
+    if (stopped)
         say("the keeper ends: each output of Wayland display " + places.display +
             " takes back its own gamma");
     else if (const std::string error = session.protocolError(); !error.empty())
