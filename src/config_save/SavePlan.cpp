@@ -190,10 +190,31 @@ std::size_t placeOf(const ServerFiles &files, const std::string &file) {
     return std::size_t(std::find(files.files.begin(), files.files.end(), file) -
                        files.files.begin());
 }
-} // namespace
 
-namespace {
-void planSections(SavePlan &plan, const ConfigIndex &merged, const std::vector<GammaFor> &gammas);
+// The gammas, as they are given, each planned into the section it is for.
+void planSections(SavePlan &plan, const ConfigIndex &merged, const std::vector<GammaFor> &gammas) {
+    const ServerFiles &files = plan.files;
+    Planning planning{plan.files, merged, gammas, plan};
+    for (const GammaFor &gamma : gammas) {
+        if (gamma.output.empty())
+            planScreen(planning, gamma);
+        else
+            planOutput(planning, gamma);
+        if (plan.refusal) {
+            plan.changes.clear();
+            return;
+        }
+    }
+    if (std::optional<SaveOutcome> refusal = writeEachSectionOnce(plan.changes)) {
+        plan.refusal = std::move(refusal);
+        plan.changes.clear();
+        return;
+    }
+    std::stable_sort(plan.changes.begin(), plan.changes.end(),
+                     [&files](const SectionChange &a, const SectionChange &b) {
+                         return placeOf(files, a.file) < placeOf(files, b.file);
+                     });
+}
 
 // The layout's other X screens take sections by the same rules, from places of their own: a
 // section this save writes that one of them takes too would change that screen, which the
@@ -265,32 +286,6 @@ SavePlan planSaveAsGiven(const ServerFiles &files, const std::vector<const Confi
     planSections(plan, config_reader::mergeIndexes(indexes), gammas);
     return plan;
 }
-
-namespace {
-void planSections(SavePlan &plan, const ConfigIndex &merged, const std::vector<GammaFor> &gammas) {
-    const ServerFiles &files = plan.files;
-    Planning planning{plan.files, merged, gammas, plan};
-    for (const GammaFor &gamma : gammas) {
-        if (gamma.output.empty())
-            planScreen(planning, gamma);
-        else
-            planOutput(planning, gamma);
-        if (plan.refusal) {
-            plan.changes.clear();
-            return;
-        }
-    }
-    if (std::optional<SaveOutcome> refusal = writeEachSectionOnce(plan.changes)) {
-        plan.refusal = std::move(refusal);
-        plan.changes.clear();
-        return;
-    }
-    std::stable_sort(plan.changes.begin(), plan.changes.end(),
-                     [&files](const SectionChange &a, const SectionChange &b) {
-                         return placeOf(files, a.file) < placeOf(files, b.file);
-                     });
-}
-} // namespace
 
 SaveOutcome noTarget(const config_reader::TargetSearch &search, const std::string &path) {
     using Result = config_reader::TargetSearch::Result;
