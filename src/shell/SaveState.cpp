@@ -25,7 +25,7 @@ SaveState::SaveState(config_save::ConfigPlaces places, save_client::PrivilegedSa
 
 void SaveState::start(std::string rootCommand) {
     rootCommand_ = std::move(rootCommand);
-    route_ = config_save::findServerFiles(places_).route;
+    findRoute();
     // Without XF86Config-4 the save finds its files itself, and makes the program's snippet
     // where it needs one: Save is on.
     if (route_ == config_save::SaveRoute::XF86Config4)
