@@ -37,21 +37,12 @@ void KeeperConnection::close() {
 }
 
 bool KeeperConnection::readLines(std::vector<std::string> &lines) {
-    if (fd_ < 0)
-        return false;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno == EAGAIN || errno == EWOULDBLOCK;
-        if (got == 0)
-            return false;
-        for (keeper_link::LineReader::Line &line : reader_.feed({buffer, std::size_t(got)}))
-            if (!line.overlong)
-                lines.push_back(std::move(line.text));
-    }
+    return fd_ >= 0 &&
+           keeper_link::receiveLines(fd_, reader_, [&lines](keeper_link::LineReader::Line &line) {
+               if (!line.overlong)
+                   lines.push_back(std::move(line.text));
+               return true;
+           });
 }
 
 bool KeeperConnection::send(std::string_view line) {

@@ -129,4 +129,20 @@ bool sendQueued(int fd, std::string &queue) {
     return true;
 }
 
+bool receiveLines(int fd, LineReader &reader, const std::function<bool(LineReader::Line &)> &take) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        if (got == 0)
+            return false;
+        for (LineReader::Line &line : reader.feed({buffer, std::size_t(got)}))
+            if (!take(line))
+                return true;
+    }
+}
+
 } // namespace keeper_link

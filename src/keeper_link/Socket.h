@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "keeper_link/LineReader.h"
+
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -41,5 +44,10 @@ int connectTo(const std::string &path, uid_t user);
 // Writes what `queue` holds to the non-blocking socket `fd` as far as it takes it now, erasing
 // what went; false where the socket failed.
 bool sendQueued(int fd, std::string &queue);
+
+// Reads what the non-blocking socket `fd` holds now through `reader`, giving each line to
+// `take` until it returns false; false where the peer closed the connection or the socket
+// failed.
+bool receiveLines(int fd, LineReader &reader, const std::function<bool(LineReader::Line &)> &take);
 
 } // namespace keeper_link

@@ -83,24 +83,13 @@ void WindowLinks::accept() {
 }
 
 void WindowLinks::read(Window &window) {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = recv(window.fd, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (got <= 0) {
-            window.closed = true;
-            return;
-        }
-        for (const keeper_link::LineReader::Line &line :
-             window.reader.feed(std::string_view(buffer, std::size_t(got)))) {
+    const bool open = keeper_link::receiveLines(
+        window.fd, window.reader, [this, &window](keeper_link::LineReader::Line &line) {
             handle_(window, line);
-            if (window.closed)
-                return;
-        }
-    }
+            return !window.closed;
+        });
+    if (!open)
+        window.closed = true;
 }
 
 void WindowLinks::write(Window &window) {
