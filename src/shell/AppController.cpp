@@ -535,17 +535,21 @@ void AppController::outputSetsAnswered() {
 // shows, and outputs that come and go.
 void AppController::offer(const std::vector<output_gamma::OutputInfo> &outputs) {
     offered_ = outputs.size() >= 2 ? outputs : std::vector<output_gamma::OutputInfo>{};
-    if (!offered_.empty() && !displayRow && makeDisplayChooser)
-        makeDisplayChooser();
-    QStringList choices{StatusText::allDisplaysChoice()};
+    QStringList choices;
     int current = 0;
     for (std::size_t i = 0; i < offered_.size(); ++i) {
         choices << StatusText::outputChoice(offered_[i]);
         if (chosen_ && offered_[i].name == chosen_->name)
             current = int(i) + 1;
     }
-    setChoices(display, choices, current);
-    showRow(displayRow, !offered_.empty(), window);
+    showChoices(choices, current);
+}
+
+void AppController::showChoices(const QStringList &outputs, int current) {
+    if (!outputs.isEmpty() && !displayRow && makeDisplayChooser)
+        makeDisplayChooser();
+    setChoices(display, QStringList{StatusText::allDisplaysChoice()} + outputs, current);
+    showRow(displayRow, !outputs.isEmpty(), window);
 }
 
 void AppController::chooseDisplay(QObject *) {

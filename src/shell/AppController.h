@@ -19,6 +19,7 @@
 #include "save_client/PrivilegedSave.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -110,6 +111,9 @@ public:
     gamma_values::GammaTriple channels() const;
     void showOnSliders(gamma_values::GammaTriple values, std::optional<float> combined = {});
     void say(const StatusMessage &message);
+    // The display chooser: All displays, then `outputs` (none: the chooser is hidden), with the
+    // `current` entry chosen (0: All displays); it is made the first time it has outputs.
+    void showChoices(const QStringList &outputs, int current);
 
 public slots:
     // Slider actions: apply the slider's value at once, to all displays through xgamma, or to the

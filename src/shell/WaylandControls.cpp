@@ -114,17 +114,14 @@ void WaylandControls::showTarget() {
 void WaylandControls::offer() {
     const std::vector<keeper_client::OutputState> &outputs = link_->view().outputs();
     const bool shown = outputs.size() >= 2;
-    if (shown && !controller_.displayRow && controller_.makeDisplayChooser)
-        controller_.makeDisplayChooser();
-    QStringList choices{StatusText::allDisplaysChoice()};
+    QStringList choices;
     int current = 0;
     for (std::size_t i = 0; i < outputs.size() && shown; ++i) {
         choices << QString::fromStdString(outputs[i].name);
         if (chosen_ && outputs[i].name == *chosen_)
             current = int(i) + 1;
     }
-    setChoices(controller_.display, choices, current);
-    showRow(controller_.displayRow, shown, controller_.window);
+    controller_.showChoices(choices, current);
 }
 
 void WaylandControls::chooseDisplay() {
