@@ -551,11 +551,12 @@ TEST_F(RefusedSave, SaveThatCannotGetTheLockChangesNothing) {
 
 TEST_F(RefusedSave, SaveWaitsForTheOtherToFinish) {
     HeldLock other(paths.lock);
+    // Taken before the finisher starts its wait, so that the save's wait is never measured short.
+    const auto start = std::chrono::steady_clock::now();
     std::thread finisher([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         other.release();
     });
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(save(kTriple, config_save::posixFileOps(), std::chrono::seconds(5)), "");
     finisher.join();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
